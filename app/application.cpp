@@ -1,0 +1,140 @@
+#include "application.h"
+
+#include "applicationsettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcApplication, "app.application")
+
+namespace {
+
+const QString organisationName = QStringLiteral("Vexlo");
+const QString organisationDomain = QStringLiteral("vexlo.org");
+
+template<typename T>
+void registerMetaTypeOnce()
+{
+    if (!QMetaType::fromType<T>().isRegistered())
+        qRegisterMetaType<T>();
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv, const QString &applicationName)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("app.* = false\ntests.* = false\nui.* = false"));
+
+    // The settings store is located through these, so they come before anything reads it.
+    QCoreApplication::setOrganizationName(organisationName);
+    QCoreApplication::setApplicationName(applicationName);
+    QCoreApplication::setOrganizationDomain(organisationDomain);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vexlo - Pixel Art Editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.10.0"));
+
+    mApplication = std::make_unique<QApplication>(argc, argv);
+    mSettings = std::make_unique<ApplicationSettings>();
+    mEngine = std::make_unique<QQmlApplicationEngine>();
+
+    qCDebug(lcApplication) << "constructing Application...";
+
+    registerQmlTypes();
+    addFonts();
+    installTranslators();
+
+    mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
+    // The version the program actually runs with, not the one it was built against.
+    mEngine->rootContext()->setContextProperty(QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
+
+    qCDebug(lcApplication) << "Loading main.qml...";
+    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (mEngine->rootObjects().isEmpty())
+        qCDebug(lcApplication) << "... failed to load main.qml";
+    else
+        qCDebug(lcApplication) << "... loaded main.qml";
+    qCDebug(lcApplication) << "... constructed Application";
+}
+
+Application::~Application()
+{
+    // Every QML object refers to the settings, so the engine goes first.
+    mEngine.reset();
+    mSettings.reset();
+    mApplication.reset();
+}
+
+int Application::run()
+{
+    return QGuiApplication::exec();
+}
+
+ApplicationSettings *Application::settings() const
+{
+    return mSettings.get();
+}
+
+QQmlApplicationEngine *Application::qmlEngine() const
+{
+    return mEngine.get();
+}
+
+void Application::registerQmlTypes()
+{
+    registerMetaTypeOnce<ApplicationSettings *>();
+    registerMetaTypeOnce<QList<QColor>>();
+}
+
+void Application::addFonts()
+{
+    const QStringList fonts = {
+        QStringLiteral(":/fonts/FontAwesome.otf"),
+        QStringLiteral(":/fonts/Roboto/Roboto-Bold.ttf"),
+        QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"),
+    };
+    for (const QString &font : fonts) {
+        if (QFontDatabase::addApplicationFont(font) == -1)
+            qCWarning(lcApplication) << "Failed to load font:" << font;
+    }
+}
+
+void Application::installTranslators()
+{
+    const QLocale locale(mSettings->language());
+    QDir translationsDir = QDir::current();
+    // Without a "translations" folder the working directory itself is searched.
+    translationsDir.cd(QStringLiteral("translations"));
+    const QStringList knownTranslations =
+        QStringLiteral("translations/vexlo_ar_EG.ts translations/vexlo_nb_NO.ts translations/vexlo_zh_CN.ts")
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+    qCDebug(lcApplication) << "looking for translation for" << locale.name() << "locale in"
+                           << translationsDir.absolutePath() << "with the following known translations:"
+                           << knownTranslations;
+
+    auto *translator = new QTranslator(mApplication.get());
+    if (translator->load(locale, QStringLiteral("vexlo_"), QString(), translationsDir.absolutePath(), QString())) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        const bool known = std::any_of(knownTranslations.cbegin(), knownTranslations.cend(),
+                                       [&](const QString &entry) { return entry.contains(locale.name()); });
+        if (known) {
+            qCWarning(lcApplication) << "Failed to load vexlo_* translation for locale" << locale.name() << "from"
+                                     << translationsDir.absolutePath();
+        }
+        delete translator;
+    }
+
+    auto *toolkitTranslator = new QTranslator(mApplication.get());
+    if (toolkitTranslator->load(locale, QStringLiteral("qt_"), QString(),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString())) {
+        QCoreApplication::installTranslator(toolkitTranslator);
+    } else {
+        delete toolkitTranslator;
+    }
+}

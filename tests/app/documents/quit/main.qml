@@ -1,0 +1,6 @@
+import QtQuick
+
+// Quits as soon as the event loop runs, the way the main window does after its unsaved-changes prompt.
+Item {
+    Component.onCompleted: Qt.callLater(Qt.quit)
+}

@@ -1,0 +1,61 @@
+#include "application.h"
+#include "applicationsettings.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTest>
+
+// Builds the whole application once, in this process, with a main document that quits as soon as
+// the event loop runs.
+class tst_Application : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsRunsAndTearsDownInOrder();
+};
+
+void tst_Application::startsRunsAndTearsDownInOrder()
+{
+    QStringList destroyed;
+    {
+        int argc = 1;
+        char name[] = "tst_application";
+        char *argv[] = {name, nullptr};
+        Application application(argc, argv, QStringLiteral("Vexlo"));
+
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vexlo"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.10.0"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vexlo - Pixel Art Editor"));
+        QVERIFY(!QCoreApplication::organizationName().isEmpty());
+        QVERIFY(!QCoreApplication::organizationDomain().isEmpty());
+
+        // The program's own categories are off unless the toolkit's logging rules turn them on.
+        QVERIFY(!QLoggingCategory("app.application").isWarningEnabled());
+        QVERIFY(!QLoggingCategory("ui.saveChangesDialog").isDebugEnabled());
+        QVERIFY(!QLoggingCategory("tests.anything").isDebugEnabled());
+
+        QQmlContext *context = application.qmlEngine()->rootContext();
+        QCOMPARE(context->contextProperty(QStringLiteral("settings")).value<QObject *>(), application.settings());
+        QCOMPARE(context->contextProperty(QStringLiteral("qtVersion")).toString(), QString::fromLatin1(qVersion()));
+
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(families.contains(QStringLiteral("FontAwesome")));
+        QVERIFY(families.contains(QStringLiteral("Roboto")));
+
+        QCOMPARE(application.qmlEngine()->rootObjects().size(), 1);
+
+        QObject::connect(application.qmlEngine(), &QObject::destroyed, [&] { destroyed.append(QStringLiteral("engine")); });
+        QObject::connect(application.settings(), &QObject::destroyed, [&] { destroyed.append(QStringLiteral("settings")); });
+        QObject::connect(qApp, &QObject::destroyed, [&] { destroyed.append(QStringLiteral("application")); });
+
+        QCOMPARE(application.run(), 0);
+    }
+    QCOMPARE(destroyed, (QStringList{QStringLiteral("engine"), QStringLiteral("settings"), QStringLiteral("application")}));
+}
+
+QTEST_APPLESS_MAIN(tst_Application)
+#include "tst_application.moc"
