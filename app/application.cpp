@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "applicationsettings.h"
+#include "imagelayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,7 @@ QQmlApplicationEngine *Application::qmlEngine() const
 void Application::registerQmlTypes()
 {
     registerMetaTypeOnce<ApplicationSettings *>();
+    registerMetaTypeOnce<ImageLayer *>();
     registerMetaTypeOnce<QList<QColor>>();
 }
 
