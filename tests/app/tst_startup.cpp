@@ -42,6 +42,9 @@ tst_Startup::Run tst_Startup::runProbe(const QString &probe, const QString &work
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), mHome->path());
+    // Every probe loads its own "qrc:/qml/main.qml"; a shared QML disk cache could hand one
+    // probe another's compiled document.
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), mHome->filePath(QStringLiteral("cache")));
     // The program switches its own categories off; the toolkit's rules turn the ones we watch on.
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.application=true"));
     process.setProcessEnvironment(environment);
