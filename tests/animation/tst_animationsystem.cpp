@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QQmlEngine>
+#include <QJSEngine>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -580,19 +580,32 @@ void tst_AnimationSystem::reset()
 void tst_AnimationSystem::ownership()
 {
     AnimationSystem system;
-    QCOMPARE(QQmlEngine::objectOwnership(system.editAnimation()), QQmlEngine::CppOwnership);
-    QCOMPARE(QQmlEngine::objectOwnership(system.currentAnimationPlayback()), QQmlEngine::CppOwnership);
-
     system.addNewAnimation(QSize(16, 16));
     QJsonObject json;
     system.write(json);
     system.read(json);
-    for (int i = 0; i < system.animationCount(); ++i)
-        QCOMPARE(QQmlEngine::objectOwnership(system.animationAt(i)), QQmlEngine::CppOwnership);
+    QCOMPARE(system.animationCount(), 2);
 
-    // Taken out of the list, an animation belongs to its taker, never to QML.
-    const std::unique_ptr<Animation> taken(system.takeAnimation(0));
-    QCOMPARE(QQmlEngine::objectOwnership(taken.get()), QQmlEngine::CppOwnership);
+    // Everything the system hands to QML, and an animation taken out of the list without a
+    // parent (as the commands keep them), must survive a script engine that saw it.
+    QList<QObject *> objects{system.editAnimation(), system.currentAnimationPlayback(), system.animationAt(0)};
+    Animation *taken = system.takeAnimation(1);
+    objects.append(taken);
+    QList<QPointer<QObject>> guards;
+    for (QObject *object : objects)
+        guards.append(object);
+    {
+        QJSEngine engine;
+        for (int i = 0; i < objects.size(); ++i)
+            engine.globalObject().setProperty(QStringLiteral("o%1").arg(i), engine.newQObject(objects.at(i)));
+        for (int i = 0; i < objects.size(); ++i)
+            engine.globalObject().deleteProperty(QStringLiteral("o%1").arg(i));
+        engine.collectGarbage();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QObject> &guard : guards)
+        QVERIFY(guard);
+    delete taken;
 }
 
 QTEST_GUILESS_MAIN(tst_AnimationSystem)
