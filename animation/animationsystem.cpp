@@ -41,11 +41,11 @@ void AnimationSystem::setCurrentAnimationIndex(int index)
 {
     qCDebug(lcAnimationSystem) << "setCurrentAnimationIndex called with" << index
                                << "- mCurrentAnimationIndex is" << mCurrentAnimationIndex;
-    if (index != -1 || !mAnimations.isEmpty()) {
-        if (!isValidIndex(index)) {
-            qWarning() << "Index" << index << "is not a valid current index";
-            return;
-        }
+    // -1 (no current animation) is valid only while there are no animations.
+    const bool clearing = index == -1 && mAnimations.isEmpty();
+    if (!clearing && !isValidIndex(index)) {
+        qWarning() << "Index" << index << "is not a valid current index";
+        return;
     }
 
     if (changeCurrentAnimation(index))
@@ -54,11 +54,12 @@ void AnimationSystem::setCurrentAnimationIndex(int index)
 
 bool AnimationSystem::changeCurrentAnimation(int index)
 {
-    if (index == mCurrentAnimationIndex && currentAnimation() == mCurrentAnimationPlayback.animation())
+    Animation *const animation = index == -1 ? nullptr : mAnimations.at(index);
+    if (index == mCurrentAnimationIndex && animation == mCurrentAnimationPlayback.animation())
         return false;
 
     mCurrentAnimationIndex = index;
-    mCurrentAnimationPlayback.setAnimation(currentAnimation());
+    mCurrentAnimationPlayback.setAnimation(animation);
     return true;
 }
 
