@@ -2,6 +2,7 @@
 
 #include "applicationsettings.h"
 #include "imagelayer.h"
+#include "spriteimageprovider.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,9 @@ Application::Application(int &argc, char **argv, const QString &applicationName)
     registerQmlTypes();
     addFonts();
     installTranslators();
+
+    // The engine owns its image providers.
+    mEngine->addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
 
     mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
     // The version the program actually runs with, not the one it was built against.

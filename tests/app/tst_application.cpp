@@ -46,6 +46,8 @@ void tst_Application::startsRunsAndTearsDownInOrder()
         QVERIFY(families.contains(QStringLiteral("FontAwesome")));
         QVERIFY(families.contains(QStringLiteral("Roboto")));
 
+        QVERIFY(application.qmlEngine()->imageProvider(QStringLiteral("sprite")));
+
         QCOMPARE(application.qmlEngine()->rootObjects().size(), 1);
 
         QObject::connect(application.qmlEngine(), &QObject::destroyed, [&] { destroyed.append(QStringLiteral("engine")); });
