@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "applicationsettings.h"
+#include "projectimageprovider.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,37 @@ void registerMetaTypeOnce()
 
 } // namespace
 
+// The members are made in their declared order: the toolkit application, the settings, the engine
+// and then the project manager.
 Application::Application(int &argc, char **argv, const QString &applicationName)
+    : mApplication(createApplication(argc, argv, applicationName))
+    , mSettings(std::make_unique<ApplicationSettings>())
+    , mEngine(std::make_unique<QQmlApplicationEngine>())
+{
+    qCDebug(lcApplication) << "constructing Application...";
+
+    registerQmlTypes();
+    addFonts();
+    installTranslators();
+
+    mProjectManager.setApplicationSettings(mSettings.get());
+    mEngine->addImageProvider(QStringLiteral("project"), new ProjectImageProvider(&mProjectManager));
+
+    mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
+    // The version the program actually runs with, not the one it was built against.
+    mEngine->rootContext()->setContextProperty(QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
+
+    qCDebug(lcApplication) << "Loading main.qml...";
+    mEngine->setInitialProperties({{QStringLiteral("projectManager"), QVariant::fromValue(&mProjectManager)}});
+    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (mEngine->rootObjects().isEmpty())
+        qCDebug(lcApplication) << "... failed to load main.qml";
+    else
+        qCDebug(lcApplication) << "... loaded main.qml";
+    qCDebug(lcApplication) << "... constructed Application";
+}
+
+std::unique_ptr<QApplication> Application::createApplication(int &argc, char **argv, const QString &applicationName)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("app.* = false\ntests.* = false\nui.* = false"));
 
@@ -38,35 +69,15 @@ Application::Application(int &argc, char **argv, const QString &applicationName)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vexlo - Pixel Art Editor"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.10.0"));
 
-    mApplication = std::make_unique<QApplication>(argc, argv);
-    mSettings = std::make_unique<ApplicationSettings>();
-    mEngine = std::make_unique<QQmlApplicationEngine>();
-
-    qCDebug(lcApplication) << "constructing Application...";
-
-    registerQmlTypes();
-    addFonts();
-    installTranslators();
-
-    mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
-    // The version the program actually runs with, not the one it was built against.
-    mEngine->rootContext()->setContextProperty(QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
-
-    qCDebug(lcApplication) << "Loading main.qml...";
-    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (mEngine->rootObjects().isEmpty())
-        qCDebug(lcApplication) << "... failed to load main.qml";
-    else
-        qCDebug(lcApplication) << "... loaded main.qml";
-    qCDebug(lcApplication) << "... constructed Application";
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 Application::~Application()
 {
-    // Every QML object refers to the settings, so the engine goes first.
+    // Every QML object refers to the settings and the project manager, so the engine goes first.
+    // The remaining members then go in reverse order of declaration: the project manager with
+    // its projects, the settings and finally the toolkit application.
     mEngine.reset();
-    mSettings.reset();
-    mApplication.reset();
 }
 
 int Application::run()
@@ -84,9 +95,16 @@ QQmlApplicationEngine *Application::qmlEngine() const
     return mEngine.get();
 }
 
+ProjectManager *Application::projectManager()
+{
+    return &mProjectManager;
+}
+
 void Application::registerQmlTypes()
 {
     registerMetaTypeOnce<ApplicationSettings *>();
+    registerMetaTypeOnce<Project::Type>();
+    registerMetaTypeOnce<QUndoStack *>();
     registerMetaTypeOnce<QList<QColor>>();
 }
 
