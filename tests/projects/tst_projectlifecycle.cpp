@@ -40,6 +40,7 @@ private slots:
 private:
     QUrl fileUrl(const QString &name) const;
     QJsonObject readProjectObject(const QUrl &url) const;
+    static void loseSavedStep(TestProject &project, const QUrl &url, int savedValue, int newValue);
 
     std::unique_ptr<QTemporaryDir> mDir;
 };
@@ -66,6 +67,17 @@ QJsonObject tst_ProjectLifecycle::readProjectObject(const QUrl &url) const
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("project")).toObject();
+}
+
+// Saves the project with savedValue as its last step, undoes that step and edits again: the saved
+// step is then no longer on the undo stack.
+void tst_ProjectLifecycle::loseSavedStep(TestProject &project, const QUrl &url, int savedValue, int newValue)
+{
+    project.changeValue(savedValue);
+    QVERIFY(project.saveAs(url));
+    project.undoStack()->undo();
+    project.changeValue(newValue);
+    QCOMPARE(project.undoStack()->cleanIndex(), -1);
 }
 
 void tst_ProjectLifecycle::freshProject()
@@ -291,14 +303,8 @@ void tst_ProjectLifecycle::revertReloadsWhenSavedStepIsGone()
     TestProject project;
     project.createNew();
     project.changeValue(1);
-    project.changeValue(2);
     project.uiState()->setValue(QStringLiteral("kept"), QStringLiteral("yes"));
-    QVERIFY(project.saveAs(url));
-
-    // Undo below the saved step, then edit: the saved step is no longer on the stack.
-    project.undoStack()->undo();
-    project.changeValue(5);
-    QCOMPARE(project.undoStack()->cleanIndex(), -1);
+    loseSavedStep(project, url, 2, 5);
 
     project.revert();
     QCOMPARE(project.value(), 2);
@@ -327,10 +333,7 @@ void tst_ProjectLifecycle::revertWithSavedFileGone()
     const QUrl url = fileUrl(QStringLiteral("deleted.json"));
     TestProject project;
     project.createNew();
-    project.changeValue(1);
-    QVERIFY(project.saveAs(url));
-    project.undoStack()->undo();
-    project.changeValue(4);
+    loseSavedStep(project, url, 1, 4);
     QVERIFY(QFile::remove(url.toLocalFile()));
 
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
