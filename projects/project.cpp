@@ -541,7 +541,7 @@ void Project::modifyNote(int index, const Note &note)
     emit notesChanged();
 }
 
-// Document pieces
+// Sections of the JSON documents
 
 void Project::writeVersionNumbers(QJsonObject &json)
 {

@@ -148,7 +148,7 @@ public:
     void removeNote(const Note &note);
     void modifyNote(int index, const Note &note);
 
-    // The pieces of a JSON document that every kind shares.
+    // The sections of a JSON document that every kind shares.
     void writeVersionNumbers(QJsonObject &json);
     void readVersionNumbers(const QJsonObject &json);
     void writeGuides(QJsonObject &json) const;
