@@ -47,7 +47,11 @@ Project::Project()
     connect(&mUndoStack, &QUndoStack::cleanChanged, this, &Project::onCleanChanged);
 }
 
-Project::~Project() = default;
+Project::~Project()
+{
+    // The stack clears itself when it goes; by then the kind is gone, so nothing may be announced.
+    mUndoStack.disconnect(this);
+}
 
 Project::Type Project::type() const
 {

@@ -23,6 +23,7 @@ private slots:
     void pushAfterUndoBelowSavedStepLosesCleanState();
     void clearChanges();
     void endMacroWithoutMacro();
+    void destructionAnnouncesNothing();
 
 private:
     std::unique_ptr<TestProject> mProject;
@@ -202,6 +203,17 @@ void tst_UndoProtocol::endMacroWithoutMacro()
     mProject->endMacro();
     QVERIFY(!mProject->isComposingMacro());
     QVERIFY(!mProject->hasUnsavedChanges());
+}
+
+void tst_UndoProtocol::destructionAnnouncesNothing()
+{
+    mProject->changeValue(1);
+    QVERIFY(mProject->hasUnsavedChanges());
+    bool announced = false;
+    connect(mProject.get(), &Project::unsavedChangesChanged, this, [&] { announced = true; });
+    connect(mProject.get(), &Project::canSaveChanged, this, [&] { announced = true; });
+    mProject.reset();
+    QVERIFY(!announced);
 }
 
 QTEST_MAIN(tst_UndoProtocol)
