@@ -2,6 +2,7 @@
 
 #include "applicationsettings.h"
 #include "imagelayer.h"
+#include "projectimageprovider.h"
 #include "spriteimageprovider.h"
 
 #include <QApplication>
@@ -29,7 +30,39 @@ void registerMetaTypeOnce()
 
 } // namespace
 
+// The members are made in their declared order: the toolkit application, the settings, the engine
+// and then the project manager.
 Application::Application(int &argc, char **argv, const QString &applicationName)
+    : mApplication(createApplication(argc, argv, applicationName))
+    , mSettings(std::make_unique<ApplicationSettings>())
+    , mEngine(std::make_unique<QQmlApplicationEngine>())
+{
+    qCDebug(lcApplication) << "constructing Application...";
+
+    registerQmlTypes();
+    addFonts();
+    installTranslators();
+
+    mProjectManager.setApplicationSettings(mSettings.get());
+    // The engine owns its image providers.
+    mEngine->addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
+    mEngine->addImageProvider(QStringLiteral("project"), new ProjectImageProvider(&mProjectManager));
+
+    mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
+    // The version the program actually runs with, not the one it was built against.
+    mEngine->rootContext()->setContextProperty(QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
+
+    qCDebug(lcApplication) << "Loading main.qml...";
+    mEngine->setInitialProperties({{QStringLiteral("projectManager"), QVariant::fromValue(&mProjectManager)}});
+    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    if (mEngine->rootObjects().isEmpty())
+        qCDebug(lcApplication) << "... failed to load main.qml";
+    else
+        qCDebug(lcApplication) << "... loaded main.qml";
+    qCDebug(lcApplication) << "... constructed Application";
+}
+
+std::unique_ptr<QApplication> Application::createApplication(int &argc, char **argv, const QString &applicationName)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("app.* = false\ntests.* = false\nui.* = false"));
 
@@ -40,38 +73,15 @@ Application::Application(int &argc, char **argv, const QString &applicationName)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vexlo - Pixel Art Editor"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.10.0"));
 
-    mApplication = std::make_unique<QApplication>(argc, argv);
-    mSettings = std::make_unique<ApplicationSettings>();
-    mEngine = std::make_unique<QQmlApplicationEngine>();
-
-    qCDebug(lcApplication) << "constructing Application...";
-
-    registerQmlTypes();
-    addFonts();
-    installTranslators();
-
-    // The engine owns its image providers.
-    mEngine->addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
-
-    mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
-    // The version the program actually runs with, not the one it was built against.
-    mEngine->rootContext()->setContextProperty(QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
-
-    qCDebug(lcApplication) << "Loading main.qml...";
-    mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (mEngine->rootObjects().isEmpty())
-        qCDebug(lcApplication) << "... failed to load main.qml";
-    else
-        qCDebug(lcApplication) << "... loaded main.qml";
-    qCDebug(lcApplication) << "... constructed Application";
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 Application::~Application()
 {
-    // Every QML object refers to the settings, so the engine goes first.
+    // Every QML object refers to the settings and the project manager, so the engine goes first.
+    // The remaining members then go in reverse order of declaration: the project manager with
+    // its projects, the settings and finally the toolkit application.
     mEngine.reset();
-    mSettings.reset();
-    mApplication.reset();
 }
 
 int Application::run()
@@ -89,10 +99,17 @@ QQmlApplicationEngine *Application::qmlEngine() const
     return mEngine.get();
 }
 
+ProjectManager *Application::projectManager()
+{
+    return &mProjectManager;
+}
+
 void Application::registerQmlTypes()
 {
     registerMetaTypeOnce<ApplicationSettings *>();
     registerMetaTypeOnce<ImageLayer *>();
+    registerMetaTypeOnce<Project::Type>();
+    registerMetaTypeOnce<QUndoStack *>();
     registerMetaTypeOnce<QList<QColor>>();
 }
 

@@ -1,14 +1,14 @@
 #ifndef APPLICATION_H
 #define APPLICATION_H
 
+#include "projectmanager.h"
+
 #include <QString>
 
 #include <memory>
 
 class QApplication;
 class QQmlApplicationEngine;
-
-class ApplicationSettings;
 
 // Brings the editor up on the GUI thread and tears it down in a fixed order. Lives on the entry
 // point's stack for the whole run.
@@ -25,8 +25,11 @@ public:
 
     ApplicationSettings *settings() const;
     QQmlApplicationEngine *qmlEngine() const;
+    ProjectManager *projectManager();
 
 private:
+    static std::unique_ptr<QApplication> createApplication(int &argc, char **argv, const QString &applicationName);
+
     void registerQmlTypes();
     void addFonts();
     void installTranslators();
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<QApplication> mApplication;
     std::unique_ptr<ApplicationSettings> mSettings;
     std::unique_ptr<QQmlApplicationEngine> mEngine;
+    ProjectManager mProjectManager;
 };
 
 #endif // APPLICATION_H

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "applicationsettings.h"
+#include "projectmanager.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -49,14 +50,23 @@ void tst_Application::startsRunsAndTearsDownInOrder()
         QVERIFY(application.qmlEngine()->imageProvider(QStringLiteral("sprite")));
 
         QCOMPARE(application.qmlEngine()->rootObjects().size(), 1);
+        QObject *root = application.qmlEngine()->rootObjects().constFirst();
+        QCOMPARE(root->property("projectManager").value<QObject *>(), application.projectManager());
+        QCOMPARE(application.projectManager()->applicationSettings(), application.settings());
+        QVERIFY(application.qmlEngine()->imageProvider(QStringLiteral("project")));
+        QVERIFY(QMetaType::fromType<Project::Type>().isRegistered());
+        QVERIFY(QMetaType::fromType<QUndoStack *>().isRegistered());
 
         QObject::connect(application.qmlEngine(), &QObject::destroyed, [&] { destroyed.append(QStringLiteral("engine")); });
+        QObject::connect(application.projectManager(), &QObject::destroyed,
+                         [&] { destroyed.append(QStringLiteral("project manager")); });
         QObject::connect(application.settings(), &QObject::destroyed, [&] { destroyed.append(QStringLiteral("settings")); });
         QObject::connect(qApp, &QObject::destroyed, [&] { destroyed.append(QStringLiteral("application")); });
 
         QCOMPARE(application.run(), 0);
     }
-    QCOMPARE(destroyed, (QStringList{QStringLiteral("engine"), QStringLiteral("settings"), QStringLiteral("application")}));
+    QCOMPARE(destroyed, (QStringList{QStringLiteral("engine"), QStringLiteral("project manager"),
+                                     QStringLiteral("settings"), QStringLiteral("application")}));
 }
 
 QTEST_APPLESS_MAIN(tst_Application)

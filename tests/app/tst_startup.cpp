@@ -42,8 +42,9 @@ tst_Startup::Run tst_Startup::runProbe(const QString &probe, const QString &work
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), mHome->path());
-    // Every probe loads its own "qrc:/qml/main.qml"; a shared QML disk cache could hand one
-    // probe another's compiled document.
+    // A home of its own per run: the QML disk cache lives below it, and the probes' main documents
+    // share one resource path, so a shared cache would hand one probe another's document.
+    environment.insert(QStringLiteral("HOME"), mHome->path());
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), mHome->filePath(QStringLiteral("cache")));
     // The program switches its own categories off; the toolkit's rules turn the ones we watch on.
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.application=true"));

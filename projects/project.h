@@ -1,0 +1,238 @@
+#ifndef PROJECT_H
+#define PROJECT_H
+
+#include "applicationsettings.h"
+#include "guide.h"
+#include "note.h"
+#include "serialisablestate.h"
+#include "swatch.h"
+
+#include <QImage>
+#include <QJsonObject>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUrl>
+#include <QVersionNumber>
+#include <QtQml/qqmlregistration.h>
+
+class QFile;
+class UndoCommand;
+
+Q_DECLARE_LOGGING_CATEGORY(lcProjectLifecycle)
+
+// What every document has, whatever its kind: its location and whether it is loaded or new, a
+// private temporary directory, the undo stack with its macro rules, guides, notes, the swatch, the
+// view state and the version stamps. The lifecycle (create, load, close, save, revert) runs as
+// fixed sequences around hooks that each kind implements, and every user-facing failure leaves
+// through error(), which emits errorOccurred().
+class Project : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Type type READ type CONSTANT)
+    Q_PROPERTY(QString typeString READ typeString CONSTANT)
+    Q_PROPERTY(bool loaded READ hasLoaded NOTIFY loadedChanged)
+    Q_PROPERTY(bool newProject READ isNewProject WRITE setNewProject NOTIFY newProjectChanged)
+    Q_PROPERTY(bool unsavedChanges READ hasUnsavedChanges NOTIFY unsavedChangesChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
+    Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
+    Q_PROPERTY(QUrl dirUrl READ dirUrl NOTIFY urlChanged)
+    Q_PROPERTY(QString displayUrl READ displayUrl NOTIFY urlChanged)
+    Q_PROPERTY(QSize size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(QUndoStack *undoStack READ undoStack CONSTANT)
+    Q_PROPERTY(ApplicationSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    Q_PROPERTY(Swatch *swatch READ swatch CONSTANT)
+    Q_PROPERTY(SerialisableState *uiState READ uiState CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    enum Type {
+        UnknownType,
+        TilesetType,
+        ImageType,
+        LayeredImageType
+    };
+    Q_ENUM(Type)
+
+    enum SwatchImportFormat {
+        VexloSwatch,
+        PaintNetSwatch
+    };
+    Q_ENUM(SwatchImportFormat)
+
+    enum LivePreviewModificationAction {
+        RollbackModification,
+        CommitModificaton
+    };
+    Q_ENUM(LivePreviewModificationAction)
+
+    enum class LivePreviewModification {
+        None,
+        Resize,
+        MoveContents,
+        RearrangeContentsIntoGrid,
+        PasteAcrossLayers
+    };
+    Q_ENUM(LivePreviewModification)
+
+    enum SerialisationFailurePolicy {
+        ContinueIfFailed,
+        ReturnIfFailed
+    };
+
+    Project();
+    ~Project() override;
+
+    virtual Type type() const;
+    virtual QSize size() const;
+    virtual void setSize(const QSize &newSize);
+    virtual int widthInPixels() const;
+    virtual int heightInPixels() const;
+    virtual QRect bounds() const;
+    virtual int currentLayerIndex() const;
+    Q_INVOKABLE virtual QImage exportedImage() const;
+
+    QString typeString() const;
+    static QString typeToString(Type type);
+
+    QUrl url() const;
+    QUrl dirUrl() const;
+    QString displayUrl() const;
+    QString fileBaseName() const;
+
+    bool hasLoaded() const;
+    bool isNewProject() const;
+    void setNewProject(bool newProject);
+
+    ApplicationSettings *settings() const;
+    void setSettings(ApplicationSettings *settings);
+
+    QUndoStack *undoStack();
+    Swatch *swatch();
+    const Swatch *swatch() const;
+    SerialisableState *uiState();
+
+    QVersionNumber creationVersion() const;
+    QVersionNumber modificationVersion() const;
+
+    // Undo protocol.
+    void addChange(UndoCommand *undoCommand);
+    void beginMacro(const QString &text);
+    void endMacro();
+    bool isComposingMacro() const;
+    bool hasUnsavedChanges() const;
+    bool canSave() const;
+    void clearChanges();
+
+    // Guides.
+    QList<Guide> guides() const;
+    void addGuides(const QList<Guide> &guides);
+    // Appends the guides as given, repeats included: brings back guides that a removal took out,
+    // even guides that a move had put onto each other.
+    void restoreGuides(const QList<Guide> &guides);
+    void removeGuides(const QList<Guide> &guides);
+    void moveGuide(const Guide &guide, int to);
+
+    // Notes.
+    QList<Note> notes() const;
+    bool hasNotes() const;
+    bool isValidNoteIndex(int index) const;
+    Q_INVOKABLE QPoint notePositionAtIndex(int index) const;
+    Q_INVOKABLE QString noteTextAtIndex(int index) const;
+    void addNote(const Note &note);
+    void removeNote(const Note &note);
+    void modifyNote(int index, const Note &note);
+
+    // The sections of a JSON document that every kind shares.
+    void writeVersionNumbers(QJsonObject &json);
+    void readVersionNumbers(const QJsonObject &json);
+    void writeGuides(QJsonObject &json) const;
+    void readGuides(const QJsonObject &json);
+    void writeNotes(QJsonObject &json) const;
+    void readNotes(const QJsonObject &json);
+    void writeUiState(QJsonObject &json);
+    void readUiState(const QJsonObject &json);
+    void writeJsonSwatch(QJsonObject &json) const;
+    bool readJsonSwatch(const QJsonObject &json, SerialisationFailurePolicy policy);
+    bool readPaintNetSwatch(QFile &file);
+
+    void error(const QString &message);
+    QUrl createTemporaryImage(int width, int height, const QColor &colour);
+    bool warnIfLivePreviewNotActive(const QString &action) const;
+
+public slots:
+    void load(const QUrl &url);
+    void close();
+    virtual bool save();
+    bool saveAs(const QUrl &url);
+    virtual void revert();
+    void importSwatch(Project::SwatchImportFormat format, const QUrl &swatchUrl);
+    void exportSwatch(const QUrl &swatchUrl);
+    virtual void beginLivePreview();
+    virtual void endLivePreview(Project::LivePreviewModificationAction modificationAction);
+
+signals:
+    void projectCreated();
+    void projectLoaded();
+    void projectClosed();
+    void preProjectSaved();
+    void postProjectSaved();
+    void loadedChanged();
+    void newProjectChanged();
+    void unsavedChangesChanged();
+    void canSaveChanged();
+    void urlChanged();
+    void sizeChanged();
+    void errorOccurred(const QString &errorMessage);
+    void settingsChanged();
+    void preGuidesAdded(int index, int count);
+    void postGuidesAdded();
+    void guideMoved(int index);
+    void preGuidesRemoved();
+    void postGuidesRemoved();
+    void notesChanged();
+    void aboutToBeginMacro(const QString &text);
+    void contentsModified();
+
+protected:
+    virtual void doLoad(const QUrl &url);
+    virtual void doClose();
+    virtual bool doSaveAs(const QUrl &url);
+
+    void setUrl(const QUrl &url);
+    // The state changes of a document written successfully to url: what every kind's doSaveAs
+    // does last.
+    void markSaved(const QUrl &url);
+
+    QVersionNumber mCreationVersion;
+    QVersionNumber mModificationVersion;
+    ApplicationSettings *mSettings = nullptr;
+    bool mFromNew = false;
+    QUrl mUrl;
+    QTemporaryDir mTempDir;
+    bool mUsingTempImage = false;
+    bool mLivePreviewActive = false;
+    LivePreviewModification mCurrentLivePreviewModification = LivePreviewModification::None;
+    QUndoStack mUndoStack;
+    bool mComposingMacro = false;
+    QString mComposingMacroText;
+    bool mHadUnsavedChangesBeforeMacro = false;
+    QList<Guide> mGuides;
+    QList<Note> mNotes;
+    Swatch mSwatch;
+    SerialisableState mUiState;
+
+private:
+    void setComposingMacro(bool composingMacro, const QString &macroText);
+    void onCleanChanged();
+    // Moves the undo stack to its clean state and announces a change of the unsaved state.
+    void returnToCleanState();
+    void appendGuides(const QList<Guide> &guides);
+};
+
+#endif // PROJECT_H
