@@ -1,11 +1,13 @@
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QTest>
 
-// The style is fixed once per process, so this test runs twice: under the style that the
-// controls configuration names, and with the environment choosing the Universal style.
+// The style is fixed once per process, so this test runs once under the style that the controls
+// configuration names and again for each other style, chosen through the environment.
 class tst_Theme : public QObject
 {
     Q_OBJECT
@@ -19,9 +21,24 @@ private slots:
 private:
     QObject *probeChild(const char *objectName) const;
 
+    // What the theme and the variant documents give under the style of this run.
+    struct Expected
+    {
+        QString styleName;
+        QColor focus;
+        QColor canvasBackground;
+        QColor split;
+        QColor rulerForeground;
+        QColor rulerBackground;
+        QColor panel;
+        QColor swatchFocus;
+        QSize toolButton; // invalid: the style's own size
+        bool flatDialogButton = false;
+    };
+
     QQmlApplicationEngine mEngine;
     QObject *mProbe = nullptr;
-    QString mStyle;
+    Expected mExpected;
 };
 
 namespace {
@@ -76,8 +93,31 @@ void tst_Theme::initTestCase()
     mEngine.loadData(probeDocument, QUrl(QStringLiteral("qrc:/qml/themeprobe.qml")));
     QCOMPARE(mEngine.rootObjects().size(), 1);
     mProbe = mEngine.rootObjects().first();
-    mStyle = QQuickStyle::name();
-    QVERIFY2(mStyle == QLatin1String("Material") || mStyle == QLatin1String("Universal"), qPrintable(mStyle));
+
+    const QString style = QQuickStyle::name();
+    const QColor materialAccent = colour(mProbe, "materialBlue");
+    const QColor universalAccent = colour(mProbe, "universalCobalt");
+    const QColor imagineBlue(QStringLiteral("#4fc1e9"));
+    if (style == QLatin1String("Material")) {
+        // The configuration's dark theme, blue accent and background.
+        mExpected = {style, materialAccent, QColor(QStringLiteral("#303030")),
+                     QColor(QStringLiteral("#424242")).lighter(120), QColor(Qt::white).darker(140),
+                     QColor(QStringLiteral("#424242")), QColor(QStringLiteral("#424242")), materialAccent,
+                     QSize(), true};
+    } else if (style == QLatin1String("Universal")) {
+        mExpected = {style, universalAccent, QColor(QStringLiteral("#222")), QColor(QStringLiteral("#444")),
+                     QColor(Qt::white), QColor(QStringLiteral("#333")), QColor(QStringLiteral("#282828")),
+                     universalAccent, QSize(48, 38), false};
+    } else if (style == QLatin1String("Imagine")) {
+        mExpected = {style, QColor(Qt::white), QColor(QStringLiteral("#ddd")), imagineBlue, QColor(Qt::white),
+                     imagineBlue.darker(112), imagineBlue.darker(112), QColor(Qt::yellow), QSize(), false};
+    } else {
+        // A style without its own documents gets the base ones.
+        const QColor window = QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
+        mExpected = {QStringLiteral("Basic"), QColor(Qt::red), QColor(QStringLiteral("#666")),
+                     QColor(QStringLiteral("#444")), QColor(QStringLiteral("#ccc")), QColor(QStringLiteral("#666")),
+                     window, QColor(Qt::yellow), QSize(), false};
+    }
 }
 
 QObject *tst_Theme::probeChild(const char *objectName) const
@@ -89,27 +129,19 @@ void tst_Theme::themeFollowsTheStyle()
 {
     QObject *theme = mProbe->property("theme").value<QObject *>();
     QVERIFY(theme);
-    QCOMPARE(theme->property("styleName").toString(), mStyle);
-
-    if (mStyle == QLatin1String("Material")) {
-        // The configuration's dark theme, blue accent and background.
-        QCOMPARE(colour(theme, "focusColour"), colour(mProbe, "materialBlue"));
-        QCOMPARE(colour(theme, "canvasBackgroundColour"), QColor(QStringLiteral("#303030")));
-        QCOMPARE(colour(theme, "panelColour"), QColor(QStringLiteral("#424242")));
-        QCOMPARE(colour(theme, "rulerBackgroundColour"), QColor(QStringLiteral("#424242")));
-        QCOMPARE(colour(theme, "splitColour"), QColor(QStringLiteral("#424242")).lighter(120));
-        QCOMPARE(colour(theme, "rulerForegroundColour"), QColor(Qt::white).darker(140));
+    QCOMPARE(theme->property("styleName").toString(), mExpected.styleName);
+    QCOMPARE(colour(theme, "focusColour"), mExpected.focus);
+    QCOMPARE(colour(theme, "canvasBackgroundColour"), mExpected.canvasBackground);
+    QCOMPARE(colour(theme, "splitColour"), mExpected.split);
+    QCOMPARE(colour(theme, "rulerForegroundColour"), mExpected.rulerForeground);
+    QCOMPARE(colour(theme, "rulerBackgroundColour"), mExpected.rulerBackground);
+    QCOMPARE(colour(theme, "panelColour"), mExpected.panel);
+    if (mExpected.toolButton.isValid()) {
+        QCOMPARE(theme->property("toolButtonWidth").toInt(), mExpected.toolButton.width());
+        QCOMPARE(theme->property("toolButtonHeight").toInt(), mExpected.toolButton.height());
+    } else {
         QVERIFY(!theme->property("toolButtonWidth").isValid());
         QVERIFY(!theme->property("toolButtonHeight").isValid());
-    } else {
-        QCOMPARE(colour(theme, "focusColour"), colour(mProbe, "universalCobalt"));
-        QCOMPARE(colour(theme, "canvasBackgroundColour"), QColor(QStringLiteral("#222")));
-        QCOMPARE(colour(theme, "panelColour"), QColor(QStringLiteral("#282828")));
-        QCOMPARE(colour(theme, "rulerBackgroundColour"), QColor(QStringLiteral("#333")));
-        QCOMPARE(colour(theme, "splitColour"), QColor(QStringLiteral("#444")));
-        QCOMPARE(colour(theme, "rulerForegroundColour"), QColor(Qt::white));
-        QCOMPARE(theme->property("toolButtonWidth").toInt(), 48);
-        QCOMPARE(theme->property("toolButtonHeight").toInt(), 38);
     }
 }
 
@@ -117,8 +149,8 @@ void tst_Theme::toolButtonTakesTheThemeSize()
 {
     auto *button = qobject_cast<QQuickItem *>(probeChild("toolButton"));
     QVERIFY(button);
-    if (mStyle == QLatin1String("Universal")) {
-        QCOMPARE(button->size(), QSizeF(48, 38));
+    if (mExpected.toolButton.isValid()) {
+        QCOMPARE(button->size(), QSizeF(mExpected.toolButton));
     } else {
         // An undefined theme size leaves the style's own size in force.
         QVERIFY(button->implicitWidth() > 0);
@@ -129,17 +161,17 @@ void tst_Theme::toolButtonTakesTheThemeSize()
 
 void tst_Theme::styleVariantsReplaceTheBaseDocuments()
 {
-    const bool material = mStyle == QLatin1String("Material");
+    const bool material = mExpected.styleName == QLatin1String("Material");
+    const bool universal = mExpected.styleName == QLatin1String("Universal");
 
     QObject *dialogButton = probeChild("dialogButton");
     QVERIFY(dialogButton);
-    QCOMPARE(dialogButton->property("flat").toBool(), material);
+    QCOMPARE(dialogButton->property("flat").toBool(), mExpected.flatDialogButton);
 
     QObject *focusRectangle = probeChild("swatchFocusRectangle");
     QVERIFY(focusRectangle);
-    const QColor accent = colour(mProbe, material ? "materialBlue" : "universalCobalt");
-    QCOMPARE(colour(focusRectangle, "focusColour"), accent);
-    QCOMPARE(colour(focusRectangle, "color"), accent);
+    QCOMPARE(colour(focusRectangle, "focusColour"), mExpected.swatchFocus);
+    QCOMPARE(colour(focusRectangle, "color"), mExpected.swatchFocus);
 
     QObject *textField = probeChild("textField");
     QVERIFY(textField);
@@ -158,13 +190,13 @@ void tst_Theme::styleVariantsReplaceTheBaseDocuments()
     QVERIFY(separator);
     auto *rule = separator->property("contentItem").value<QQuickItem *>();
     QVERIFY(rule);
-    if (material) {
-        QVERIFY(rule->implicitWidth() != 188.0);
-    } else {
+    if (universal) {
         QCOMPARE(rule->implicitWidth(), 188.0);
         QCOMPARE(rule->implicitHeight(), 1.0);
         QCOMPARE(colour(rule, "color"), QColor(QStringLiteral("#4a4a4a")));
         QVERIFY(!separator->property("background").value<QQuickItem *>());
+    } else {
+        QVERIFY(colour(rule, "color") != QColor(QStringLiteral("#4a4a4a")));
     }
 }
 
