@@ -1,0 +1,5 @@
+import QtQuick.Controls as Controls
+
+Controls.Button {
+    flat: true
+}

@@ -1,0 +1,3 @@
+import QtQuick.Controls as Controls
+
+Controls.Button {}
