@@ -1,5 +1,6 @@
 #include "fillcolourprovider.h"
 #include "fills.h"
+#include "storedcolour.h"
 #include "texturedfillparameters.h"
 #include "variancetexturefillcolourprovider.h"
 
@@ -65,14 +66,6 @@ QStringList mapFromImage(const QImage &image)
         rows << row;
     }
     return rows;
-}
-
-// The colour as an image of the format stores it.
-QColor stored(const QColor &colour, QImage::Format format)
-{
-    QImage image(1, 1, format);
-    image.setPixelColor(0, 0, colour);
-    return image.pixelColor(0, 0);
 }
 
 class NoColoursProvider : public FillColourProvider
@@ -469,7 +462,7 @@ void tst_Fills::texturedFloodFillMayStartOnTheFillColour()
     parameters.saturation()->setVarianceLowerBound(-0.5);
     parameters.saturation()->setVarianceUpperBound(-0.5);
     const QImage filled = texturedFill(&image, QPoint(0, 0), blue, blue, parameters);
-    QCOMPARE(filled.pixelColor(0, 0), stored(QColor::fromHslF(blue.hslHueF(), 0.5f, 0.5f), image.format()));
+    QCOMPARE(filled.pixelColor(0, 0), storedColour(QColor::fromHslF(blue.hslHueF(), 0.5f, 0.5f), image.format()));
     QCOMPARE(filled.pixelColor(1, 1), filled.pixelColor(0, 0));
     QCOMPARE(filled.pixelColor(0, 1), QColor(Qt::black));
 }
