@@ -10,15 +10,8 @@ class RawColourMatcher
 public:
     RawColourMatcher(QImage::Format format, const QColor &colour);
 
-    bool matches(QRgb pixel) const
-    {
-        if (pixel == mPixel)
-            return mPixelMatches;
-        if (mCompareColours)
-            return mFormat.colour(pixel) == mColour;
-        // The colour's own stored value was tested above, and no other canonical value reads as it.
-        return !mFormat.isCanonical(pixel) && mFormat.components(pixel) == mComponents;
-    }
+    // Bit i of the result is set when pixels[i] reads as the colour; count is at most 64.
+    quint64 matches(const QRgb *pixels, int count) const;
 
 private:
     RawPixelFormat mFormat;

@@ -17,6 +17,11 @@ public:
     // format must be one that supports() accepts.
     explicit RawPixelFormat(QImage::Format format);
 
+    QImage::Format format() const
+    {
+        return mFormat;
+    }
+
     // The components of the colour that QImage::pixelColor() gives for a stored pixel.
     QRgba64 components(QRgb pixel) const;
     QColor colour(QRgb pixel) const;

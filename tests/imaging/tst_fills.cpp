@@ -353,10 +353,11 @@ void tst_Fills::fillsEqualTheReference()
     const QList<QRgb> pool{0x00000000, 0x00ff0000, 0x80402010, 0x80ff0000, 0xffffffff, 0xff000000,
         0x7f00ff00, 0x00ffffff, 0x12345678, 0xff0000ff};
     for (int round = 0; round < 300; ++round) {
+        // Two colours make large winding areas; wide images take several words per row.
         QList<QRgb> palette;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 2 + round % 2; ++i)
             palette << (random.bounded(4) ? pool.at(random.bounded(int(pool.size()))) : random.generate());
-        const int width = random.bounded(1, 12);
+        const int width = round % 3 ? random.bounded(1, 12) : random.bounded(60, 200);
         const int height = random.bounded(1, 12);
         // Stored values go straight into the 32-bit formats; the others get them converted.
         const bool storesRgb32 = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied

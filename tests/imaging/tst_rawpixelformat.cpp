@@ -141,9 +141,15 @@ void tst_RawPixelFormat::matcherAgreesWithColourEquality()
         targets << image.pixelColor(x, 0);
     for (const QColor &target : std::as_const(targets)) {
         const RawColourMatcher matcher(format, target);
-        for (int x = 0; x < pixels.size(); ++x) {
-            if (matcher.matches(pixels.at(x)) != (image.pixelColor(x, 0) == target))
-                QFAIL(qPrintable(QStringLiteral("pixel %1, target %2").arg(pixels.at(x), 8, 16).arg(target.name(QColor::HexArgb))));
+        // Words of up to 64 pixels, the last one short.
+        for (int first = 0; first < pixels.size(); first += 64) {
+            const int count = std::min(64, int(pixels.size()) - first);
+            const quint64 bits = matcher.matches(pixels.constData() + first, count);
+            for (int i = 0; i < 64; ++i) {
+                const bool expected = i < count && image.pixelColor(first + i, 0) == target;
+                if (((bits >> i) & 1) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1 of %2, target %3").arg(i).arg(first).arg(target.name(QColor::HexArgb))));
+            }
         }
     }
 }
