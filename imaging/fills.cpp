@@ -1,0 +1,441 @@
+#include "fills.h"
+
+#include "fillcolourprovider.h"
+#include "rawcolourmatcher.h"
+#include "texturedfillparameters.h"
+#include "variancetexturefillcolourprovider.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <bit>
+#include <typeinfo>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcPixelFloodFill, "app.pixelFloodFill")
+
+namespace {
+
+QString colourName(const QColor &colour)
+{
+    return colour.name(QColor::HexArgb);
+}
+
+// One bit per pixel, each row starting on a word of its own, so that runs of pixels can be found
+// and set a word at a time.
+class PixelBits
+{
+public:
+    PixelBits(int width, int height)
+        : mWordsPerRow((width + 63) / 64)
+        , mWords(std::size_t(mWordsPerRow) * std::size_t(height))
+    {
+    }
+
+    int wordsPerRow() const
+    {
+        return mWordsPerRow;
+    }
+
+    quint64 *row(int y)
+    {
+        return mWords.data() + qsizetype(y) * mWordsPerRow;
+    }
+
+    const quint64 *row(int y) const
+    {
+        return mWords.data() + qsizetype(y) * mWordsPerRow;
+    }
+
+    bool test(int x, int y) const
+    {
+        return (row(y)[x >> 6] >> (x & 63)) & 1;
+    }
+
+private:
+    int mWordsPerRow;
+    std::vector<quint64> mWords;
+};
+
+// The bits below position count of a word.
+quint64 lowBits(int count)
+{
+    return count >= 64 ? ~quint64(0) : (quint64(1) << count) - 1;
+}
+
+// The bits from position first of a word upwards.
+quint64 highBits(int first)
+{
+    return first >= 64 ? 0 : ~quint64(0) << first;
+}
+
+// The bits of word number word that fall within the columns first to last.
+quint64 columnBits(int word, int first, int last)
+{
+    return highBits(std::max(first - word * 64, 0)) & lowBits(std::min(last - word * 64, 63) + 1);
+}
+
+void setBits(quint64 *words, int first, int last)
+{
+    for (int word = first >> 6; word <= last >> 6; ++word)
+        words[word] |= columnBits(word, first, last);
+}
+
+// Pixel access of the fills for the 32-bit formats: straight on the scan lines.
+class RawPixels
+{
+public:
+    RawPixels(const QImage &source, QImage &result, const QColor &targetColour)
+        : mWidth(source.width())
+        , mSource(source.constBits())
+        , mSourceStride(source.bytesPerLine())
+        , mResult(result.bits())
+        , mResultStride(result.bytesPerLine())
+        , mFormat(source.format())
+        , mMatcher(source.format(), targetColour)
+    {
+    }
+
+    // Sets the bits of the pixels of row y that have the target colour, and clears the others.
+    void matchRow(int y, quint64 *words) const
+    {
+        const QRgb *line = reinterpret_cast<const QRgb *>(mSource + y * mSourceStride);
+        for (int word = 0; word * 64 < mWidth; ++word)
+            words[word] = mMatcher.matches(line + word * 64, std::min(64, mWidth - word * 64));
+    }
+
+    void paint(int x, int y, const QColor &colour)
+    {
+        // As QImage::setPixelColor(), which refuses invalid colours.
+        if (colour.isValid())
+            line(y)[x] = pixel(colour);
+    }
+
+    // Paints the pixels of row y whose bits are set in one colour.
+    void paintBits(int y, const quint64 *words, const QColor &colour)
+    {
+        if (!colour.isValid())
+            return;
+        const QRgb value = pixel(colour);
+        for (int word = 0; word * 64 < mWidth; ++word) {
+            const quint64 bits = words[word];
+            QRgb *pixels = line(y) + word * 64;
+            if (bits == ~quint64(0)) {
+                std::fill(pixels, pixels + 64, value);
+            } else if (bits) {
+                // Without branches: scattered pixels would stall them.
+                const int count = std::min(64, mWidth - word * 64);
+                for (int i = 0; i < count; ++i)
+                    pixels[i] = (bits >> i) & 1 ? value : pixels[i];
+            }
+        }
+    }
+
+private:
+    QRgb *line(int y)
+    {
+        return reinterpret_cast<QRgb *>(mResult + y * mResultStride);
+    }
+
+    QRgb pixel(const QColor &colour)
+    {
+        // Fills mostly paint one colour or few, so the last conversion is worth keeping.
+        const QRgba64 components = colour.rgba64();
+        if (!mHasLastPixel || components != mLastComponents) {
+            mLastComponents = components;
+            mLastPixel = mFormat.pixel(components);
+            mHasLastPixel = true;
+        }
+        return mLastPixel;
+    }
+
+    int mWidth;
+    const uchar *mSource;
+    qsizetype mSourceStride;
+    uchar *mResult;
+    qsizetype mResultStride;
+    RawPixelFormat mFormat;
+    RawColourMatcher mMatcher;
+    QRgba64 mLastComponents;
+    QRgb mLastPixel = 0;
+    bool mHasLastPixel = false;
+};
+
+// Pixel access of the fills for every other format, through QColor.
+class ColourPixels
+{
+public:
+    ColourPixels(const QImage &source, QImage &result, const QColor &targetColour)
+        : mSource(source)
+        , mResult(result)
+        , mTargetColour(targetColour)
+    {
+    }
+
+    void matchRow(int y, quint64 *words) const
+    {
+        std::fill(words, words + (mSource.width() + 63) / 64, 0);
+        for (int x = 0; x < mSource.width(); ++x) {
+            if (mSource.pixelColor(x, y) == mTargetColour)
+                words[x >> 6] |= quint64(1) << (x & 63);
+        }
+    }
+
+    void paint(int x, int y, const QColor &colour)
+    {
+        mResult.setPixelColor(x, y, colour);
+    }
+
+    void paintBits(int y, const quint64 *words, const QColor &colour)
+    {
+        for (int x = 0; x < mResult.width(); ++x) {
+            if ((words[x >> 6] >> (x & 63)) & 1)
+                mResult.setPixelColor(x, y, colour);
+        }
+    }
+
+private:
+    const QImage &mSource;
+    QImage &mResult;
+    QColor mTargetColour;
+};
+
+// Paints the filled pixels of a row, one colour from the provider per pixel.
+class RowPainter
+{
+public:
+    RowPainter(const FillColourProvider &provider, const QColor &replacementColour)
+        : mProvider(provider)
+        , mReplacementColour(replacementColour)
+        // The plain provider's colour is the fill colour itself: a whole row takes one value.
+        , mOneColour(typeid(provider) == typeid(FillColourProvider))
+    {
+    }
+
+    template <typename Pixels>
+    void paint(Pixels &pixels, int y, const quint64 *words, int wordCount) const
+    {
+        if (mOneColour) {
+            pixels.paintBits(y, words, mReplacementColour);
+            return;
+        }
+        for (int word = 0; word < wordCount; ++word) {
+            for (quint64 bits = words[word]; bits; bits &= bits - 1)
+                pixels.paint(word * 64 + std::countr_zero(bits), y, mProvider.colour(mReplacementColour));
+        }
+    }
+
+private:
+    const FillColourProvider &mProvider;
+    QColor mReplacementColour;
+    bool mOneColour;
+};
+
+// Runs fill(pixels) on a copy of the source with the pixel access that suits its format, and
+// returns the copy.
+template <typename Fill>
+QImage fillCopy(const QImage &source, const QColor &targetColour, Fill fill)
+{
+    QImage result = source.copy();
+    if (RawPixelFormat::supports(source.format())) {
+        RawPixels pixels(source, result, targetColour);
+        fill(pixels);
+    } else {
+        ColourPixels pixels(source, result, targetColour);
+        fill(pixels);
+    }
+    return result;
+}
+
+struct FilledArea
+{
+    PixelBits pixels;
+    qsizetype count = 0;
+    int top = 0;
+    int bottom = -1;
+};
+
+// The 4-connected area of matching pixels around the start, found run by run: each seed grows
+// into the longest run of open (matching, not yet filled) pixels of its row, and every run of
+// open pixels above and below that run gives a new seed. Whether pixels match is worked out a
+// whole row at a time, when a row is first reached. The seed stack keeps large fills off the
+// call stack.
+template <typename Pixels>
+FilledArea floodArea(const QSize &size, const QPoint &start, const Pixels &pixels)
+{
+    const int width = size.width();
+    FilledArea area{PixelBits(width, size.height()), 0, start.y(), start.y()};
+    PixelBits matches(width, size.height());
+    std::vector<bool> matchesKnown(size.height(), false);
+    const auto openBits = [&](int y, int word) {
+        if (!matchesKnown[y]) {
+            pixels.matchRow(y, matches.row(y));
+            matchesKnown[y] = true;
+        }
+        return matches.row(y)[word] & ~area.pixels.row(y)[word];
+    };
+
+    std::vector<QPoint> seeds{start};
+    while (!seeds.empty()) {
+        const QPoint seed = seeds.back();
+        seeds.pop_back();
+        const int y = seed.y();
+        if (area.pixels.test(seed.x(), y))
+            continue;
+
+        // West to the column after the nearest closed pixel before the seed, east to the column
+        // before the nearest one after it. Columns past the width never match, so they close.
+        int word = seed.x() >> 6;
+        quint64 closed = ~openBits(y, word) & lowBits(seed.x() & 63);
+        while (!closed && word > 0)
+            closed = ~openBits(y, --word);
+        const int west = closed ? word * 64 + 64 - std::countl_zero(closed) : 0;
+        word = seed.x() >> 6;
+        closed = ~openBits(y, word) & highBits((seed.x() & 63) + 1);
+        while (!closed && word < area.pixels.wordsPerRow() - 1)
+            closed = ~openBits(y, ++word);
+        const int east = closed ? word * 64 + std::countr_zero(closed) - 1 : width - 1;
+
+        setBits(area.pixels.row(y), west, east);
+        area.count += east - west + 1;
+        area.top = std::min(area.top, y);
+        area.bottom = std::max(area.bottom, y);
+
+        for (const int neighbourY : {y - 1, y + 1}) {
+            if (neighbourY < 0 || neighbourY >= size.height())
+                continue;
+            // A run starts at an open pixel whose left neighbour within the span isn't open.
+            quint64 openBefore = 0;
+            for (int neighbourWord = west >> 6; neighbourWord <= east >> 6; ++neighbourWord) {
+                const quint64 open = openBits(neighbourY, neighbourWord) & columnBits(neighbourWord, west, east);
+                for (quint64 starts = open & ~((open << 1) | openBefore); starts; starts &= starts - 1)
+                    seeds.emplace_back(neighbourWord * 64 + std::countr_zero(starts), neighbourY);
+                openBefore = open >> 63;
+            }
+        }
+    }
+    return area;
+}
+
+// The refusals that both fills share. True when the fill may go on.
+bool canFillAt(const QImage *image, const QPoint &startPos, const QColor &replacementColour)
+{
+    if (!image) {
+        qWarning() << "Cannot fill a null image pointer";
+        return false;
+    }
+    if (!replacementColour.isValid()) {
+        qWarning() << "Cannot fill with an invalid colour";
+        return false;
+    }
+    if (!image->rect().contains(startPos)) {
+        qCDebug(lcPixelFloodFill).nospace() << "The pixel at " << startPos
+            << " is not within the image bounds (" << image->rect() << ")";
+        return false;
+    }
+    // Painting would change nothing in an indexed image, so the fill would be an empty undo step.
+    if (image->format() == QImage::Format_Indexed8 || image->format() == QImage::Format_Mono
+        || image->format() == QImage::Format_MonoLSB) {
+        qWarning() << "Cannot fill an image with the indexed format" << image->format();
+        return false;
+    }
+    return true;
+}
+
+bool providesColours(const FillColourProvider &provider)
+{
+    if (provider.canProvideColours())
+        return true;
+    qCDebug(lcPixelFloodFill) << "The fill colour provider" << &provider << "cannot provide colours for us";
+    return false;
+}
+
+// Runs fill with the provider that the parameters' texture type calls for.
+template <typename Fill>
+QImage withTextureProvider(const TexturedFillParameters &parameters, QRandomGenerator *generator, Fill fill)
+{
+    if (parameters.type() == TexturedFillParameters::VarianceFillType)
+        return fill(VarianceTextureFillColourProvider(parameters, generator));
+    qWarning() << "No fill colour provider for the textured fill type" << parameters.type();
+    return QImage();
+}
+
+} // namespace
+
+QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
+    const QColor &replacementColour, const FillColourProvider &provider)
+{
+    qCDebug(lcPixelFloodFill) << "attempting to fill starting with pixel at" << startPos << "...";
+    if (!canFillAt(image, startPos, replacementColour))
+        return QImage();
+
+    const QColor startColour = image->pixelColor(startPos);
+    if (!provider.allowsNoOpFills() && startColour == replacementColour) {
+        qCDebug(lcPixelFloodFill).nospace().noquote() << "The pixel at " << startPos << " ("
+            << colourName(startColour) << ") " << "is the same as what we want to replace it with ("
+            << colourName(replacementColour) << ") " << "and the fill colour provider ("
+            << provider.debugName() << ") doesn't allow this";
+        return QImage();
+    }
+    if (startColour != targetColour) {
+        qCDebug(lcPixelFloodFill).nospace().noquote() << "The pixel at " << startPos << " ("
+            << colourName(startColour) << ") " << "is not the same as our target colour: "
+            << colourName(targetColour);
+        return QImage();
+    }
+    if (!providesColours(provider))
+        return QImage();
+
+    qsizetype filled = 0;
+    const RowPainter painter(provider, replacementColour);
+    const QImage result = fillCopy(*image, targetColour, [&](auto &pixels) {
+        const FilledArea area = floodArea(image->size(), startPos, pixels);
+        for (int y = area.top; y <= area.bottom; ++y)
+            painter.paint(pixels, y, area.pixels.row(y), area.pixels.wordsPerRow());
+        filled = area.count;
+    });
+    qCDebug(lcPixelFloodFill) << "... filled" << filled << "pixels.";
+    return result;
+}
+
+QImage imageGreedyPixelFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
+    const QColor &replacementColour, const FillColourProvider &provider)
+{
+    if (!canFillAt(image, startPos, replacementColour))
+        return QImage();
+
+    const QColor startColour = image->pixelColor(startPos);
+    if (startColour == replacementColour) {
+        qCDebug(lcPixelFloodFill).nospace().noquote() << "The pixel at " << startPos << " ("
+            << colourName(startColour) << ") " << "is the same as what we want to replace it with: "
+            << colourName(replacementColour);
+        return QImage();
+    }
+    if (!providesColours(provider))
+        return QImage();
+
+    const RowPainter painter(provider, replacementColour);
+    return fillCopy(*image, targetColour, [&](auto &pixels) {
+        PixelBits matches(image->width(), 1);
+        for (int y = 0; y < image->height(); ++y) {
+            pixels.matchRow(y, matches.row(0));
+            painter.paint(pixels, y, matches.row(0), matches.wordsPerRow());
+        }
+    });
+}
+
+QImage texturedFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
+    const QColor &replacementColour, const TexturedFillParameters &parameters, QRandomGenerator *generator)
+{
+    return withTextureProvider(parameters, generator, [&](const FillColourProvider &provider) {
+        return imagePixelFloodFill(image, startPos, targetColour, replacementColour, provider);
+    });
+}
+
+QImage greedyTexturedFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
+    const QColor &replacementColour, const TexturedFillParameters &parameters, QRandomGenerator *generator)
+{
+    return withTextureProvider(parameters, generator, [&](const FillColourProvider &provider) {
+        return imageGreedyPixelFill(image, startPos, targetColour, replacementColour, provider);
+    });
+}

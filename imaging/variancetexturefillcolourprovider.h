@@ -1,0 +1,29 @@
+#ifndef VARIANCETEXTUREFILLCOLOURPROVIDER_H
+#define VARIANCETEXTUREFILLCOLOURPROVIDER_H
+
+#include "fillcolourprovider.h"
+
+#include <QRandomGenerator>
+
+class TexturedFillParameters;
+
+// Paints each pixel with the fill colour's hue, saturation and lightness shifted by independent
+// random offsets within the bounds of the enabled components. The result is always opaque.
+class VarianceTextureFillColourProvider : public FillColourProvider
+{
+public:
+    // The parameters and the generator must outlive the provider. Tests pass a seeded generator
+    // to get known draws.
+    explicit VarianceTextureFillColourProvider(const TexturedFillParameters &parameters,
+        QRandomGenerator *generator = QRandomGenerator::global());
+
+    QColor colour(const QColor &colour) const override;
+    bool allowsNoOpFills() const override;
+    QString debugName() const override;
+
+private:
+    const TexturedFillParameters *mParameters;
+    QRandomGenerator *mGenerator;
+};
+
+#endif // VARIANCETEXTUREFILLCOLOURPROVIDER_H

@@ -1,0 +1,53 @@
+// Times the image operations on large images. Run on demand; see the README.
+#include "benchmark.h"
+#include "imageutils.h"
+
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+namespace {
+
+// A size x size image of colourCount colours placed at random.
+QImage randomImage(int size, int colourCount)
+{
+    QRandomGenerator random(2);
+    QList<QRgb> palette;
+    for (int i = 0; i < colourCount; ++i)
+        palette << (random.generate() | 0xff000000);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size; ++x)
+            line[x] = palette.at(random.bounded(colourCount));
+    }
+    return image;
+}
+
+} // namespace
+
+int main()
+{
+    // The fills and operations log each call at debug level.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.*.debug=false"));
+    const QImage sixteenColours = randomImage(4096, 16);
+    QImage adjusted;
+    benchmark("modifyHsl, 4096x4096, 16 colours", 3, [&] { adjusted = sixteenColours; adjusted.detach(); }, [&] {
+        ImageUtils::modifyHsl(adjusted, 0.1, 0.1, 0.1, 0.0, AlphaAdjustment::DefaultAlphaAdjustment);
+    });
+    const QImage manyColours = randomImage(4096, 1 << 20);
+    benchmark("modifyHsl, 4096x4096, a million colours", 3, [&] { adjusted = manyColours; adjusted.detach(); }, [&] {
+        ImageUtils::modifyHsl(adjusted, 0.1, 0.1, 0.1, 0.0, AlphaAdjustment::DefaultAlphaAdjustment);
+    });
+
+    const QImage tenThousandColours = randomImage(2048, 10000);
+    benchmark("findUniqueColours, 2048x2048, 10,000 colours", 3, [&] {
+        QList<QColor> colours;
+        ImageUtils::findUniqueColours(tenThousandColours, 10000, colours);
+    });
+
+    const QList<QImage> layers(8, sixteenColours);
+    benchmark("rearrangeContentsIntoGrid, 8 layers 4096x4096, 16px cells", 3, [&] {
+        ImageUtils::rearrangeContentsIntoGrid(layers, 16, 16, 128, 512);
+    });
+    return 0;
+}

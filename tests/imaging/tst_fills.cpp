@@ -1,0 +1,504 @@
+#include "fillcolourprovider.h"
+#include "fills.h"
+#include "storedcolour.h"
+#include "texturedfillparameters.h"
+#include "variancetexturefillcolourprovider.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The colours of the map fixtures. 't' and 'u' are both fully transparent, but 'u' keeps red
+// colour bits: different colours in ARGB32, one colour once premultiplied.
+const QList<std::pair<QChar, QRgb>> legend{
+    {u'.', 0xffffffff}, {u'#', 0xff000000}, {u'r', 0xffff0000}, {u'B', 0xff0000ff},
+    {u'g', 0x8000ff00}, {u't', 0x00000000}, {u'u', 0x00ff0000}};
+
+QRgb legendPixel(QChar c)
+{
+    for (const auto &[key, pixel] : legend) {
+        if (key == c)
+            return pixel;
+    }
+    qFatal("no legend colour for %c", c.toLatin1());
+}
+
+// An image drawn as text, one character per pixel, converted to the format as a PNG is when it
+// is opened and made editable.
+QImage imageFromMap(const QStringList &rows, QImage::Format format)
+{
+    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, legendPixel(rows.at(y).at(x)));
+    }
+    return image.convertToFormat(format);
+}
+
+QColor legendColour(QChar c, QImage::Format format)
+{
+    return imageFromMap({QString(c)}, format).pixelColor(0, 0);
+}
+
+// The image as text again, each pixel named by the first legend entry of its colour.
+QStringList mapFromImage(const QImage &image)
+{
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x) {
+            QChar name = u'?';
+            for (const auto &[key, pixel] : legend) {
+                if (legendColour(key, image.format()) == image.pixelColor(x, y)) {
+                    name = key;
+                    break;
+                }
+            }
+            row += name;
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+class NoColoursProvider : public FillColourProvider
+{
+public:
+    bool canProvideColours() const override
+    {
+        return false;
+    }
+};
+
+// Paints a fixed colour whatever the fill colour, and so may start on the fill colour.
+class FixedColourProvider : public FillColourProvider
+{
+public:
+    explicit FixedColourProvider(const QColor &colour)
+        : mColour(colour)
+    {
+    }
+
+    QColor colour(const QColor &) const override
+    {
+        return mColour;
+    }
+
+    bool allowsNoOpFills() const override
+    {
+        return true;
+    }
+
+private:
+    QColor mColour;
+};
+
+// The flood fill as defined, one pixel at a time: the 4-connected pixels whose colour equals the
+// target, each painted with one colour from the provider.
+QImage referenceFloodFill(const QImage &source, const QPoint &start, const QColor &target, const QColor &replacement,
+    const FillColourProvider &provider)
+{
+    if (!source.rect().contains(start))
+        return QImage();
+    const QColor startColour = source.pixelColor(start);
+    if ((!provider.allowsNoOpFills() && startColour == replacement) || startColour != target || !provider.canProvideColours())
+        return QImage();
+
+    QImage result = source.copy();
+    QList<bool> visited(source.width() * source.height(), false);
+    QList<QPoint> work{start};
+    visited[start.x() + start.y() * source.width()] = true;
+    result.setPixelColor(start, provider.colour(replacement));
+    for (qsizetype i = 0; i < work.size(); ++i) {
+        const QPoint point = work.at(i);
+        for (const QPoint &step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+            const QPoint next = point + step;
+            if (!source.rect().contains(next) || visited.at(next.x() + next.y() * source.width())
+                || source.pixelColor(next) != target) {
+                continue;
+            }
+            visited[next.x() + next.y() * source.width()] = true;
+            work.append(next);
+            result.setPixelColor(next, provider.colour(replacement));
+        }
+    }
+    return result;
+}
+
+QImage referenceGreedyFill(const QImage &source, const QPoint &start, const QColor &target, const QColor &replacement,
+    const FillColourProvider &provider)
+{
+    if (!source.rect().contains(start) || source.pixelColor(start) == replacement || !provider.canProvideColours())
+        return QImage();
+    QImage result = source.copy();
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            if (source.pixelColor(x, y) == target)
+                result.setPixelColor(x, y, provider.colour(replacement));
+        }
+    }
+    return result;
+}
+
+// The stored values of the filled pixels, sorted, to compare what a fill painted without relying
+// on the order in which it painted.
+QList<QRgb> sortedPixels(const QImage &image)
+{
+    QList<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            pixels << image.pixel(x, y);
+    }
+    std::sort(pixels.begin(), pixels.end());
+    return pixels;
+}
+
+} // namespace
+
+class tst_Fills : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mapFixtures_data();
+    void mapFixtures();
+    void refusals_data();
+    void refusals();
+    void fillsEqualTheReference_data();
+    void fillsEqualTheReference();
+    void pngImagesFillInTheirOwnFormat();
+    void texturedFillPaintsVariedOpaqueColours_data();
+    void texturedFillPaintsVariedOpaqueColours();
+    void texturedFloodFillMayStartOnTheFillColour();
+    void greedyTexturedFillRefusesTheFillColour();
+    void plainFillKeepsTheFillColoursAlpha();
+    void swatchTexturedFillIsRefused();
+};
+
+void tst_Fills::mapFixtures_data()
+{
+    QTest::addColumn<QStringList>("map");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<bool>("greedy");
+    QTest::addColumn<QStringList>("expected");
+
+    const QImage::Format argb = QImage::Format_ARGB32;
+    const QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
+
+    QTest::newRow("one pixel") << QStringList{u"."_s} << premultiplied << QPoint(0, 0) << false << QStringList{u"B"_s};
+    const QStringList diamond{
+        u"..#.."_s,
+        u".#.#."_s,
+        u"#...#"_s,
+        u".#.#."_s,
+        u"..#.."_s};
+    QTest::newRow("no leak through diagonal gaps") << diamond << premultiplied << QPoint(2, 2) << false
+        << QStringList{
+            u"..#.."_s,
+            u".#B#."_s,
+            u"#BBB#"_s,
+            u".#B#."_s,
+            u"..#.."_s};
+    QTest::newRow("corner stays apart") << diamond << premultiplied << QPoint(0, 0) << false
+        << QStringList{
+            u"BB#.."_s,
+            u"B#.#."_s,
+            u"#...#"_s,
+            u".#.#."_s,
+            u"..#.."_s};
+    const QStringList edges{
+        u"...."_s,
+        u"##.."_s,
+        u"..#."_s};
+    QTest::newRow("stops at the edges without wrapping") << edges << argb << QPoint(0, 0) << false
+        << QStringList{
+            u"BBBB"_s,
+            u"##BB"_s,
+            u"..#B"_s};
+    const QStringList transparent{
+        u"tu#"_s,
+        u"utt"_s,
+        u"#tu"_s};
+    QTest::newRow("transparent colours differ in ARGB32") << transparent << argb << QPoint(0, 0) << false
+        << QStringList{
+            u"Bu#"_s,
+            u"utt"_s,
+            u"#tu"_s};
+    QTest::newRow("transparent is one colour premultiplied") << transparent << premultiplied << QPoint(0, 0) << false
+        << QStringList{
+            u"BB#"_s,
+            u"BBB"_s,
+            u"#BB"_s};
+    QTest::newRow("half-transparent area") << QStringList{u"gg#g"_s, u"#g#g"_s} << premultiplied << QPoint(1, 1) << false
+        << QStringList{u"BB#g"_s, u"#B#g"_s};
+    QTest::newRow("greedy reaches every area") << diamond << premultiplied << QPoint(2, 2) << true
+        << QStringList{
+            u"BB#BB"_s,
+            u"B#B#B"_s,
+            u"#BBB#"_s,
+            u"B#B#B"_s,
+            u"BB#BB"_s};
+    QTest::newRow("greedy transparent in ARGB32") << transparent << argb << QPoint(1, 1) << true
+        << QStringList{
+            u"Bu#"_s,
+            u"uBB"_s,
+            u"#Bu"_s};
+    QTest::newRow("greedy transparent premultiplied") << transparent << premultiplied << QPoint(1, 1) << true
+        << QStringList{
+            u"BB#"_s,
+            u"BBB"_s,
+            u"#BB"_s};
+}
+
+void tst_Fills::mapFixtures()
+{
+    QFETCH(QStringList, map);
+    QFETCH(QImage::Format, format);
+    QFETCH(QPoint, start);
+    QFETCH(bool, greedy);
+    QFETCH(QStringList, expected);
+
+    const QImage image = imageFromMap(map, format);
+    const QImage before = image.copy();
+    const QColor blue = legendColour(u'B', format);
+    const FillColourProvider provider;
+    const QImage filled = greedy ? imageGreedyPixelFill(&image, start, image.pixelColor(start), blue, provider)
+                                 : imagePixelFloodFill(&image, start, image.pixelColor(start), blue, provider);
+    QCOMPARE(filled.format(), format);
+    QCOMPARE(mapFromImage(filled), expected);
+    QCOMPARE(image, before);
+}
+
+void tst_Fills::refusals_data()
+{
+    QTest::addColumn<QStringList>("map");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QChar>("target");
+    QTest::addColumn<QChar>("replacement");
+    QTest::addColumn<bool>("floodRefuses");
+    QTest::addColumn<bool>("greedyRefuses");
+
+    const QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
+    const QStringList map{u"..#"_s, u"#.r"_s};
+    QTest::newRow("start past the right edge") << map << premultiplied << QPoint(3, 0) << QChar(u'.') << QChar(u'B') << true << true;
+    QTest::newRow("start above the image") << map << premultiplied << QPoint(0, -1) << QChar(u'.') << QChar(u'B') << true << true;
+    QTest::newRow("start already has the fill colour") << map << premultiplied << QPoint(2, 1) << QChar(u'r') << QChar(u'r') << true << true;
+    QTest::newRow("one pixel of the fill colour") << QStringList{u"B"_s} << premultiplied << QPoint(0, 0) << QChar(u'B') << QChar(u'B') << true << true;
+    // The greedy fill doesn't need the start pixel to be of the target colour.
+    QTest::newRow("start isn't the target colour") << map << premultiplied << QPoint(0, 0) << QChar(u'#') << QChar(u'B') << true << false;
+    QTest::newRow("target colour nowhere") << map << premultiplied << QPoint(0, 0) << QChar(u'g') << QChar(u'B') << true << false;
+    QTest::newRow("indexed image") << map << QImage::Format_Indexed8 << QPoint(0, 0) << QChar(u'.') << QChar(u'B') << true << true;
+}
+
+void tst_Fills::refusals()
+{
+    QFETCH(QStringList, map);
+    QFETCH(QImage::Format, format);
+    QFETCH(QPoint, start);
+    QFETCH(QChar, target);
+    QFETCH(QChar, replacement);
+    QFETCH(bool, floodRefuses);
+    QFETCH(bool, greedyRefuses);
+
+    const QImage image = imageFromMap(map, format);
+    const QColor targetColour = legendColour(target, QImage::Format_ARGB32);
+    const QColor replacementColour = legendColour(replacement, QImage::Format_ARGB32);
+    const FillColourProvider provider;
+    const bool indexed = format == QImage::Format_Indexed8;
+    if (indexed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot fill an image with the indexed format")));
+    QCOMPARE(imagePixelFloodFill(&image, start, targetColour, replacementColour, provider).isNull(), floodRefuses);
+    if (indexed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot fill an image with the indexed format")));
+    const QImage greedy = imageGreedyPixelFill(&image, start, targetColour, replacementColour, provider);
+    QCOMPARE(greedy.isNull(), greedyRefuses);
+    // A greedy fill whose target is nowhere is a copy, not a refusal.
+    if (!greedyRefuses && target == u'g')
+        QCOMPARE(greedy, image);
+
+    const NoColoursProvider noColours;
+    const QPoint inside(0, 0);
+    const QColor insideColour = image.pixelColor(inside);
+    if (!indexed) {
+        QVERIFY(imagePixelFloodFill(&image, inside, insideColour, replacementColour, noColours).isNull());
+        QVERIFY(imageGreedyPixelFill(&image, inside, insideColour, replacementColour, noColours).isNull());
+    }
+}
+
+void tst_Fills::fillsEqualTheReference_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("ARGB32") << QImage::Format_ARGB32;
+    QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("RGB32") << QImage::Format_RGB32;
+    QTest::newRow("RGB888 (through QColor)") << QImage::Format_RGB888;
+    QTest::newRow("RGBA64 (through QColor)") << QImage::Format_RGBA64;
+}
+
+void tst_Fills::fillsEqualTheReference()
+{
+    QFETCH(QImage::Format, format);
+    QRandomGenerator random(1234);
+    // Stored values including odd ones: transparent with colour bits, premultiplied components
+    // above alpha, RGB32 pixels without the unused byte set.
+    const QList<QRgb> pool{0x00000000, 0x00ff0000, 0x80402010, 0x80ff0000, 0xffffffff, 0xff000000,
+        0x7f00ff00, 0x00ffffff, 0x12345678, 0xff0000ff};
+    for (int round = 0; round < 300; ++round) {
+        // Two colours make large winding areas; wide images take several words per row.
+        QList<QRgb> palette;
+        for (int i = 0; i < 2 + round % 2; ++i)
+            palette << (random.bounded(4) ? pool.at(random.bounded(int(pool.size()))) : random.generate());
+        const int width = round % 3 ? random.bounded(1, 12) : random.bounded(60, 200);
+        const int height = random.bounded(1, 12);
+        // Stored values go straight into the 32-bit formats; the others get them converted.
+        const bool storesRgb32 = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
+            || format == QImage::Format_RGB32;
+        QImage image(width, height, storesRgb32 ? format : QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                reinterpret_cast<QRgb *>(image.scanLine(y))[x] = palette.at(random.bounded(int(palette.size())));
+        }
+        image = image.convertToFormat(format);
+
+        const QPoint start(random.bounded(-1, width + 1), random.bounded(-1, height + 1));
+        const QPoint other(random.bounded(width), random.bounded(height));
+        const QColor target = image.rect().contains(start) && random.bounded(4) ? image.pixelColor(start) : image.pixelColor(other);
+        const QColor replacement = random.bounded(3) ? image.pixelColor(QPoint(random.bounded(width), random.bounded(height)))
+                                                     : QColor::fromRgba(random.generate());
+        const FillColourProvider plain;
+        const FixedColourProvider fixed(QColor::fromRgba(random.generate()));
+        const FillColourProvider &provider = random.bounded(2) ? plain : static_cast<const FillColourProvider &>(fixed);
+
+        const QString where = QStringLiteral("round %1, %2x%3 from (%4, %5)").arg(round).arg(width).arg(height).arg(start.x()).arg(start.y());
+        QVERIFY2(imagePixelFloodFill(&image, start, target, replacement, provider)
+                == referenceFloodFill(image, start, target, replacement, provider),
+            qPrintable(where));
+        QVERIFY2(imageGreedyPixelFill(&image, start, target, replacement, provider)
+                == referenceGreedyFill(image, start, target, replacement, provider),
+            qPrintable(where));
+    }
+}
+
+void tst_Fills::pngImagesFillInTheirOwnFormat()
+{
+    // A PNG opens as ARGB32, where transparent pixels keep their colour bits and differ.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("transparent.png"));
+    QVERIFY(imageFromMap({u"tu"_s, u"ut"_s}, QImage::Format_ARGB32).save(path));
+    const QImage loaded(path);
+    QCOMPARE(loaded.format(), QImage::Format_ARGB32);
+
+    const QColor blue(Qt::blue);
+    const FillColourProvider provider;
+    QCOMPARE(mapFromImage(imagePixelFloodFill(&loaded, QPoint(0, 0), loaded.pixelColor(0, 0), blue, provider)),
+        (QStringList{u"Bu"_s, u"ut"_s}));
+    const QImage premultiplied = loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(mapFromImage(imagePixelFloodFill(&premultiplied, QPoint(0, 0), premultiplied.pixelColor(0, 0), blue, provider)),
+        (QStringList{u"BB"_s, u"BB"_s}));
+}
+
+void tst_Fills::texturedFillPaintsVariedOpaqueColours_data()
+{
+    QTest::addColumn<bool>("greedy");
+    QTest::newRow("flood") << false;
+    QTest::newRow("greedy") << true;
+}
+
+void tst_Fills::texturedFillPaintsVariedOpaqueColours()
+{
+    QFETCH(bool, greedy);
+
+    TexturedFillParameters parameters;
+    parameters.lightness()->setEnabled(true);
+    parameters.lightness()->setVarianceLowerBound(-0.3);
+    parameters.lightness()->setVarianceUpperBound(0.3);
+    parameters.hue()->setEnabled(true);
+    parameters.hue()->setVarianceLowerBound(-0.1);
+    parameters.hue()->setVarianceUpperBound(0.1);
+
+    // The '#' pixels are outside the fill and keep their colour.
+    const QImage image = imageFromMap({u"..#"_s, u"..."_s, u"#.."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QColor fillColour(40, 120, 200, 128);
+    QRandomGenerator generator(99);
+    const QImage filled = greedy ? greedyTexturedFill(&image, QPoint(0, 0), image.pixelColor(0, 0), fillColour, parameters, &generator)
+                                 : texturedFill(&image, QPoint(0, 0), image.pixelColor(0, 0), fillColour, parameters, &generator);
+    QVERIFY(!filled.isNull());
+
+    // The same draws from a generator seeded alike give the same seven colours, in some order.
+    QRandomGenerator twin(99);
+    const VarianceTextureFillColourProvider provider(parameters, &twin);
+    QImage expected = image.copy();
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (image.pixelColor(x, y) != Qt::black)
+                expected.setPixelColor(x, y, provider.colour(fillColour));
+        }
+    }
+    QCOMPARE(sortedPixels(filled), sortedPixels(expected));
+    QCOMPARE(filled.pixelColor(2, 0), QColor(Qt::black));
+    QCOMPARE(filled.pixelColor(0, 2), QColor(Qt::black));
+    QCOMPARE(twin.generate(), generator.generate());
+    for (const QRgb pixel : sortedPixels(filled))
+        QCOMPARE(qAlpha(pixel), 255);
+}
+
+void tst_Fills::texturedFloodFillMayStartOnTheFillColour()
+{
+    TexturedFillParameters parameters;
+    const QImage image = imageFromMap({u"BB"_s, u"#B"_s}, QImage::Format_ARGB32_Premultiplied);
+    const QColor blue(Qt::blue);
+    QVERIFY(imagePixelFloodFill(&image, QPoint(0, 0), blue, blue, FillColourProvider()).isNull());
+
+    parameters.saturation()->setEnabled(true);
+    parameters.saturation()->setVarianceLowerBound(-0.5);
+    parameters.saturation()->setVarianceUpperBound(-0.5);
+    const QImage filled = texturedFill(&image, QPoint(0, 0), blue, blue, parameters);
+    QCOMPARE(filled.pixelColor(0, 0), storedColour(QColor::fromHslF(blue.hslHueF(), 0.5f, 0.5f), image.format()));
+    QCOMPARE(filled.pixelColor(1, 1), filled.pixelColor(0, 0));
+    QCOMPARE(filled.pixelColor(0, 1), QColor(Qt::black));
+}
+
+void tst_Fills::greedyTexturedFillRefusesTheFillColour()
+{
+    TexturedFillParameters parameters;
+    parameters.lightness()->setEnabled(true);
+    const QImage image = imageFromMap({u"B."_s}, QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(greedyTexturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters).isNull());
+    QVERIFY(!greedyTexturedFill(&image, QPoint(1, 0), QColor(Qt::white), QColor(Qt::blue), parameters).isNull());
+}
+
+void tst_Fills::plainFillKeepsTheFillColoursAlpha()
+{
+    const QImage image = imageFromMap({u".."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QColor halfRed(255, 0, 0, 128);
+    const QImage plain = imagePixelFloodFill(&image, QPoint(0, 0), QColor(Qt::white), halfRed, FillColourProvider());
+    QCOMPARE(plain.pixelColor(1, 0).alpha(), 128);
+
+    TexturedFillParameters parameters;
+    const QImage textured = texturedFill(&image, QPoint(0, 0), QColor(Qt::white), halfRed, parameters);
+    QCOMPARE(textured.pixelColor(1, 0), QColor(Qt::red));
+}
+
+void tst_Fills::swatchTexturedFillIsRefused()
+{
+    // Swatch textures have no colour provider here yet.
+    TexturedFillParameters parameters;
+    parameters.setType(TexturedFillParameters::SwatchFillType);
+    const QImage image = imageFromMap({u".."_s}, QImage::Format_ARGB32_Premultiplied);
+    QTest::ignoreMessage(QtWarningMsg, "No fill colour provider for the textured fill type TexturedFillParameters::SwatchFillType");
+    QVERIFY(texturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::red), parameters).isNull());
+}
+
+QTEST_GUILESS_MAIN(tst_Fills)
+
+#include "tst_fills.moc"
