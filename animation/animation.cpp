@@ -1,7 +1,5 @@
 #include "animation.h"
 
-#include "jsonnumber.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -150,13 +148,13 @@ void Animation::read(const QJsonObject &json)
 {
     setName(json.value(QStringLiteral("name")).toString());
     // Without a frame rate the playback and the GIF export would have nothing sensible to time by.
-    const int fps = JsonNumber::toInt(json.value(QStringLiteral("fps")), defaultFps);
+    const int fps = json.value(QStringLiteral("fps")).toInt(defaultFps);
     setFps(fps >= 1 ? fps : defaultFps);
-    setFrameX(JsonNumber::toInt(json.value(QStringLiteral("frameX")), 0));
-    setFrameY(JsonNumber::toInt(json.value(QStringLiteral("frameY")), 0));
-    setFrameCount(JsonNumber::toInt(json.value(QStringLiteral("frameCount")), 0));
-    setFrameWidth(JsonNumber::toInt(json.value(QStringLiteral("frameWidth")), 0));
-    setFrameHeight(JsonNumber::toInt(json.value(QStringLiteral("frameHeight")), 0));
+    setFrameX(json.value(QStringLiteral("frameX")).toInt(0));
+    setFrameY(json.value(QStringLiteral("frameY")).toInt(0));
+    setFrameCount(json.value(QStringLiteral("frameCount")).toInt(0));
+    setFrameWidth(json.value(QStringLiteral("frameWidth")).toInt(0));
+    setFrameHeight(json.value(QStringLiteral("frameHeight")).toInt(0));
     setReverse(json.value(QStringLiteral("reverse")).toBool(false));
 }
 

@@ -1,7 +1,5 @@
 #include "animationsystem.h"
 
-#include "jsonnumber.h"
-
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -324,7 +322,7 @@ void AnimationSystem::readCurrentLayout(const QJsonObject &json)
     }
 
     mCurrentAnimationPlayback.read(json.value(QStringLiteral("currentAnimationPlayback")).toObject());
-    setCurrentAnimationIndex(JsonNumber::toInt(json.value(QStringLiteral("currentAnimationIndex")), -1));
+    setCurrentAnimationIndex(json.value(QStringLiteral("currentAnimationIndex")).toInt(-1));
 }
 
 void AnimationSystem::readLegacyLayout(const QJsonObject &json)
