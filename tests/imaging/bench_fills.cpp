@@ -56,7 +56,8 @@ void benchmarkFills(int size, int runs)
     const QImage uniform = uniformImage(size);
     // Every fill returns a new image: this is the least that any of them can take.
     benchmark(prefix + "QImage::copy() alone", runs, [&] {
-        uniform.copy();
+        const QImage copy = uniform.copy();
+        Q_UNUSED(copy);
     });
     benchmark(prefix + "flood fill, uniform", runs, [&] {
         imagePixelFloodFill(&uniform, QPoint(size / 2, size / 2), white, red, plain);
