@@ -365,7 +365,9 @@ QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWid
             qWarning() << "rearrangeContentsIntoGrid could not allocate an image of" << newWidth << "x" << newHeight;
             return {};
         }
-        target.fill(Qt::transparent);
+        // Cells cover the whole new image unless the old sheet has fewer of them.
+        if (cellCount < qint64(columns) * rows)
+            target.fill(Qt::transparent);
         uchar *targetBits = target.bits();
         for (qint64 cell = 0; cell < cellCount; ++cell) {
             const qsizetype sourceX = (cell % oldColumns) * cellWidth;

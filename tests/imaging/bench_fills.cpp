@@ -54,6 +54,11 @@ void benchmarkFills(int size, int runs)
     const QByteArray prefix = QByteArray::number(size) + "x" + QByteArray::number(size) + " ";
 
     const QImage uniform = uniformImage(size);
+    // Every fill returns a new image: this is the least that any of them can take.
+    benchmark(prefix + "QImage::copy() alone", runs, [&] {
+        const QImage copy = uniform.copy();
+        Q_UNUSED(copy);
+    });
     benchmark(prefix + "flood fill, uniform", runs, [&] {
         imagePixelFloodFill(&uniform, QPoint(size / 2, size / 2), white, red, plain);
     });

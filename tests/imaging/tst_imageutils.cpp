@@ -1,6 +1,7 @@
 #include "imageutils.h"
 #include "storedcolour.h"
 
+#include <QMetaEnum>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -89,6 +90,7 @@ private slots:
     void modifyHslAgreesAcrossFormats_data();
     void modifyHslAgreesAcrossFormats();
     void modifyHslLeavesIndexedImages();
+    void alphaAdjustmentFlagsHaveKeyNames();
     void strokeRectWithDashes();
     void rearrangeContentsIntoGrid_data();
     void rearrangeContentsIntoGrid();
@@ -348,6 +350,15 @@ void tst_ImageUtils::modifyHslLeavesIndexedImages()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot adjust the colours of an image with the indexed format")));
     ImageUtils::modifyHsl(image, 0.5, 0.5, 0.5, 0.5, AlphaAdjustment::DefaultAlphaAdjustment);
     QCOMPARE(image, before);
+}
+
+void tst_ImageUtils::alphaAdjustmentFlagsHaveKeyNames()
+{
+    const QMetaEnum flags = QMetaEnum::fromType<AlphaAdjustment::AlphaAdjustmentFlags>();
+    QVERIFY(flags.isFlag());
+    QCOMPARE(QByteArray(flags.valueToKeys(AlphaAdjustment::DoNotModifyFullyTransparentPixels | AlphaAdjustment::DoNotModifyFullyOpaquePixels)),
+        QByteArray("DoNotModifyFullyTransparentPixels|DoNotModifyFullyOpaquePixels"));
+    QCOMPARE(flags.keyToValue("DefaultAlphaAdjustment"), 0);
 }
 
 void tst_ImageUtils::strokeRectWithDashes()
