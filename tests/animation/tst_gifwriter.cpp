@@ -364,10 +364,27 @@ void tst_GifWriter::unusableFrames()
     QCOMPARE(GifDecoders::largestDifference(GifDecoders::composite(stream).last(),
                                             GifDecoders::expectedPicture(solidFrame(8, 8, Qt::black), QSize(8, 8))), 0);
 
+    // A writer asked for a canvas the format cannot hold writes the nearest one it can.
+    for (const QSize &size : { QSize(0, 0), QSize(GifWriter::maximumSide + 5, 2) }) {
+        QByteArray clamped;
+        QBuffer buffer(&clamped);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("GIF canvas size .* is out of range")));
+        {
+            GifWriter writer(size, 5, buffer);
+            writer.write_frame(spriteFrame(4, 4, 0));
+        }
+        GifDecoders::Stream written;
+        QCOMPARE(GifDecoders::readStrictly(clamped, written), QString());
+        QCOMPARE(written.frames.size(), 1);
+        QCOMPARE(written.size, size.expandedTo(QSize(1, 1)).boundedTo(QSize(GifWriter::maximumSide, GifWriter::maximumSide)));
+    }
+
     // The widest canvas there is.
     const QImage wide = solidFrame(GifWriter::maximumSide, 1, QColor(1, 2, 3));
-    QCOMPARE(GifDecoders::readStrictly(GifWriter::encode({ wide }, 5, true), stream), QString());
-    QCOMPARE(stream.size, QSize(GifWriter::maximumSide, 1));
+    GifDecoders::Stream widest;
+    QCOMPARE(GifDecoders::readStrictly(GifWriter::encode({ wide }, 5, true), widest), QString());
+    QCOMPARE(widest.size, QSize(GifWriter::maximumSide, 1));
 }
 
 void tst_GifWriter::paletteKeepsEveryColourThatFits()
