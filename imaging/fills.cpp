@@ -2,6 +2,7 @@
 
 #include "fillcolourprovider.h"
 #include "rawcolourmatcher.h"
+#include "swatchtexturefillcolourprovider.h"
 #include "texturedfillparameters.h"
 #include "variancetexturefillcolourprovider.h"
 
@@ -356,8 +357,7 @@ QImage withTextureProvider(const TexturedFillParameters &parameters, QRandomGene
 {
     if (parameters.type() == TexturedFillParameters::VarianceFillType)
         return fill(VarianceTextureFillColourProvider(parameters, generator));
-    qWarning() << "No fill colour provider for the textured fill type" << parameters.type();
-    return QImage();
+    return fill(SwatchTextureFillColourProvider(parameters, generator));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 TexturedFillParameters::TexturedFillParameters(QObject *parent)
     : QObject(parent)
 {
+    mSwatch.setObjectName(QStringLiteral("texturedFillParametersSwatch"));
 }
 
 TexturedFillParameters::TexturedFillType TexturedFillParameters::type() const
@@ -51,6 +52,16 @@ const TexturedFillVarianceParameter *TexturedFillParameters::lightness() const
     return &mLightness;
 }
 
+ProbabilitySwatch *TexturedFillParameters::swatch()
+{
+    return &mSwatch;
+}
+
+const ProbabilitySwatch *TexturedFillParameters::swatch() const
+{
+    return &mSwatch;
+}
+
 void TexturedFillParameters::copy(TexturedFillParameters *other)
 {
     if (!other) {
@@ -62,6 +73,7 @@ void TexturedFillParameters::copy(TexturedFillParameters *other)
     mHue.copy(other->mHue);
     mSaturation.copy(other->mSaturation);
     mLightness.copy(other->mLightness);
+    mSwatch.copy(other->mSwatch);
 }
 
 void TexturedFillParameters::reset()
@@ -70,4 +82,5 @@ void TexturedFillParameters::reset()
     mHue.reset();
     mSaturation.reset();
     mLightness.reset();
+    mSwatch.reset();
 }

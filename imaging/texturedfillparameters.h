@@ -1,13 +1,15 @@
 #ifndef TEXTUREDFILLPARAMETERS_H
 #define TEXTUREDFILLPARAMETERS_H
 
+#include "probabilityswatch.h"
 #include "texturedfillvarianceparameter.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The settings of the textured fills: which kind of texture, and the variation of hue,
-// saturation and lightness that the variance texture applies to the fill colour.
+// The settings of the textured fills: which kind of texture, the variation of hue, saturation
+// and lightness that the variance texture applies to the fill colour, and the weighted colours
+// that the swatch texture draws from.
 class TexturedFillParameters : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ class TexturedFillParameters : public QObject
     Q_PROPERTY(TexturedFillVarianceParameter *hue READ hue CONSTANT)
     Q_PROPERTY(TexturedFillVarianceParameter *saturation READ saturation CONSTANT)
     Q_PROPERTY(TexturedFillVarianceParameter *lightness READ lightness CONSTANT)
+    Q_PROPERTY(ProbabilitySwatch *swatch READ swatch CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("")
 
@@ -36,10 +39,13 @@ public:
     const TexturedFillVarianceParameter *saturation() const;
     TexturedFillVarianceParameter *lightness();
     const TexturedFillVarianceParameter *lightness() const;
+    ProbabilitySwatch *swatch();
+    const ProbabilitySwatch *swatch() const;
 
     // Takes other's settings; only values that change are announced.
     Q_INVOKABLE void copy(TexturedFillParameters *other);
-    // Back to the variance type with every component disabled and zero bounds, silently.
+    // Back to the variance type with every component disabled and zero bounds, silently, and an
+    // empty swatch.
     void reset();
 
 signals:
@@ -50,6 +56,7 @@ private:
     TexturedFillVarianceParameter mHue;
     TexturedFillVarianceParameter mSaturation;
     TexturedFillVarianceParameter mLightness;
+    ProbabilitySwatch mSwatch;
 };
 
 #endif // TEXTUREDFILLPARAMETERS_H

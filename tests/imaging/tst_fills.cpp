@@ -1,6 +1,7 @@
 #include "fillcolourprovider.h"
 #include "fills.h"
 #include "storedcolour.h"
+#include "swatchtexturefillcolourprovider.h"
 #include "texturedfillparameters.h"
 #include "variancetexturefillcolourprovider.h"
 
@@ -179,7 +180,10 @@ private slots:
     void texturedFloodFillMayStartOnTheFillColour();
     void greedyTexturedFillRefusesTheFillColour();
     void plainFillKeepsTheFillColoursAlpha();
-    void swatchTexturedFillIsRefused();
+    void swatchTextureDrawsByProbability();
+    void swatchTextureWithoutUsableColoursRefusesBothFills_data();
+    void swatchTextureWithoutUsableColoursRefusesBothFills();
+    void swatchProviderWithoutChancesGivesTheFillColour();
 };
 
 void tst_Fills::mapFixtures_data()
@@ -489,14 +493,90 @@ void tst_Fills::plainFillKeepsTheFillColoursAlpha()
     QCOMPARE(textured.pixelColor(1, 0), QColor(Qt::red));
 }
 
-void tst_Fills::swatchTexturedFillIsRefused()
+namespace {
+
+// A swatch texture of red, green and blue with the probabilities 1, 0 and 3: chances 1/3, 0, 1.
+void setUpSwatchTexture(TexturedFillParameters &parameters)
 {
-    // Swatch textures have no colour provider here yet.
+    parameters.setType(TexturedFillParameters::SwatchFillType);
+    parameters.swatch()->addColoursWithProbabilities({QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)},
+                                                     {1.0, 0.0, 3.0});
+}
+
+} // namespace
+
+void tst_Fills::swatchTextureDrawsByProbability()
+{
+    TexturedFillParameters parameters;
+    setUpSwatchTexture(parameters);
+    const QImage image = imageFromMap({u"........"_s, u"........"_s}, QImage::Format_ARGB32_Premultiplied);
+    const QColor start = image.pixelColor(0, 0);
+
+    QRandomGenerator generator(7);
+    const QImage filled = texturedFill(&image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &generator);
+    QVERIFY(!filled.isNull());
+
+    // The same draws, mapped by hand: a draw of at most a quarter of the range picks red, any
+    // other blue; green, with no chance, never appears.
+    QRandomGenerator twin(7);
+    QList<QColor> expected;
+    for (int i = 0; i < 16; ++i)
+        expected.append(twin.generateDouble() * (4.0 / 3.0) <= 1.0 / 3.0 ? QColor(Qt::red) : QColor(Qt::blue));
+    QList<QColor> painted;
+    for (int y = 0; y < filled.height(); ++y) {
+        for (int x = 0; x < filled.width(); ++x)
+            painted.append(filled.pixelColor(x, y));
+    }
+    std::sort(expected.begin(), expected.end(), [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
+    std::sort(painted.begin(), painted.end(), [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
+    QCOMPARE(painted, expected);
+    QVERIFY(!painted.contains(QColor(Qt::green)));
+
+    QRandomGenerator greedyGenerator(7);
+    QVERIFY(!greedyTexturedFill(&image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &greedyGenerator).isNull());
+}
+
+void tst_Fills::swatchTextureWithoutUsableColoursRefusesBothFills_data()
+{
+    QTest::addColumn<bool>("greedy");
+    QTest::addColumn<bool>("withColours");
+    QTest::newRow("flood, empty swatch") << false << false;
+    QTest::newRow("greedy, empty swatch") << true << false;
+    QTest::newRow("flood, zero probabilities") << false << true;
+    QTest::newRow("greedy, zero probabilities") << true << true;
+}
+
+void tst_Fills::swatchTextureWithoutUsableColoursRefusesBothFills()
+{
+    QFETCH(bool, greedy);
+    QFETCH(bool, withColours);
     TexturedFillParameters parameters;
     parameters.setType(TexturedFillParameters::SwatchFillType);
+    if (withColours) {
+        parameters.swatch()->addColoursWithProbabilities({QColor(Qt::red)}, {0.0});
+        QTest::ignoreMessage(QtWarningMsg, "Sum of chances for textured fill swatch colours is zero!");
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, "Textured fill swatch is empty!");
+    }
     const QImage image = imageFromMap({u".."_s}, QImage::Format_ARGB32_Premultiplied);
-    QTest::ignoreMessage(QtWarningMsg, "No fill colour provider for the textured fill type TexturedFillParameters::SwatchFillType");
-    QVERIFY(texturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::red), parameters).isNull());
+    const QColor start = image.pixelColor(0, 0);
+    const QImage filled = greedy ? greedyTexturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters)
+                                 : texturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters);
+    QVERIFY(filled.isNull());
+}
+
+void tst_Fills::swatchProviderWithoutChancesGivesTheFillColour()
+{
+    TexturedFillParameters parameters;
+    parameters.setType(TexturedFillParameters::SwatchFillType);
+    QTest::ignoreMessage(QtWarningMsg, "Textured fill swatch is empty!");
+    const SwatchTextureFillColourProvider provider(parameters);
+    QVERIFY(!provider.canProvideColours());
+    QCOMPARE(provider.colour(QColor(Qt::cyan)), QColor(Qt::cyan));
+
+    // Colours added after the provider was made have no chances and are never indexed.
+    parameters.swatch()->addColoursWithProbabilities({QColor(Qt::red)}, {1.0});
+    QCOMPARE(provider.colour(QColor(Qt::cyan)), QColor(Qt::cyan));
 }
 
 QTEST_GUILESS_MAIN(tst_Fills)

@@ -31,6 +31,8 @@ void tst_TexturedFillParameters::initialValues()
         QVERIFY(!parameter->parent());
     }
     QVERIFY(parameters.hue() != parameters.saturation() && parameters.saturation() != parameters.lightness());
+    QVERIFY(parameters.swatch()->colours().isEmpty());
+    QCOMPARE(parameters.swatch()->objectName(), QStringLiteral("texturedFillParametersSwatch"));
 }
 
 void tst_TexturedFillParameters::varianceSettersAnnounceOnlyChanges_data()
@@ -118,6 +120,7 @@ void tst_TexturedFillParameters::copyTakesEverySetting()
     source.hue()->setEnabled(true);
     source.saturation()->setVarianceLowerBound(-0.1);
     source.lightness()->setVarianceUpperBound(0.3);
+    source.swatch()->addColoursWithProbabilities({QColor(Qt::red), QColor(Qt::blue)}, {0.5, 2.0});
 
     TexturedFillParameters target;
     QSignalSpy typeSpy(&target, &TexturedFillParameters::typeChanged);
@@ -128,6 +131,8 @@ void tst_TexturedFillParameters::copyTakesEverySetting()
     QVERIFY(target.hue()->isEnabled());
     QCOMPARE(target.saturation()->varianceLowerBound(), -0.1);
     QCOMPARE(target.lightness()->varianceUpperBound(), 0.3);
+    QCOMPARE(target.swatch()->colours().size(), 2);
+    QCOMPARE(target.swatch()->probabilities(), (QList<double>{0.5, 2.0}));
     QCOMPARE(typeSpy.count(), 1);
     QCOMPARE(hueSpy.count(), 1);
 
@@ -151,12 +156,15 @@ void tst_TexturedFillParameters::resetIsSilent()
     parameters.setType(TexturedFillParameters::SwatchFillType);
     parameters.lightness()->setEnabled(true);
     parameters.lightness()->setVarianceLowerBound(-0.2);
+    parameters.swatch()->addColoursWithProbabilities({QColor(Qt::red)}, {1.0});
     QSignalSpy typeSpy(&parameters, &TexturedFillParameters::typeChanged);
     QSignalSpy lightnessSpy(parameters.lightness(), &TexturedFillVarianceParameter::enabledChanged);
     parameters.reset();
     QCOMPARE(parameters.type(), TexturedFillParameters::VarianceFillType);
     QVERIFY(!parameters.lightness()->isEnabled());
     QCOMPARE(parameters.lightness()->varianceLowerBound(), 0.0);
+    QVERIFY(parameters.swatch()->colours().isEmpty());
+    QVERIFY(parameters.swatch()->probabilities().isEmpty());
     QCOMPARE(typeSpy.count(), 0);
     QCOMPARE(lightnessSpy.count(), 0);
 }

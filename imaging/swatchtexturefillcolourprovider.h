@@ -1,0 +1,36 @@
+#ifndef SWATCHTEXTUREFILLCOLOURPROVIDER_H
+#define SWATCHTEXTUREFILLCOLOURPROVIDER_H
+
+#include "fillcolourprovider.h"
+
+#include <QList>
+#include <QRandomGenerator>
+
+class TexturedFillParameters;
+
+// Paints each pixel with a colour drawn from the parameters' probability swatch, weighted by the
+// colours' probabilities. The chances are worked out once, when the provider is made; the swatch
+// must not change during the fill.
+class SwatchTextureFillColourProvider : public FillColourProvider
+{
+public:
+    // The parameters and the generator must outlive the provider. Tests pass a seeded generator
+    // to get known draws.
+    explicit SwatchTextureFillColourProvider(const TexturedFillParameters &parameters,
+        QRandomGenerator *generator = QRandomGenerator::global());
+
+    // Without usable chances this gives the fill colour back, so that a caller that forgot to ask
+    // canProvideColours() still gets a defined colour.
+    QColor colour(const QColor &colour) const override;
+    bool allowsNoOpFills() const override;
+    bool canProvideColours() const override;
+    QString debugName() const override;
+
+private:
+    const TexturedFillParameters *mParameters;
+    QRandomGenerator *mGenerator;
+    QList<double> mChances;
+    double mChanceSum = 0.0;
+};
+
+#endif // SWATCHTEXTUREFILLCOLOURPROVIDER_H
