@@ -1,0 +1,169 @@
+#include "qzerezuzauithread.h"
+
+#include "qzerezuzacursor.h"
+#include "qzerezuzaevent.h"
+#include "qzerezuzaintegration.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <SDL3/SDL.h>
+
+#include <future>
+#include <system_error>
+
+namespace QZerezUzaX11 {
+
+namespace {
+
+struct StartAnswer
+{
+    bool started = false;
+    QString error;
+};
+
+void SDLCALL runFunction(void *data)
+{
+    (*static_cast<const std::function<void()> *>(data))();
+}
+
+} // namespace
+
+QZerezUzaUiThread::~QZerezUzaUiThread()
+{
+    stop();
+}
+
+bool QZerezUzaUiThread::start(QString *error)
+{
+    std::promise<StartAnswer> promise;
+    std::future<StartAnswer> answer = promise.get_future();
+
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    const QByteArray version = QCoreApplication::applicationVersion().toUtf8();
+    const QString desktopFileName = QGuiApplication::desktopFileName();
+    const QByteArray identifier = (desktopFileName.isEmpty() ? QCoreApplication::applicationName() : desktopFileName).toUtf8();
+
+    mStop.store(false);
+    try {
+        mThread = std::thread([this, name, version, identifier, promise = std::move(promise)]() mutable {
+            SDL_SetAppMetadata(name.constData(), version.constData(), identifier.constData());
+            // The plugin drives X11 only; without this a Wayland session would get another back end.
+            SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "x11");
+            SDL_SetHint("SDL_APP_ID", identifier.constData());
+            SDL_SetHint("SDL_NO_SIGNAL_HANDLERS", "1");
+            SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
+            SDL_SetHint("SDL_VIDEO_ALLOW_SCREENSAVER", "1");
+            SDL_SetHint("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1");
+            if (!SDL_Init(SDL_INIT_VIDEO)) {
+                // SDL's error text belongs to this thread, so it is read here.
+                promise.set_value({false, QString::fromUtf8(SDL_GetError())});
+                return;
+            }
+            promise.set_value({true, QString()});
+            run();
+            if (QZerezUzaIntegration *integration = QZerezUzaIntegration::instance())
+                integration->cursor()->release();
+            SDL_Quit();
+        });
+    } catch (const std::system_error &exception) {
+        *error = QString::fromLocal8Bit(exception.what());
+        return false;
+    }
+
+    const StartAnswer started = answer.get();
+    if (!started.started) {
+        mThread.join();
+        *error = started.error;
+        return false;
+    }
+    return true;
+}
+
+void QZerezUzaUiThread::stop()
+{
+    if (!mThread.joinable())
+        return;
+    mStop.exchange(true);
+    SDL_Event wakeUp;
+    SDL_zero(wakeUp);
+    wakeUp.type = SDL_EVENT_USER;
+    SDL_PushEvent(&wakeUp);
+    mThread.join();
+}
+
+bool QZerezUzaUiThread::isRunning() const
+{
+    return mThread.joinable() && !mStop.load();
+}
+
+void QZerezUzaUiThread::call(const std::function<void()> &fn)
+{
+    // After the thread has ended SDL has shut down, and a waiting call would never return.
+    if (!isRunning())
+        return;
+    if (!SDL_RunOnMainThread(runFunction, const_cast<std::function<void()> *>(&fn), true))
+        qWarning("zerezuza: SDL_RunOnMainThread: %s", SDL_GetError());
+}
+
+QSet<quint32> &QZerezUzaUiThread::presentedWindows()
+{
+    return mPresentedWindows;
+}
+
+void QZerezUzaUiThread::run()
+{
+    while (!mStop.load()) {
+        SDL_Event event;
+        if (SDL_WaitEvent(&event))
+            dispatch(event);
+    }
+}
+
+void QZerezUzaUiThread::dispatch(SDL_Event &event)
+{
+    QZerezUzaIntegration *integration = QZerezUzaIntegration::instance();
+    if (!integration)
+        return;
+
+    QZerezUzaEvent record{event, QString(), quint16(SDL_GetModState())};
+    switch (event.type) {
+    case SDL_EVENT_TEXT_EDITING:
+    case SDL_EVENT_USER:
+        return;
+    case SDL_EVENT_KEY_DOWN: {
+        // The text a key press produced follows it as its own event: travel together.
+        SDL_Event next;
+        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, 0, 0xFFFF) == 1 && next.type == SDL_EVENT_TEXT_INPUT
+            && next.text.windowID == event.key.windowID
+            && SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_EVENT_TEXT_INPUT, SDL_EVENT_TEXT_INPUT) == 1) {
+            record.text = QString::fromUtf8(next.text.text);
+        }
+        break;
+    }
+    case SDL_EVENT_TEXT_INPUT:
+        record.text = QString::fromUtf8(event.text.text);
+        break;
+    case SDL_EVENT_DROP_FILE:
+    case SDL_EVENT_DROP_TEXT:
+        record.text = QString::fromUtf8(event.drop.data);
+        break;
+    case SDL_EVENT_WINDOW_EXPOSED:
+        // The surface still holds the last frame: show it again without waking the GUI thread.
+        if (mPresentedWindows.contains(event.window.windowID)) {
+            if (SDL_Window *window = SDL_GetWindowFromID(event.window.windowID)) {
+                SDL_UpdateWindowSurface(window);
+                return;
+            }
+        }
+        break;
+    case SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED:
+        mPresentedWindows.remove(event.window.windowID);
+        break;
+    default:
+        break;
+    }
+    integration->enqueue(std::move(record));
+}
+
+} // namespace QZerezUzaX11
