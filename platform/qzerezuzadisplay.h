@@ -18,6 +18,10 @@ struct QZerezUzaDisplay
 
     bool operator==(const QZerezUzaDisplay &) const = default;
 
+    // SDL reports 0 or less when it cannot tell.
+    static float scaleOrDefault(float scale) { return scale > 0 ? scale : 1.0f; }
+    static float refreshRateOrDefault(float rate) { return rate > 0 ? rate : 60.0f; }
+
     // Stands in when SDL reports no display at all.
     static QZerezUzaDisplay fallback()
     {

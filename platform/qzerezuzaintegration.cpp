@@ -249,10 +249,9 @@ void QZerezUzaIntegration::updateScreens()
                 display.bounds = QRect(rect.x, rect.y, rect.w, rect.h);
             display.usableBounds = SDL_GetDisplayUsableBounds(ids[i], &rect) ? QRect(rect.x, rect.y, rect.w, rect.h)
                                                                                : display.bounds;
-            const float scale = SDL_GetDisplayContentScale(ids[i]);
-            display.scale = scale > 0 ? scale : 1.0f;
+            display.scale = QZerezUzaDisplay::scaleOrDefault(SDL_GetDisplayContentScale(ids[i]));
             const SDL_DisplayMode *mode = SDL_GetCurrentDisplayMode(ids[i]);
-            display.refreshRate = mode && mode->refresh_rate > 0 ? mode->refresh_rate : 60.0f;
+            display.refreshRate = QZerezUzaDisplay::refreshRateOrDefault(mode ? mode->refresh_rate : 0.0f);
             displays.append(display);
         }
         SDL_free(ids);

@@ -9,7 +9,10 @@
 
 #include <SDL3/SDL.h>
 
+#include <condition_variable>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace QZerezUzaX11 {
@@ -22,9 +25,36 @@ struct StartAnswer
     QString error;
 };
 
+// One synchronous call: the GUI thread waits on it until the SDL thread has run the function.
+// Shared, so that neither side depends on the other's stack frame.
+struct PendingCall
+{
+    explicit PendingCall(const std::function<void()> &function)
+        : fn(function)
+    {
+    }
+
+    const std::function<void()> &fn;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+};
+
 void SDLCALL runFunction(void *data)
 {
-    (*static_cast<const std::function<void()> *>(data))();
+    const std::unique_ptr<std::shared_ptr<PendingCall>> call(static_cast<std::shared_ptr<PendingCall> *>(data));
+    (*call)->fn();
+    std::lock_guard lock((*call)->mutex);
+    (*call)->done = true;
+    (*call)->finished.notify_all();
+}
+
+void pushWakeUp()
+{
+    SDL_Event wakeUp;
+    SDL_zero(wakeUp);
+    wakeUp.type = SDL_EVENT_USER;
+    SDL_PushEvent(&wakeUp);
 }
 
 } // namespace
@@ -55,6 +85,9 @@ bool QZerezUzaUiThread::start(QString *error)
             SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
             SDL_SetHint("SDL_VIDEO_ALLOW_SCREENSAVER", "1");
             SDL_SetHint("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1");
+            // Window surfaces go straight to X11. An accelerated surface would make SDL re-create
+            // the window for a GL renderer, under a new native window number.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (!SDL_Init(SDL_INIT_VIDEO)) {
                 // SDL's error text belongs to this thread, so it is read here.
                 promise.set_value({false, QString::fromUtf8(SDL_GetError())});
@@ -85,10 +118,7 @@ void QZerezUzaUiThread::stop()
     if (!mThread.joinable())
         return;
     mStop.exchange(true);
-    SDL_Event wakeUp;
-    SDL_zero(wakeUp);
-    wakeUp.type = SDL_EVENT_USER;
-    SDL_PushEvent(&wakeUp);
+    pushWakeUp();
     mThread.join();
 }
 
@@ -102,8 +132,20 @@ void QZerezUzaUiThread::call(const std::function<void()> &fn)
     // After the thread has ended SDL has shut down, and a waiting call would never return.
     if (!isRunning())
         return;
-    if (!SDL_RunOnMainThread(runFunction, const_cast<std::function<void()> *>(&fn), true))
+    // SDL's own waiting gives up after a while and leaves the call queued, to run later on a
+    // function that no longer exists; so this thread does the waiting, for as long as it takes.
+    const auto pending = std::make_shared<PendingCall>(fn);
+    auto *handle = new std::shared_ptr<PendingCall>(pending);
+    if (!SDL_RunOnMainThread(runFunction, handle, false)) {
+        delete handle;
         qWarning("zerezuza: SDL_RunOnMainThread: %s", SDL_GetError());
+        return;
+    }
+    // SDL runs queued calls when it looks for events; an event makes sure it looks now, even when
+    // the call was queued just as the thread went to sleep.
+    pushWakeUp();
+    std::unique_lock lock(pending->mutex);
+    pending->finished.wait(lock, [&] { return pending->done; });
 }
 
 QSet<quint32> &QZerezUzaUiThread::presentedWindows()

@@ -42,6 +42,9 @@ tst_Startup::Run tst_Startup::runProbe(const QString &probe, const QString &work
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), mHome->path());
+    // The probes all carry a "qrc:/qml/main.qml" of the same age: a shared QML disk cache would hand
+    // one probe's compiled document to the next.
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), mHome->path());
     // The program switches its own categories off; the toolkit's rules turn the ones we watch on.
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.application=true"));
     process.setProcessEnvironment(environment);
