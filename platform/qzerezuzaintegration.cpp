@@ -120,6 +120,10 @@ bool QZerezUzaIntegration::hasCapability(Capability capability) const
     case WindowManagement:
     case WindowActivation:
         return true;
+    case RhiBasedRendering:
+        // Frames reach the screen only through backing stores: there is no GPU surface, and
+        // Qt Quick must choose its software renderer rather than fail to create one.
+        return false;
     default:
         return QPlatformIntegration::hasCapability(capability);
     }
@@ -216,6 +220,13 @@ QZerezUzaWindow *QZerezUzaIntegration::window(quint32 sdlId) const
 QList<QZerezUzaWindow *> QZerezUzaIntegration::windows() const
 {
     return mWindows.values();
+}
+
+bool QZerezUzaIntegration::hasOpenPopup(const QZerezUzaWindow *parent) const
+{
+    return std::any_of(mWindows.cbegin(), mWindows.cend(), [&](const QZerezUzaWindow *window) {
+        return window->isPopup() && window->window()->isVisible() && window->popupParent() == parent;
+    });
 }
 
 QList<QZerezUzaScreen *> QZerezUzaIntegration::screens() const
@@ -430,7 +441,9 @@ void QZerezUzaIntegration::handleWindowEvent(QZerezUzaWindow *window, const SDL_
             QWindowSystemInterface::handleFocusWindowChanged(qtWindow, Qt::ActiveWindowFocusReason);
         break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
-        if (!window->isPopup() && QGuiApplication::focusWindow() == qtWindow)
+        // SDL hands the keyboard to a menu popup while it is open; for the toolkit the focus stays
+        // with the popup's parent, or it would close the popup at once.
+        if (!window->isPopup() && QGuiApplication::focusWindow() == qtWindow && !hasOpenPopup(window))
             QWindowSystemInterface::handleFocusWindowChanged(nullptr, Qt::ActiveWindowFocusReason);
         break;
     case SDL_EVENT_WINDOW_CLOSE_REQUESTED:

@@ -66,6 +66,8 @@ public:
     void unregisterWindow(quint32 sdlId);
     QZerezUzaWindow *window(quint32 sdlId) const;
     QList<QZerezUzaWindow *> windows() const;
+    // Whether a popup of the given window is showing.
+    bool hasOpenPopup(const QZerezUzaWindow *parent) const;
 
     QList<QZerezUzaScreen *> screens() const;
     QZerezUzaScreen *screenFor(quint32 displayId) const;

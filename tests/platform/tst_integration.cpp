@@ -289,10 +289,10 @@ void tst_Integration::capabilities_data()
 
     for (int capability = QPlatformIntegration::ThreadedPixmaps; capability <= QPlatformIntegration::BackingStoreStaticContents;
          ++capability) {
-        // Outside the plugin's own mask the toolkit's default answers.
+        // Outside the plugin's own mask the toolkit's default answers, except that there is no
+        // GPU rendering.
         const int toolkitDefaults = 1 << QPlatformIntegration::NativeWidgets
-            | 1 << QPlatformIntegration::TopStackedNativeChildWindows | 1 << QPlatformIntegration::RhiBasedRendering
-            | 1 << QPlatformIntegration::ScreenWindowGrabbing;
+            | 1 << QPlatformIntegration::TopStackedNativeChildWindows | 1 << QPlatformIntegration::ScreenWindowGrabbing;
         QTest::addRow("%d", capability) << capability << bool(((0x3482 | toolkitDefaults) >> capability) & 1);
     }
 }

@@ -19,10 +19,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtPlugin>
 
 #include <SDL3/SDL.h>
 
 using namespace QZerezUzaX11;
+
+Q_IMPORT_PLUGIN(QZerezUzaIntegrationPlugin)
 
 namespace {
 
@@ -43,7 +46,18 @@ public:
     {
     }
 
+    struct Mouse
+    {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::MouseButtons buttons;
+        QPointF position;
+        QPointF globalPosition;
+    };
+
     QList<Key> keys;
+    QList<Mouse> clicks;
+    QList<QPoint> wheelDeltas;
     QList<QList<QUrl>> droppedUrls;
     QList<QStringList> droppedFormats;
 
@@ -59,6 +73,16 @@ protected:
             keys.append({event->type(), key->key(), key->text(), key->modifiers()});
             return true;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            clicks.append({event->type(), mouse->button(), mouse->buttons(), mouse->position(),
+                           mouse->globalPosition()});
+            return true;
+        }
+        case QEvent::Wheel:
+            wheelDeltas.append(static_cast<QWheelEvent *>(event)->angleDelta());
+            return true;
         case QEvent::DragEnter:
         case QEvent::DragMove:
             static_cast<QDropEvent *>(event)->acceptProposedAction();
@@ -214,6 +238,7 @@ private slots:
     void burstIsDrainedInOneBatch();
     void dropOfTwoFiles();
     void clickAndTypingReachATextInput();
+    void mouseButtonsAndWheel();
     void clipboardTextReachesOtherClients();
     void outsideCopyTakesTheClipboard();
     void openUrlRunsTheSystemHandler();
@@ -304,6 +329,7 @@ void tst_Xvfb::popupIsPlacedRelativeToItsParent()
     parent.setGeometry(100, 100, 300, 200);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &parent);
 
     TestWindow popup(Qt::yellow);
     popup.setFlags(Qt::Popup);
@@ -314,6 +340,10 @@ void tst_Xvfb::popupIsPlacedRelativeToItsParent()
     QCOMPARE(platformWindow(&popup)->popupParent(), platformWindow(&parent));
     QTRY_COMPARE(xGeometry(popup.winId()), QRect(130, 150, 80, 60));
     QCOMPARE(popup.geometry(), QRect(130, 150, 80, 60));
+    // SDL gives the keyboard to the popup; for the toolkit the parent keeps the focus and the popup
+    // stays open.
+    QCOMPARE(QGuiApplication::focusWindow(), &parent);
+    QVERIFY(popup.isVisible());
 
     // Moving the popup moves it relative to the parent too.
     popup.setPosition(160, 170);
@@ -458,6 +488,38 @@ void tst_Xvfb::clickAndTypingReachATextInput()
     QTRY_COMPARE(input->property("text").toString(), QStringLiteral("Hi there!"));
 }
 
+void tst_Xvfb::mouseButtonsAndWheel()
+{
+    TestWindow window;
+    window.setGeometry(200, 150, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(xGeometry(window.winId()).topLeft(), QPoint(200, 150));
+
+    const QString id = QString::number(window.winId());
+    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                                                  QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("click"),
+                                                  QStringLiteral("3")}));
+    QTRY_COMPARE(window.clicks.size(), 2);
+    QCOMPARE(window.clicks[0].type, QEvent::MouseButtonPress);
+    QCOMPARE(window.clicks[0].button, Qt::RightButton);
+    QCOMPARE(window.clicks[0].buttons, Qt::RightButton);
+    QCOMPARE(window.clicks[0].position, QPointF(30, 40));
+    QCOMPARE(window.clicks[0].globalPosition, QPointF(230, 190));
+    QCOMPARE(window.clicks[1].type, QEvent::MouseButtonRelease);
+    QCOMPARE(window.clicks[1].button, Qt::RightButton);
+    QCOMPARE(window.clicks[1].buttons, Qt::NoButton);
+
+    // X11 reports the wheel as buttons 4 (up) and 5 (down).
+    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("4")}));
+    QTRY_COMPARE(window.wheelDeltas.size(), 1);
+    QCOMPARE(window.wheelDeltas[0], QPoint(0, 120));
+    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("5")}));
+    QTRY_COMPARE(window.wheelDeltas.size(), 2);
+    QCOMPARE(window.wheelDeltas[1], QPoint(0, -120));
+    QCOMPARE(window.clicks.size(), 2);
+}
+
 void tst_Xvfb::clipboardTextReachesOtherClients()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -589,6 +651,8 @@ int main(int argc, char **argv)
     }
     qputenv("DISPLAY", server.display());
     qputenv("QT_QPA_PLATFORM", "zerezuza");
+    // Qt Quick must find its software renderer by itself, as it does in the editor.
+    qunsetenv("QT_QUICK_BACKEND");
     QGuiApplication application(argc, argv);
     tst_Xvfb test(server.display());
     return QTest::qExec(&test, argc, argv);
