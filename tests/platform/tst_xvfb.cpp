@@ -1,5 +1,6 @@
 #include "qzerezuzaintegration.h"
 #include "qzerezuzawindow.h"
+#include "testwindow.h"
 #include "xvfbserver.h"
 
 #include <QBitmap>
@@ -28,80 +29,6 @@ using namespace QZerezUzaX11;
 Q_IMPORT_PLUGIN(QZerezUzaIntegrationPlugin)
 
 namespace {
-
-// A window that paints itself in one colour and records the key and drop events it receives.
-class TestWindow : public QRasterWindow
-{
-public:
-    struct Key
-    {
-        QEvent::Type type;
-        int key;
-        QString text;
-        Qt::KeyboardModifiers modifiers;
-    };
-
-    explicit TestWindow(QColor colour = Qt::blue)
-        : mColour(colour)
-    {
-    }
-
-    struct Mouse
-    {
-        QEvent::Type type;
-        Qt::MouseButton button;
-        Qt::MouseButtons buttons;
-        QPointF position;
-        QPointF globalPosition;
-    };
-
-    QList<Key> keys;
-    QList<Mouse> clicks;
-    QList<QPoint> wheelDeltas;
-    QList<QList<QUrl>> droppedUrls;
-    QList<QStringList> droppedFormats;
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), mColour); }
-
-    bool event(QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            keys.append({event->type(), key->key(), key->text(), key->modifiers()});
-            return true;
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease: {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            clicks.append({event->type(), mouse->button(), mouse->buttons(), mouse->position(),
-                           mouse->globalPosition()});
-            return true;
-        }
-        case QEvent::Wheel:
-            wheelDeltas.append(static_cast<QWheelEvent *>(event)->angleDelta());
-            return true;
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-            static_cast<QDropEvent *>(event)->acceptProposedAction();
-            return true;
-        case QEvent::Drop: {
-            auto *drop = static_cast<QDropEvent *>(event);
-            droppedUrls.append(drop->mimeData()->urls());
-            droppedFormats.append(drop->mimeData()->formats());
-            drop->acceptProposedAction();
-            return true;
-        }
-        default:
-            return QRasterWindow::event(event);
-        }
-    }
-
-private:
-    QColor mColour;
-};
 
 // Counts the queued calls that reach an object: one per drained batch of the integration.
 class QueuedCallCounter : public QObject
@@ -221,12 +148,6 @@ class tst_Xvfb : public QObject
 {
     Q_OBJECT
 
-public:
-    explicit tst_Xvfb(const QByteArray &display)
-        : mDisplay(display)
-    {
-    }
-
 private slots:
     void startsOnTheSdlPlatform();
     void editorSelectsThePluginByDefault();
@@ -244,9 +165,6 @@ private slots:
     void openUrlRunsTheSystemHandler();
     void cursorShapesAndPosition();
     void windowIcons();
-
-private:
-    QByteArray mDisplay;
 };
 
 void tst_Xvfb::startsOnTheSdlPlatform()
@@ -644,18 +562,7 @@ void tst_Xvfb::windowIcons()
 
 int main(int argc, char **argv)
 {
-    XvfbServer server;
-    if (!server.start()) {
-        std::fprintf(stderr, "cannot start Xvfb\n");
-        return 1;
-    }
-    qputenv("DISPLAY", server.display());
-    qputenv("QT_QPA_PLATFORM", "zerezuza");
-    // Qt Quick must find its software renderer by itself, as it does in the editor.
-    qunsetenv("QT_QUICK_BACKEND");
-    QGuiApplication application(argc, argv);
-    tst_Xvfb test(server.display());
-    return QTest::qExec(&test, argc, argv);
+    return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Xvfb>(); });
 }
 
 #include "tst_xvfb.moc"

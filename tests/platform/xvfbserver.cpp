@@ -1,5 +1,8 @@
 #include "xvfbserver.h"
 
+#include <QGuiApplication>
+#include <QTest>
+
 #include <csignal>
 #include <cstdio>
 
@@ -51,4 +54,20 @@ bool XvfbServer::start()
 QByteArray XvfbServer::display() const
 {
     return mDisplay;
+}
+
+int XvfbServer::runTests(int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest)
+{
+    XvfbServer server;
+    if (!server.start()) {
+        std::fprintf(stderr, "cannot start Xvfb\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.display());
+    qputenv("QT_QPA_PLATFORM", "zerezuza");
+    // Qt Quick must find its software renderer by itself, as it does in the editor.
+    qunsetenv("QT_QUICK_BACKEND");
+    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QObject> test = makeTest();
+    return QTest::qExec(test.get(), argc, argv);
 }

@@ -2,6 +2,10 @@
 #define XVFBSERVER_H
 
 #include <QByteArray>
+#include <QObject>
+
+#include <functional>
+#include <memory>
 
 #include <sys/types.h>
 
@@ -20,6 +24,10 @@ public:
     bool start();
     // The display name, for example ":3".
     QByteArray display() const;
+
+    // The main function of a test that drives windows through the platform plugin: starts a
+    // server, runs the toolkit's application on the plugin and runs the test object in it.
+    static int runTests(int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest);
 
 private:
     pid_t mPid = -1;
