@@ -1,3 +1,4 @@
+#include "qzerezuzabackingstore.h"
 #include "qzerezuzaintegration.h"
 #include "qzerezuzawindow.h"
 #include "testwindow.h"
@@ -160,6 +161,9 @@ private slots:
     void dropOfTwoFiles();
     void clickAndTypingReachATextInput();
     void mouseButtonsAndWheel();
+    void injectedWindowAndWheelEvents();
+    void windowKindsReachSdl();
+    void backingStoreKeepsItsImageAtTheSameSize();
     void clipboardTextReachesOtherClients();
     void outsideCopyTakesTheClipboard();
     void openUrlRunsTheSystemHandler();
@@ -436,6 +440,142 @@ void tst_Xvfb::mouseButtonsAndWheel()
     QTRY_COMPARE(window.wheelDeltas.size(), 2);
     QCOMPARE(window.wheelDeltas[1], QPoint(0, -120));
     QCOMPARE(window.clicks.size(), 2);
+}
+
+void tst_Xvfb::injectedWindowAndWheelEvents()
+{
+    TestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const quint32 id = sdlId(&window);
+    const auto windowEvent = [id](Uint32 type) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.type = type;
+        event.window.windowID = id;
+        return event;
+    };
+
+    QVERIFY(pushEvents({windowEvent(SDL_EVENT_WINDOW_MAXIMIZED)}));
+    QTRY_COMPARE(window.windowStates(), Qt::WindowMaximized);
+    QVERIFY(pushEvents({windowEvent(SDL_EVENT_WINDOW_RESTORED)}));
+    QTRY_COMPARE(window.windowStates(), Qt::WindowNoState);
+
+    SDL_Event wheel;
+    SDL_zero(wheel);
+    wheel.type = SDL_EVENT_MOUSE_WHEEL;
+    wheel.wheel.windowID = id;
+    wheel.wheel.x = 0.5f;
+    wheel.wheel.y = 1.0f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    QVERIFY(pushEvents({wheel}));
+    QTRY_VERIFY(!window.wheelDeltas.isEmpty());
+    QCOMPARE(window.wheelDeltas.first(), QPoint(60, -120));
+
+    // Events of windows that do not exist, or no longer do, are dropped.
+    SDL_Event stranger = windowEvent(SDL_EVENT_WINDOW_CLOSE_REQUESTED);
+    stranger.window.windowID = id + 1000;
+    QVERIFY(pushEvents({stranger}));
+
+    bool closeRequested = false;
+    QObject::connect(&window, &QWindow::visibleChanged, &window, [&](bool visible) { closeRequested = !visible; });
+    QVERIFY(pushEvents({windowEvent(SDL_EVENT_WINDOW_CLOSE_REQUESTED)}));
+    QTRY_VERIFY(closeRequested);
+}
+
+void tst_Xvfb::windowKindsReachSdl()
+{
+    struct SdlState
+    {
+        SDL_WindowFlags flags = 0;
+        quint32 parent = 0;
+        QSize maximum;
+        QString title;
+    };
+    const auto sdlState = [&](QWindow *window) {
+        SdlState state;
+        platformWindow(window)->withSdlWindow([&](SDL_Window *sdlWindow) {
+            state.flags = SDL_GetWindowFlags(sdlWindow);
+            SDL_Window *parent = SDL_GetWindowParent(sdlWindow);
+            state.parent = parent ? SDL_GetWindowID(parent) : 0;
+            int width = -1, height = -1;
+            SDL_GetWindowMaximumSize(sdlWindow, &width, &height);
+            state.maximum = QSize(width, height);
+            state.title = QString::fromUtf8(SDL_GetWindowTitle(sdlWindow));
+        });
+        return state;
+    };
+
+    TestWindow main;
+    main.setTitle(QStringLiteral("Ébauche"));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    SdlState state = sdlState(&main);
+    QVERIFY(state.flags & SDL_WINDOW_RESIZABLE);
+    QCOMPARE(state.maximum, QSize(0, 0));
+    QCOMPARE(state.title, QStringLiteral("Ébauche"));
+
+    TestWindow fixed;
+    fixed.setMinimumSize(QSize(200, 100));
+    fixed.setMaximumSize(QSize(200, 100));
+    fixed.create();
+    QVERIFY(!(sdlState(&fixed).flags & SDL_WINDOW_RESIZABLE));
+    QCOMPARE(sdlState(&fixed).maximum, QSize(200, 100));
+
+    TestWindow frameless;
+    frameless.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    frameless.create();
+    state = sdlState(&frameless);
+    QVERIFY(state.flags & SDL_WINDOW_BORDERLESS);
+    QVERIFY(!(state.flags & SDL_WINDOW_RESIZABLE));
+
+    TestWindow dialog;
+    dialog.setFlags(Qt::Dialog);
+    dialog.setTransientParent(&main);
+    dialog.setModality(Qt::ApplicationModal);
+    dialog.create();
+    state = sdlState(&dialog);
+    QCOMPARE(state.parent, sdlId(&main));
+    QVERIFY(state.flags & SDL_WINDOW_MODAL);
+
+    TestWindow tooltip;
+    tooltip.setFlags(Qt::ToolTip);
+    tooltip.setTransientParent(&main);
+    tooltip.create();
+    state = sdlState(&tooltip);
+    QVERIFY(state.flags & SDL_WINDOW_TOOLTIP);
+    QCOMPARE(state.parent, sdlId(&main));
+
+    TestWindow menu;
+    menu.setFlags(Qt::Popup);
+    menu.setTransientParent(&main);
+    menu.create();
+    state = sdlState(&menu);
+    QVERIFY(state.flags & SDL_WINDOW_POPUP_MENU);
+    QVERIFY(state.flags & SDL_WINDOW_NOT_FOCUSABLE);
+
+    // A state set while hidden waits for the window to be shown.
+    TestWindow hidden;
+    hidden.create();
+    hidden.setWindowState(Qt::WindowMinimized);
+    QVERIFY(!(sdlState(&hidden).flags & SDL_WINDOW_MINIMIZED));
+    QVERIFY(sdlState(&hidden).flags & SDL_WINDOW_HIDDEN);
+}
+
+void tst_Xvfb::backingStoreKeepsItsImageAtTheSameSize()
+{
+    TestWindow window;
+    window.create();
+    QZerezUzaBackingStore store(&window);
+    QVERIFY(store.toImage().isNull());
+    store.resize(QSize(10, 8), QRegion());
+    QCOMPARE(store.toImage().size(), QSize(10, 8));
+    QCOMPARE(store.toImage().format(), QImage::Format_RGB32);
+    static_cast<QImage *>(store.paintDevice())->fill(Qt::green);
+    store.resize(QSize(10, 8), QRegion());
+    QCOMPARE(store.toImage().pixel(9, 7), qRgb(0, 255, 0));
+    store.resize(QSize(12, 8), QRegion());
+    QCOMPARE(store.toImage().size(), QSize(12, 8));
 }
 
 void tst_Xvfb::clipboardTextReachesOtherClients()
