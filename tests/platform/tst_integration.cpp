@@ -1,4 +1,5 @@
 #include "hostsystem.h"
+#include "nativelibrary.h"
 #include "qzerezuzafontdatabase.h"
 #include "qzerezuzaintegration.h"
 #include "qzerezuzaintegrationplugin.h"
@@ -98,6 +99,7 @@ private slots:
     void noDisplayExitsWithAClearMessage_data();
     void noDisplayExitsWithAClearMessage();
     void vncPluginIsRegisteredFromItsSharedModule();
+    void nativeLibraryBindsSymbolsByName();
 
     void factoryMatchesTheKeyInAnyCase_data();
     void factoryMatchesTheKeyInAnyCase();
@@ -237,6 +239,27 @@ void tst_Integration::vncPluginIsRegisteredFromItsSharedModule()
                 QStringLiteral("vnc"));
     });
     QVERIFY(found);
+}
+
+void tst_Integration::nativeLibraryBindsSymbolsByName()
+{
+    QString error;
+    const NativeLibrary sdl = NativeLibrary::load(QStringLiteral("libSDL3.so.0"), &error);
+    QVERIFY2(sdl.isValid(), qPrintable(error));
+    using GetVersion = int (*)();
+    const auto getVersion = reinterpret_cast<GetVersion>(sdl.resolve("SDL_GetVersion", &error));
+    QVERIFY2(getVersion, qPrintable(error));
+    QVERIFY(getVersion() >= 3002000);
+
+    error.clear();
+    QVERIFY(!sdl.resolve("SDL_NoSuchFunction", &error));
+    QVERIFY(error.contains(QStringLiteral("SDL_NoSuchFunction")));
+
+    error.clear();
+    const NativeLibrary missing = NativeLibrary::load(QStringLiteral("/nonexistent/libmissing.so"), &error);
+    QVERIFY(!missing.isValid());
+    QVERIFY(error.contains(QStringLiteral("libmissing.so")));
+    QVERIFY(!missing.resolve("anything", &error));
 }
 
 void tst_Integration::factoryMatchesTheKeyInAnyCase_data()

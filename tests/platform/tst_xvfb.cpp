@@ -592,6 +592,15 @@ void tst_Xvfb::clipboardTextReachesOtherClients()
     data->setImageData(QImage(4, 4, QImage::Format_ARGB32));
     data->setData(QStringLiteral("application/x-vexlo-test"), "own format");
     clipboard->setMimeData(data);
+    // What the X server reports about the emptied system clipboard reaches the program before a
+    // later move of one of its windows by another program.
+    TestWindow marker;
+    marker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&marker));
+    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(marker.winId()),
+                                                  QStringLiteral("321"), QStringLiteral("123")}));
+    QTRY_COMPARE(marker.position(), QPoint(321, 123));
+    QVERIFY(clipboard->ownsClipboard());
     QCOMPARE(clipboard->mimeData(), data);
     QCOMPARE(clipboard->mimeData()->data(QStringLiteral("application/x-vexlo-test")), QByteArray("own format"));
     QVERIFY(clientOutput(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
