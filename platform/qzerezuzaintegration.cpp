@@ -1,6 +1,7 @@
 #include "qzerezuzaintegration.h"
 
 #include "hostsystem.h"
+#include "qzerezuzabackingstore.h"
 #include "qzerezuzaclipboard.h"
 #include "qzerezuzafontdatabase.h"
 #include "qzerezuzainputmapping.h"
@@ -9,7 +10,6 @@
 #include "qzerezuzasurface.h"
 #include "qzerezuzatheme.h"
 #include "qzerezuzawindow.h"
-#include "qzerezuzabackingstore.h"
 
 #include <QGuiApplication>
 #include <QMimeData>
