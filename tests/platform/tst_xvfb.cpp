@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -153,6 +154,7 @@ private slots:
     void startsOnTheSdlPlatform();
     void editorSelectsThePluginByDefault();
     void quickWindowShowsItsPixels();
+    void textRendersWithTheFontFolder();
     void defaultSizeMoveAndResize();
     void popupIsPlacedRelativeToItsParent();
     void keyAndItsTextArriveAsOneEvent();
@@ -221,6 +223,35 @@ void tst_Xvfb::quickWindowShowsItsPixels()
     // Only the program's own windows can be grabbed.
     QVERIFY(window->screen()->grabWindow(0).isNull());
     QCOMPARE(window->screen()->grabWindow(window->winId(), 40, 10, -1, -1).size(), QSize(160, 90));
+}
+
+void tst_Xvfb::textRendersWithTheFontFolder()
+{
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Roboto")));
+    QCOMPARE(QGuiApplication::font().family(), QStringLiteral("Sans Serif"));
+    QCOMPARE(QGuiApplication::font().pointSize(), 9);
+
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick
+        Window {
+            width: 120; height: 40; visible: true; color: "white"
+            Text { anchors.centerIn: parent; text: "Vexlo"; font.pixelSize: 24; color: "black" }
+        }
+    )");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto darkPixels = [&] {
+        const QImage image = grab(window);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 100;
+        }
+        return count;
+    };
+    QTRY_VERIFY(darkPixels() > 50);
 }
 
 void tst_Xvfb::defaultSizeMoveAndResize()
