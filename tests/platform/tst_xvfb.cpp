@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <SDL3/SDL.h>
 
 using namespace QZerezUzaX11;
@@ -32,18 +34,23 @@ Q_IMPORT_PLUGIN(QZerezUzaIntegrationPlugin)
 
 namespace {
 
-// Counts the queued calls that reach an object: one per drained batch of the integration.
-class QueuedCallCounter : public QObject
+// Runs the queued calls that reach an object (one per drained batch of the integration) and
+// measures each.
+class BatchRecorder : public QObject
 {
 public:
-    int count = 0;
+    // For every queued call, how many window-system events it handed to the toolkit.
+    QList<int> batchSizes;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MetaCall)
-            ++count;
-        return false;
+        if (event->type() != QEvent::MetaCall)
+            return false;
+        const int before = QWindowSystemInterface::windowSystemEventsQueued();
+        watched->event(event);
+        batchSizes.append(QWindowSystemInterface::windowSystemEventsQueued() - before);
+        return true;
     }
 };
 
@@ -365,8 +372,8 @@ void tst_Xvfb::burstIsDrainedInOneBatch()
     const quint32 id = sdlId(&window);
 
     QZerezUzaIntegration *integration = QZerezUzaIntegration::instance();
-    QueuedCallCounter counter;
-    integration->installEventFilter(&counter);
+    BatchRecorder recorder;
+    integration->installEventFilter(&recorder);
     // Records queued as the SDL thread queues them, before the GUI thread gets to run.
     for (int i = 0; i < 1000; ++i) {
         const char letter = char('a' + i % 26);
@@ -374,8 +381,11 @@ void tst_Xvfb::burstIsDrainedInOneBatch()
         integration->enqueue(QZerezUzaEvent{event, QString(QLatin1Char(letter)), 0});
     }
     QTRY_COMPARE(window.keys.size(), 1000);
-    integration->removeEventFilter(&counter);
-    QCOMPARE(counter.count, 1);
+    integration->removeEventFilter(&recorder);
+    // Other events of the window may come in batches of their own; the burst is one whole batch
+    // (more only when one of those joined it).
+    QVERIFY2(std::any_of(recorder.batchSizes.cbegin(), recorder.batchSizes.cend(), [](int size) { return size >= 1000; }),
+             qPrintable(QDebug::toString(recorder.batchSizes)));
     for (int i = 0; i < 1000; ++i)
         QCOMPARE(window.keys[i].key, int(Qt::Key_A + i % 26));
 }
