@@ -89,8 +89,11 @@ bool QZerezUzaUiThread::start(QString *error)
             // the window for a GL renderer, under a new native window number.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (!SDL_Init(SDL_INIT_VIDEO)) {
-                // SDL's error text belongs to this thread, so it is read here.
-                promise.set_value({false, QString::fromUtf8(SDL_GetError())});
+                // SDL's error text belongs to this thread, so it is read here. Shutting down
+                // frees the hints and metadata set above, for a later start in the same process.
+                const QString error = QString::fromUtf8(SDL_GetError());
+                SDL_Quit();
+                promise.set_value({false, error});
                 return;
             }
             promise.set_value({true, QString()});
