@@ -4,7 +4,6 @@
 #include "nativelibrary.h"
 
 #include <QLibraryInfo>
-#include <QPluginLoader>
 #include <QtPlugin>
 
 namespace {
