@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/environment.sh
-if [ -z "${DISPLAY+set}" ] && [ -z "${QT_QPA_PLATFORM+set}" ]; then
-    vexlo_log "no display: set DISPLAY to an X11 display (for example DISPLAY=:0), or QT_QPA_PLATFORM"
+# An empty DISPLAY names no display. The VNC server is only ever chosen explicitly: it has no password.
+if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM+set}" ]; then
+    vexlo_log "no display: set DISPLAY to an X11 display (for example DISPLAY=:0), or QT_QPA_PLATFORM=vnc to serve the editor unauthenticated over VNC"
     exit 2
 fi
 vexlo_setup

@@ -1,0 +1,117 @@
+#include "qzerezuzaintegration.h"
+#include "qzerezuzawindow.h"
+#include "testwindow.h"
+#include "xvfbserver.h"
+
+#include <QTest>
+#include <QtPlugin>
+
+#include <SDL3/SDL.h>
+
+#include <thread>
+
+using namespace QZerezUzaX11;
+
+Q_IMPORT_PLUGIN(QZerezUzaIntegrationPlugin)
+
+// The two ways between the GUI thread and the SDL thread: synchronous calls one way, the event
+// queue the other. Also built with ThreadSanitizer (scripts/tsan.sh).
+class tst_Threads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callsRunOnTheSdlThreadAndAreWaitedFor();
+    void sdlEventsFromAnotherThreadArriveInOrder();
+    void recordsQueuedFromManyThreadsKeepTheirOrder();
+};
+
+void tst_Threads::callsRunOnTheSdlThreadAndAreWaitedFor()
+{
+    QZerezUzaUiThread &uiThread = QZerezUzaIntegration::instance()->uiThread();
+    // Plain data, handed over only by the calls themselves.
+    int counter = 0;
+    std::vector<std::thread::id> threads;
+    for (int i = 0; i < 1000; ++i) {
+        uiThread.call([&] {
+            ++counter;
+            threads.push_back(std::this_thread::get_id());
+        });
+        QCOMPARE(counter, i + 1);
+    }
+    QCOMPARE(threads.size(), size_t(1000));
+    QVERIFY(threads.front() != std::this_thread::get_id());
+    QVERIFY(std::all_of(threads.cbegin(), threads.cend(), [&](std::thread::id id) { return id == threads.front(); }));
+}
+
+void tst_Threads::sdlEventsFromAnotherThreadArriveInOrder()
+{
+    TestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const quint32 id = static_cast<QZerezUzaWindow *>(window.handle())->sdlId();
+
+    constexpr int count = 2000;
+    std::thread producer([id] {
+        for (int i = 0; i < count; ++i) {
+            SDL_Event event;
+            SDL_zero(event);
+            event.type = SDL_EVENT_KEY_DOWN;
+            event.key.windowID = id;
+            event.key.key = SDL_Keycode('a' + i % 26);
+            event.key.scancode = SDL_Scancode(SDL_SCANCODE_A + i % 26);
+            event.key.down = true;
+            while (!SDL_PushEvent(&event))
+                std::this_thread::yield();
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(window.keys.size(), count, 30000);
+    producer.join();
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(window.keys[i].key, int(Qt::Key_A + i % 26));
+}
+
+void tst_Threads::recordsQueuedFromManyThreadsKeepTheirOrder()
+{
+    TestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const quint32 id = static_cast<QZerezUzaWindow *>(window.handle())->sdlId();
+
+    QZerezUzaIntegration *integration = QZerezUzaIntegration::instance();
+    constexpr int perThread = 500;
+    std::vector<std::thread> producers;
+    // Each thread presses its own letter and counts in the timestamps.
+    for (int t = 0; t < 4; ++t) {
+        producers.emplace_back([=] {
+            for (int i = 0; i < perThread; ++i) {
+                SDL_Event event;
+                SDL_zero(event);
+                event.type = SDL_EVENT_KEY_DOWN;
+                event.key.windowID = id;
+                event.key.key = SDL_Keycode('a' + t);
+                event.key.scancode = SDL_Scancode(SDL_SCANCODE_A + t);
+                event.key.timestamp = Uint64(i) * 1000000;
+                integration->enqueue(QZerezUzaEvent{event, QString(), 0});
+            }
+        });
+    }
+    QTRY_COMPARE(window.keys.size(), 4 * perThread);
+    for (std::thread &producer : producers)
+        producer.join();
+    QList<int> next(4, 0);
+    for (const TestWindow::Key &key : std::as_const(window.keys)) {
+        const int t = key.key - Qt::Key_A;
+        QVERIFY(t >= 0 && t < 4);
+        QCOMPARE(key.timestamp, quint64(next[t]));
+        ++next[t];
+    }
+    QCOMPARE(next, QList<int>(4, perThread));
+}
+
+int main(int argc, char **argv)
+{
+    return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Threads>(); });
+}
+
+#include "tst_threads.moc"

@@ -1,0 +1,73 @@
+#include "xvfbserver.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+XvfbServer::~XvfbServer()
+{
+    if (mPid <= 0)
+        return;
+    kill(mPid, SIGTERM);
+    waitpid(mPid, nullptr, 0);
+}
+
+bool XvfbServer::start()
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return false;
+    const pid_t parent = getpid();
+    mPid = fork();
+    if (mPid < 0)
+        return false;
+    if (mPid == 0) {
+        close(pipeFds[0]);
+        // The server must not outlive a test that crashed.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(1);
+        char fd[16];
+        std::snprintf(fd, sizeof fd, "%d", pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    // The server writes its display number once it is ready for clients.
+    QByteArray number;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number.append(c);
+    close(pipeFds[0]);
+    if (number.isEmpty())
+        return false;
+    mDisplay = ':' + number;
+    return true;
+}
+
+QByteArray XvfbServer::display() const
+{
+    return mDisplay;
+}
+
+int XvfbServer::runTests(int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest)
+{
+    XvfbServer server;
+    if (!server.start()) {
+        std::fprintf(stderr, "cannot start Xvfb\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.display());
+    qputenv("QT_QPA_PLATFORM", "zerezuza");
+    // Qt Quick must find its software renderer by itself, as it does in the editor.
+    qunsetenv("QT_QUICK_BACKEND");
+    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QObject> test = makeTest();
+    return QTest::qExec(test.get(), argc, argv);
+}
