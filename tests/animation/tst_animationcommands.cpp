@@ -1,6 +1,7 @@
 #include "addanimationcommand.h"
 #include "animationsystem.h"
 #include "changeanimationordercommand.h"
+#include "debugtext.h"
 #include "deleteanimationcommand.h"
 #include "duplicateanimationcommand.h"
 #include "messagerecorder.h"
@@ -24,13 +25,6 @@ QStringList names(const AnimationSystem &system)
     return list;
 }
 
-template<typename Command>
-QString debugForm(const Command *command)
-{
-    QString text;
-    QDebug(&text) << command;
-    return text.trimmed();
-}
 
 } // namespace
 
@@ -46,6 +40,7 @@ private slots:
 
     void refusedWhileAnimationIsOff();
     void add();
+    void addSkipsTakenNames();
     void duplicate();
     void duplicateRefusals();
     void removeCurrentAndUndo_data();
@@ -163,6 +158,27 @@ void tst_AnimationCommands::add()
     mProject->undoStack()->undo();
     QCOMPARE(mSystem->animationCount(), 0);
     QCOMPARE(mSystem->currentAnimationIndex(), -1);
+}
+
+void tst_AnimationCommands::addSkipsTakenNames()
+{
+    // As after opening a document that holds "Animation 1": the name counter starts afresh.
+    QJsonObject document;
+    {
+        AnimationSystem saved;
+        saved.addNewAnimation(QSize(16, 16));
+        saved.write(document);
+    }
+    mSystem->read(document);
+    QCOMPARE(names(*mSystem), QStringList{QStringLiteral("Animation 1")});
+
+    mHelper->addAnimation();
+    checkOneStep(QStringLiteral("AddAnimationCommand"));
+    QCOMPARE(names(*mSystem), (QStringList{QStringLiteral("Animation 1"), QStringLiteral("Animation 2")}));
+    mProject->undoStack()->undo();
+    mProject->undoStack()->redo();
+    QCOMPARE(mSystem->animationCount(), 2);
+    QCOMPARE(mSystem->animationAt(1)->name(), QStringLiteral("Animation 3"));
 }
 
 void tst_AnimationCommands::duplicate()
@@ -505,35 +521,35 @@ void tst_AnimationCommands::debugForms()
     addThree();
 
     AddAnimationCommand add(mSystem.get(), QSize(32, 16));
-    QCOMPARE(debugForm(&add),
+    QCOMPARE(debugText(&add),
         QStringLiteral("(AddAnimationCommand index=3 name=\"\" index= 3 projectSize=QSize(32, 16))"));
     ChangeAnimationOrderCommand order(mSystem.get(), 2, 1);
-    QCOMPARE(debugForm(&order), QStringLiteral("(ChangeAnimationOrderCommand oldIndex=2 newIndex=1)"));
+    QCOMPARE(debugText(&order), QStringLiteral("(ChangeAnimationOrderCommand oldIndex=2 newIndex=1)"));
     ModifyAnimationCommand modify(mSystem.get(), 1, QStringLiteral("X"), 1, 1, 0, 0, 1, 1, false);
-    QCOMPARE(debugForm(&modify), QStringLiteral("(ModifyAnimationCommand index=1)"));
+    QCOMPARE(debugText(&modify), QStringLiteral("(ModifyAnimationCommand index=1)"));
 
     DeleteAnimationCommand remove(mSystem.get(), 1);
-    QCOMPARE(debugForm(&remove), QStringLiteral("(DeleteAnimationCommand index=1 index= 1 animation=Animation(0x0))"));
+    QCOMPARE(debugText(&remove), QStringLiteral("(DeleteAnimationCommand index=1 index= 1 animation=Animation(0x0))"));
     remove.redo();
-    QCOMPARE(debugForm(&remove),
+    QCOMPARE(debugText(&remove),
         QStringLiteral("(DeleteAnimationCommand index=1 index= 1 animation=(Animation name=\"Run\" fps=6 frameX=0 "
                        "frameY=0 frameWidth=8 frameHeight=16 frameCount=3 reverse=false))"));
     remove.undo();
 
     DuplicateAnimationCommand duplicate(mSystem.get(), 0, 3, QStringLiteral("Walk Copy"));
-    QCOMPARE(debugForm(&duplicate),
+    QCOMPARE(debugText(&duplicate),
         QStringLiteral("(DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=\"Walk Copy\")"));
     duplicate.redo();
-    QCOMPARE(debugForm(&duplicate), QStringLiteral("(DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=N/A)"));
+    QCOMPARE(debugText(&duplicate), QStringLiteral("(DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=N/A)"));
     duplicate.undo();
 
-    QCOMPARE(debugForm(static_cast<const AddAnimationCommand *>(nullptr)), QStringLiteral("AddAnimationCommand(0x0)"));
-    QCOMPARE(debugForm(static_cast<const ChangeAnimationOrderCommand *>(nullptr)),
+    QCOMPARE(debugText(static_cast<const AddAnimationCommand *>(nullptr)), QStringLiteral("AddAnimationCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const ChangeAnimationOrderCommand *>(nullptr)),
         QStringLiteral("ChangeAnimationOrderCommand(0x0)"));
-    QCOMPARE(debugForm(static_cast<const DeleteAnimationCommand *>(nullptr)), QStringLiteral("DeleteAnimationCommand(0x0)"));
-    QCOMPARE(debugForm(static_cast<const DuplicateAnimationCommand *>(nullptr)),
+    QCOMPARE(debugText(static_cast<const DeleteAnimationCommand *>(nullptr)), QStringLiteral("DeleteAnimationCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const DuplicateAnimationCommand *>(nullptr)),
         QStringLiteral("DuplicateAnimationCommand(0x0)"));
-    QCOMPARE(debugForm(static_cast<const ModifyAnimationCommand *>(nullptr)), QStringLiteral("ModifyAnimationCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const ModifyAnimationCommand *>(nullptr)), QStringLiteral("ModifyAnimationCommand(0x0)"));
 }
 
 void tst_AnimationCommands::loggingCategories()

@@ -1,5 +1,6 @@
 #include "changeimagecanvassizecommand.h"
 #include "changeimagesizecommand.h"
+#include "debugtext.h"
 #include "imageproject.h"
 #include "imageutils.h"
 #include "messagerecorder.h"
@@ -23,14 +24,6 @@ UndoCommand *makeCommand(Kind kind, ImageProject *project, const QImage &previou
         return new RearrangeImageContentsIntoGridCommand(project, previous, next);
     }
     return nullptr;
-}
-
-template<typename Command>
-QString debugForm(const Command *command)
-{
-    QString text;
-    QDebug(&text) << command;
-    return text.trimmed();
 }
 
 } // namespace
@@ -134,18 +127,18 @@ void tst_ImageCommands::debugForms()
     const QImage next = ImageUtils::filledImage(2, 5, Qt::blue);
 
     const ChangeImageCanvasSizeCommand canvasSize(mProject.get(), previous, next);
-    QCOMPARE(debugForm(&canvasSize),
+    QCOMPARE(debugText(&canvasSize),
         QStringLiteral("(ChangeImageCanvasSizeCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
     const ChangeImageSizeCommand imageSize(mProject.get(), previous, next);
-    QCOMPARE(debugForm(&imageSize), QStringLiteral("(ChangeImageSizeCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
+    QCOMPARE(debugText(&imageSize), QStringLiteral("(ChangeImageSizeCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
     const RearrangeImageContentsIntoGridCommand rearrange(mProject.get(), previous, next);
-    QCOMPARE(debugForm(&rearrange),
+    QCOMPARE(debugText(&rearrange),
         QStringLiteral("(RearrangeImageContentsIntoGridCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
 
-    QCOMPARE(debugForm(static_cast<const ChangeImageCanvasSizeCommand *>(nullptr)),
+    QCOMPARE(debugText(static_cast<const ChangeImageCanvasSizeCommand *>(nullptr)),
         QStringLiteral("ChangeImageCanvasSizeCommand(0x0)"));
-    QCOMPARE(debugForm(static_cast<const ChangeImageSizeCommand *>(nullptr)), QStringLiteral("ChangeImageSizeCommand(0x0)"));
-    QCOMPARE(debugForm(static_cast<const RearrangeImageContentsIntoGridCommand *>(nullptr)),
+    QCOMPARE(debugText(static_cast<const ChangeImageSizeCommand *>(nullptr)), QStringLiteral("ChangeImageSizeCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const RearrangeImageContentsIntoGridCommand *>(nullptr)),
         QStringLiteral("RearrangeImageContentsIntoGridCommand(0x0)"));
 
     // The stream's spacing is as it was.

@@ -77,6 +77,8 @@ private slots:
     void freshProject();
     void createNew_data();
     void createNew();
+    void createNewWithoutPixelsFails_data();
+    void createNewWithoutPixelsFails();
     void roundTrip_data();
     void roundTrip();
     void saveAsNewProjectWritesTheFormatOfTheSuffix();
@@ -215,6 +217,30 @@ void tst_ImageProject::createNew()
     QCOMPARE(closedSpy.count(), 1);
     QCOMPARE(createdSpy.count(), 2);
     QCOMPARE(mProject->size(), QSize(2, 2));
+}
+
+void tst_ImageProject::createNewWithoutPixelsFails_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("zero width") << 0 << 4;
+    QTest::newRow("negative height") << 4 << -1;
+}
+
+void tst_ImageProject::createNewWithoutPixelsFails()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    QSignalSpy createdSpy(mProject.get(), &Project::projectCreated);
+    QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
+    mProject->createNew(width, height, false);
+    QCOMPARE(errorSpy.count(), 1);
+    QVERIFY(errorSpy.first().first().toString().startsWith(QStringLiteral("Failed to save temporary image to ")));
+    QVERIFY(createdSpy.isEmpty());
+    QVERIFY(!mProject->hasLoaded());
+    QVERIFY(mProject->image()->isNull());
 }
 
 void tst_ImageProject::roundTrip_data()
