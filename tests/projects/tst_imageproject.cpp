@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -118,6 +120,7 @@ private slots:
     void usingAnimationAddsOneAnimation();
     void closeResetsAnimation();
     void projectManagerMakesImageProjects();
+    void reachableFromQml();
 
 private:
     // A project opened from a real PNG file holding image.
@@ -964,6 +967,39 @@ void tst_ImageProject::projectManagerMakesImageProjects()
     QCOMPARE(failedSpy.count(), 1);
     QVERIFY(!manager.completeCreation());
     QCOMPARE(manager.project(), project);
+}
+
+void tst_ImageProject::reachableFromQml()
+{
+    QQmlEngine engine;
+    QQmlEngine::setObjectOwnership(mProject.get(), QQmlEngine::CppOwnership);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Vexlo
+        QtObject {
+            property Project project
+            function run() {
+                project.createNew(4, 4, true)
+                project.beginLivePreview()
+                project.resize(8, 6, false)
+                project.endLivePreview(Project.CommitModificaton)
+                project.crop(Qt.rect(0, 0, 8, 3))
+                project.usingAnimation = true
+                project.addAnimation()
+                return [project.size.width, project.size.height, project.animationSystem.animationCount,
+                        project.undoStack.undoText, project.usingAnimation]
+            }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("project"),
+        QVariant::fromValue(static_cast<Project *>(mProject.get()))}}));
+    QVERIFY2(object, qPrintable(component.errorString()));
+
+    QVariant result;
+    QVERIFY(QMetaObject::invokeMethod(object.get(), "run", Q_RETURN_ARG(QVariant, result)));
+    QCOMPARE(result.toList(), (QVariantList{8, 3, 2, QStringLiteral("AddAnimationCommand"), true}));
+    QCOMPARE(mProject->undoStack()->count(), 3);
 }
 
 QTEST_MAIN(tst_ImageProject)
