@@ -89,6 +89,7 @@ private slots:
     void saveIntoUnwritableFolderKeepsTheOldFile();
     void failedWriteKeepsTheOldFile();
     void saveIntoTemporaryDirectoryIsRefused();
+    void revertReturnsToTheSavedImage();
     void loadFailure_data();
     void loadFailure();
     void setImageRefusesAnEmptyImage();
@@ -437,6 +438,28 @@ void tst_ImageProject::saveIntoTemporaryDirectoryIsRefused()
     QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Cannot save project in internal temporary directory"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(mProject->isNewProject());
+}
+
+void tst_ImageProject::revertReturnsToTheSavedImage()
+{
+    const QImage original = patternImage(4, 4, true);
+    openImage(original);
+    mProject->setSize(QSize(6, 6));
+    mProject->revert();
+    QVERIFY(samePixels(*mProject->image(), original));
+    QVERIFY(!mProject->hasUnsavedChanges());
+
+    // Saved after a change, then the saved step undone and replaced by another edit: the saved
+    // image is only in the file now.
+    mProject->setSize(QSize(5, 5));
+    QVERIFY(mProject->save());
+    const QImage saved = mProject->image()->copy();
+    mProject->undoStack()->undo();
+    mProject->crop(QRect(1, 1, 2, 2));
+    mProject->revert();
+    QVERIFY(mProject->hasLoaded());
+    QVERIFY(samePixels(*mProject->image(), saved));
+    QVERIFY(!mProject->hasUnsavedChanges());
 }
 
 void tst_ImageProject::loadFailure_data()
