@@ -1,5 +1,7 @@
 #include "projectmanager.h"
 
+#include "layeredimageproject.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcProjectManager, "app.projectManager")
@@ -155,9 +157,17 @@ QString ProjectManager::projectExtensionForType(Project::Type projectType) const
     return QString();
 }
 
-Project *ProjectManager::createProject(Project::Type)
+Project *ProjectManager::createProject(Project::Type projectType)
 {
-    // The project kinds are not part of this build yet; each adds itself here.
+    switch (projectType) {
+    case Project::LayeredImageType:
+        return new LayeredImageProject;
+    case Project::TilesetType:
+    case Project::ImageType:
+    case Project::UnknownType:
+        // Not part of this build yet.
+        break;
+    }
     return nullptr;
 }
 
