@@ -6,8 +6,8 @@ Q_LOGGING_CATEGORY(lcChangeLayeredImageCanvasSizeCommand, "app.undo.changeLayere
 
 ChangeLayeredImageCanvasSizeCommand::ChangeLayeredImageCanvasSizeCommand(LayeredImageProject *project,
     const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
-    : ReplaceLayerImagesCommand(lcChangeLayeredImageCanvasSizeCommand, "ChangeLayeredImageCanvasSizeCommand", &LayeredImageProject::doSetCanvasSize, project, previousImages,
-        newImages, parent)
+    : ReplaceLayerImagesCommand(lcChangeLayeredImageCanvasSizeCommand, "ChangeLayeredImageCanvasSizeCommand",
+        &LayeredImageProject::doSetCanvasSize, project, previousImages, newImages, parent)
 {
 }
 

@@ -6,8 +6,8 @@ Q_LOGGING_CATEGORY(lcChangeLayeredImageSizeCommand, "app.undo.changeLayeredImage
 
 ChangeLayeredImageSizeCommand::ChangeLayeredImageSizeCommand(LayeredImageProject *project,
     const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
-    : ReplaceLayerImagesCommand(lcChangeLayeredImageSizeCommand, "ChangeLayeredImageSizeCommand", &LayeredImageProject::doSetImageSize, project, previousImages,
-        newImages, parent)
+    : ReplaceLayerImagesCommand(lcChangeLayeredImageSizeCommand, "ChangeLayeredImageSizeCommand",
+        &LayeredImageProject::doSetImageSize, project, previousImages, newImages, parent)
 {
 }
 

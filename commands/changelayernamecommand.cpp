@@ -35,7 +35,7 @@ QDebug operator<<(QDebug debug, const ChangeLayerNameCommand *command)
     if (!command)
         return debug.nospace() << "ChangeLayerNameCommand(0x0)";
 
-    debug.nospace() << "(ChangeLayerNameCommand layerIndex=" << command->mLayerIndex << " previousName=" << command->mPreviousName
-                    << " newName=" << command->mNewName << ")";
+    debug.nospace() << "(ChangeLayerNameCommand layerIndex=" << command->mLayerIndex
+                    << " previousName=" << command->mPreviousName << " newName=" << command->mNewName << ")";
     return debug;
 }

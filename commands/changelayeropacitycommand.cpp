@@ -40,7 +40,7 @@ QDebug operator<<(QDebug debug, const ChangeLayerOpacityCommand *command)
     if (!command)
         return debug.nospace() << "ChangeLayerOpacityCommand(0x0)";
 
-    debug.nospace() << "(ChangeLayerOpacityCommand layerIndex=" << command->mLayerIndex << " previousOpacity=" << command->mPreviousOpacity
-                    << " newOpacity=" << command->mNewOpacity << ")";
+    debug.nospace() << "(ChangeLayerOpacityCommand layerIndex=" << command->mLayerIndex
+                    << " previousOpacity=" << command->mPreviousOpacity << " newOpacity=" << command->mNewOpacity << ")";
     return debug;
 }

@@ -40,7 +40,7 @@ QDebug operator<<(QDebug debug, const ChangeLayerVisibleCommand *command)
     if (!command)
         return debug.nospace() << "ChangeLayerVisibleCommand(0x0)";
 
-    debug.nospace() << "(ChangeLayerVisibleCommand layerIndex=" << command->mLayerIndex << " previousVisible=" << command->mPreviousVisible
-                    << " newVisible=" << command->mNewVisible << ")";
+    debug.nospace() << "(ChangeLayerVisibleCommand layerIndex=" << command->mLayerIndex
+                    << " previousVisible=" << command->mPreviousVisible << " newVisible=" << command->mNewVisible << ")";
     return debug;
 }

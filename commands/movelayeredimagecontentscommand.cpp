@@ -6,8 +6,8 @@ Q_LOGGING_CATEGORY(lcMoveLayeredImageContentsCommand, "app.undo.moveLayeredImage
 
 MoveLayeredImageContentsCommand::MoveLayeredImageContentsCommand(LayeredImageProject *project,
     const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
-    : ReplaceLayerImagesCommand(lcMoveLayeredImageContentsCommand, "MoveLayeredImageContentsCommand", &LayeredImageProject::doMoveContents, project, previousImages,
-        newImages, parent)
+    : ReplaceLayerImagesCommand(lcMoveLayeredImageContentsCommand, "MoveLayeredImageContentsCommand",
+        &LayeredImageProject::doMoveContents, project, previousImages, newImages, parent)
 {
 }
 

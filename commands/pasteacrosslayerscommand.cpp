@@ -6,8 +6,8 @@ Q_LOGGING_CATEGORY(lcPasteAcrossLayersCommand, "app.undo.pasteAcrossLayersComman
 
 PasteAcrossLayersCommand::PasteAcrossLayersCommand(LayeredImageProject *project,
     const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
-    : ReplaceLayerImagesCommand(lcPasteAcrossLayersCommand, "PasteAcrossLayersCommand", &LayeredImageProject::doPasteAcrossLayers, project, previousImages,
-        newImages, parent)
+    : ReplaceLayerImagesCommand(lcPasteAcrossLayersCommand, "PasteAcrossLayersCommand",
+        &LayeredImageProject::doPasteAcrossLayers, project, previousImages, newImages, parent)
 {
 }
 

@@ -6,8 +6,9 @@ Q_LOGGING_CATEGORY(lcRearrangeLayeredImageContentsIntoGridCommand, "app.undo.rea
 
 RearrangeLayeredImageContentsIntoGridCommand::RearrangeLayeredImageContentsIntoGridCommand(LayeredImageProject *project,
     const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
-    : ReplaceLayerImagesCommand(lcRearrangeLayeredImageContentsIntoGridCommand, "RearrangeLayeredImageContentsIntoGridCommand", &LayeredImageProject::doRearrangeContentsIntoGrid, project, previousImages,
-        newImages, parent)
+    : ReplaceLayerImagesCommand(lcRearrangeLayeredImageContentsIntoGridCommand,
+        "RearrangeLayeredImageContentsIntoGridCommand",
+        &LayeredImageProject::doRearrangeContentsIntoGrid, project, previousImages, newImages, parent)
 {
 }
 

@@ -28,9 +28,11 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcLayeredLivePreview, "app.layeredimageproject.livepreview")
 Q_LOGGING_CATEGORY(lcLayeredMoveContents, "app.layeredimageproject.movecontents")
@@ -73,7 +75,8 @@ bool isDrawnWhenFlattened(const ImageLayer *layer)
 bool isDrawnInExportGroup(const ImageLayer *layer, const QString &key)
 {
     if (key.isEmpty() && !layer->isVisible()) {
-        qCDebug(lcProject) << "  - layer" << layer->name() << "is a regular layer that's not visible; removing from remaining layers";
+        qCDebug(lcProject) << "  - layer" << layer->name()
+                           << "is a regular layer that's not visible; removing from remaining layers";
         return false;
     }
     if (hasZeroOpacity(layer)) {
@@ -575,8 +578,9 @@ bool LayeredImageProject::writeExportedImages(const QString &filePath, const QSt
     const QString directory = QFileInfo(filePath).path();
     QList<Output> outputs;
     for (const ExportGroup &group : exportGroups(baseName)) {
-        const QString path = group.key.isEmpty() ? filePath : directory + QLatin1Char('/') + group.key + QStringLiteral(".png");
-        const QByteArray format = group.key.isEmpty() ? QFileInfo(filePath).suffix().toLower().toLatin1() : QByteArray("png");
+        const bool main = group.key.isEmpty();
+        const QString path = main ? filePath : directory + QLatin1Char('/') + group.key + QStringLiteral(".png");
+        const QByteArray format = main ? QFileInfo(filePath).suffix().toLower().toLatin1() : QByteArray("png");
         const auto sameFile = std::find_if(outputs.begin(), outputs.end(), [&](const Output &output) {
             return QDir::cleanPath(output.path) == QDir::cleanPath(path);
         });
@@ -797,7 +801,8 @@ void LayeredImageProject::endLivePreview(Project::LivePreviewModificationAction 
         const QList<QImage> current = layerImages();
         switch (mCurrentLivePreviewModification) {
         case LivePreviewModification::Resize:
-            addChangeInMacro(QStringLiteral("ChangeLayeredImageSize"), new ChangeLayeredImageSizeCommand(this, before, current));
+            addChangeInMacro(QStringLiteral("ChangeLayeredImageSize"),
+                new ChangeLayeredImageSizeCommand(this, before, current));
             break;
         case LivePreviewModification::MoveContents:
             addChangeInMacro(QStringLiteral("MoveLayeredImageContents"),
@@ -901,7 +906,8 @@ void LayeredImageProject::doLoad(const QUrl &url)
         if (layer->image()->isNull()) {
             layerError = QStringLiteral("Failed to load image for layer:\n\n%1").arg(i);
         } else if (!mLayers.isEmpty() && layer->size() != size()) {
-            layerError = QStringLiteral("Layer %1 of the layered image project is %2 x %3 pixels, unlike the layers below it:\n\n%4")
+            layerError = QStringLiteral(
+                "Layer %1 of the layered image project is %2 x %3 pixels, unlike the layers below it:\n\n%4")
                              .arg(QString::number(i), QString::number(layer->size().width()),
                                  QString::number(layer->size().height()), filePath);
         }
@@ -912,6 +918,9 @@ void LayeredImageProject::doLoad(const QUrl &url)
             error(layerError);
             return;
         }
+        // The PNG decoder gives an opaque layer a format without alpha, in which erasing would
+        // paint black; layers work in the format that new layers have.
+        *layer->image() = layer->image()->convertToFormat(QImage::Format_ARGB32_Premultiplied);
         addLayer(layer, 0);
     }
 
@@ -959,12 +968,21 @@ bool LayeredImageProject::doSaveAs(const QUrl &url)
 
     QJsonObject project;
     writeVersionNumbers(project);
-    QJsonArray layers;
-    for (auto it = mLayers.crbegin(); it != mLayers.crend(); ++it) {
-        QJsonObject layer;
-        (*it)->write(layer);
-        layers.append(layer);
+    // Encoding the layers as PNG is nearly all the time that saving a large project takes, and
+    // each layer is encoded on its own: they are encoded side by side while this thread waits.
+    std::vector<QJsonObject> layerObjects(mLayers.size());
+    {
+        QThreadPool pool;
+        for (qsizetype i = 0; i < mLayers.size(); ++i) {
+            pool.start([layer = std::as_const(mLayers).at(i), object = &layerObjects[i]] {
+                layer->write(*object);
+            });
+        }
+        pool.waitForDone();
     }
+    QJsonArray layers;
+    for (auto it = layerObjects.crbegin(); it != layerObjects.crend(); ++it)
+        layers.append(*it);
     project[layersKey] = layers;
     project[currentLayerIndexKey] = mCurrentLayerIndex;
     writeGuides(project);

@@ -74,6 +74,7 @@ private slots:
     void animationsAreReadOnlyWhenUsed();
     void missingVisibilityAndOpacityReadAsHidden();
     void currentLayerIndexIsClamped();
+    void opaqueLayersKeepAnAlphaChannel();
     void damagedDocumentsAreRefused_data();
     void damagedDocumentsAreRefused();
     void failedAutoExportKeepsThePreviousDocument();
@@ -275,6 +276,18 @@ void tst_LayeredDocument::currentLayerIndexIsClamped()
     loaded.load(QUrl::fromLocalFile(file));
     QCOMPARE(loaded.currentLayerIndex(), 2);
     QCOMPARE(loaded.currentLayer()->name(), QStringLiteral("C"));
+}
+
+void tst_LayeredDocument::opaqueLayersKeepAnAlphaChannel()
+{
+    LayeredImageProject project;
+    project.createNew(4, 4, false);
+    const QString file = path(u"opaque.vlp"_s);
+    QVERIFY(project.saveAs(QUrl::fromLocalFile(file)));
+    LayeredImageProject loaded;
+    loaded.load(QUrl::fromLocalFile(file));
+    QCOMPARE(loaded.layerAt(0)->image()->format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(loaded.layerAt(0)->image()->pixelColor(3, 3), QColor(Qt::white));
 }
 
 void tst_LayeredDocument::damagedDocumentsAreRefused_data()

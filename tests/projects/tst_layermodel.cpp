@@ -2,6 +2,10 @@
 #include "layeredtestutils.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +27,7 @@ private slots:
     void switchingProjects();
     void closingAndLoading();
     void destroyedProjectLeavesNoRows();
+    void qmlSeesTheLayersButNeverCollectsThem();
 };
 
 void tst_LayerModel::withoutAProject()
@@ -173,6 +178,42 @@ void tst_LayerModel::destroyedProjectLeavesNoRows()
     project.reset();
     QVERIFY(!model.layeredImageProject());
     QCOMPARE(model.rowCount(), 0);
+}
+
+void tst_LayerModel::qmlSeesTheLayersButNeverCollectsThem()
+{
+    auto project = projectWithLayers({{u"A"_s, Qt::red}, {u"B"_s, Qt::green}});
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(u"theProject"_s, project.get());
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\n"
+                      "import Vexlo\n"
+                      "Instantiator {\n"
+                      "    property int commit: LayeredImageProject.CommitModificaton\n"
+                      "    property var held: theProject.currentLayer\n"
+                      "    model: LayerModel { layeredImageProject: theProject }\n"
+                      "    delegate: QtObject { property string name: layer.name }\n"
+                      "}\n",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QCOMPARE(root->property("commit").toInt(), int(Project::CommitModificaton));
+    QCOMPARE(root->property("count").toInt(), 2);
+    QObject *second = nullptr;
+    QMetaObject::invokeMethod(root.get(), "objectAt", Q_RETURN_ARG(QObject *, second), Q_ARG(int, 1));
+    QCOMPARE(second->property("name").toString(), u"B"_s);
+
+    // The layer that QML holds leaves the project for the command; collecting garbage must not
+    // take it.
+    QPointer<ImageLayer> top = project->layerAt(0);
+    project->deleteCurrentLayer();
+    root->setProperty("held", QVariant());
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(top);
+    project->undoStack()->undo();
+    QCOMPARE(project->layerAt(0), top.data());
+    QCOMPARE(root->property("count").toInt(), 2);
 }
 
 QTEST_MAIN(tst_LayerModel)
