@@ -15,6 +15,7 @@
 #include "mergelayerscommand.h"
 #include "movelayeredimagecontentscommand.h"
 #include "pasteacrosslayerscommand.h"
+#include "projectutils.h"
 #include "rearrangelayeredimagecontentsintogridcommand.h"
 
 #include <QDir>
@@ -27,7 +28,6 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -130,6 +130,7 @@ QImage drawnOver(const QImage &bottom, const QImage &top)
 } // namespace
 
 LayeredImageProject::LayeredImageProject()
+    : mAnimationHelper(this, &mAnimationSystem, &mUsingAnimation)
 {
     setObjectName(QStringLiteral("LayeredImageProject"));
     qCDebug(lcProjectLifecycle) << "constructing" << this;
@@ -237,7 +238,7 @@ void LayeredImageProject::addNewLayer(int width, int height, bool transparent, b
     layer->setName(QStringLiteral("Layer %1").arg(++mLayersCreated));
 
     if (undoable)
-        addChangeInMacro(QStringLiteral("AddLayerCommand"), new AddLayerCommand(this, layer, mCurrentLayerIndex));
+        ProjectUtils::addChangeInMacro(this, QStringLiteral("AddLayerCommand"), new AddLayerCommand(this, layer, mCurrentLayerIndex));
     else
         addLayer(layer, mCurrentLayerIndex);
 }
@@ -252,7 +253,7 @@ void LayeredImageProject::deleteCurrentLayer()
     if (mLayers.size() < 2 || !isValidIndex(mCurrentLayerIndex))
         return;
 
-    addChangeInMacro(QStringLiteral("DeleteLayerCommand"), new DeleteLayerCommand(this, mCurrentLayerIndex));
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("DeleteLayerCommand"), new DeleteLayerCommand(this, mCurrentLayerIndex));
 }
 
 void LayeredImageProject::moveCurrentLayerUp()
@@ -260,7 +261,7 @@ void LayeredImageProject::moveCurrentLayerUp()
     if (!isValidIndex(mCurrentLayerIndex) || mCurrentLayerIndex == 0)
         return;
 
-    addChangeInMacro(QStringLiteral("ChangeLayerOrderCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerOrderCommand"),
         new ChangeLayerOrderCommand(this, mCurrentLayerIndex, mCurrentLayerIndex - 1));
 }
 
@@ -269,7 +270,7 @@ void LayeredImageProject::moveCurrentLayerDown()
     if (!isValidIndex(mCurrentLayerIndex + 1))
         return;
 
-    addChangeInMacro(QStringLiteral("ChangeLayerOrderCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerOrderCommand"),
         new ChangeLayerOrderCommand(this, mCurrentLayerIndex, mCurrentLayerIndex + 1));
 }
 
@@ -279,7 +280,7 @@ void LayeredImageProject::mergeCurrentLayerUp()
         return;
 
     const int target = mCurrentLayerIndex - 1;
-    addChangeInMacro(QStringLiteral("MergeLayersCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("MergeLayersCommand"),
         new MergeLayersCommand(this, mCurrentLayerIndex, currentLayer(), target, layerAt(target)));
 }
 
@@ -289,7 +290,7 @@ void LayeredImageProject::mergeCurrentLayerDown()
         return;
 
     const int target = mCurrentLayerIndex + 1;
-    addChangeInMacro(QStringLiteral("MergeLayersCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("MergeLayersCommand"),
         new MergeLayersCommand(this, mCurrentLayerIndex, currentLayer(), target, layerAt(target)));
 }
 
@@ -298,7 +299,7 @@ void LayeredImageProject::duplicateCurrentLayer()
     if (!isValidIndex(mCurrentLayerIndex))
         return;
 
-    addChangeInMacro(QStringLiteral("DuplicateLayerCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("DuplicateLayerCommand"),
         new DuplicateLayerCommand(this, mCurrentLayerIndex, currentLayer()->clone()));
 }
 
@@ -308,7 +309,7 @@ void LayeredImageProject::setLayerName(int layerIndex, const QString &name)
     if (!layer || layer->name() == name)
         return;
 
-    addChangeInMacro(QStringLiteral("ChangeLayerNameCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerNameCommand"),
         new ChangeLayerNameCommand(this, layerIndex, layer->name(), name));
 }
 
@@ -318,7 +319,7 @@ void LayeredImageProject::setLayerVisible(int layerIndex, bool visible)
     if (!layer || layer->isVisible() == visible)
         return;
 
-    addChangeInMacro(QStringLiteral("ChangeLayerVisibleCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerVisibleCommand"),
         new ChangeLayerVisibleCommand(this, layerIndex, layer->isVisible(), visible));
 }
 
@@ -328,15 +329,8 @@ void LayeredImageProject::setLayerOpacity(int layerIndex, double opacity)
     if (!layer || layer->opacity() == opacity)
         return;
 
-    addChangeInMacro(QStringLiteral("ChangeLayerOpacityCommand"),
+    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerOpacityCommand"),
         new ChangeLayerOpacityCommand(this, layerIndex, layer->opacity(), opacity));
-}
-
-void LayeredImageProject::addChangeInMacro(const QString &macroText, UndoCommand *command)
-{
-    beginMacro(macroText);
-    addChange(command);
-    endMacro();
 }
 
 void LayeredImageProject::addLayer(ImageLayer *layer, int index)
@@ -570,7 +564,6 @@ bool LayeredImageProject::writeExportedImages(const QString &filePath, const QSt
     struct Output
     {
         QString path;
-        QByteArray format;
         QImage image;
     };
     // The main group goes to the file itself, every other group beside it. Groups that come to
@@ -580,12 +573,11 @@ bool LayeredImageProject::writeExportedImages(const QString &filePath, const QSt
     for (const ExportGroup &group : exportGroups(baseName)) {
         const bool main = group.key.isEmpty();
         const QString path = main ? filePath : directory + QLatin1Char('/') + group.key + QStringLiteral(".png");
-        const QByteArray format = main ? QFileInfo(filePath).suffix().toLower().toLatin1() : QByteArray("png");
         const auto sameFile = std::find_if(outputs.begin(), outputs.end(), [&](const Output &output) {
             return QDir::cleanPath(output.path) == QDir::cleanPath(path);
         });
         if (sameFile == outputs.end()) {
-            outputs.append({path, format, group.image});
+            outputs.append({path, group.image});
             continue;
         }
         qWarning() << "Two export groups write" << path << "; drawing them into one image";
@@ -593,8 +585,7 @@ bool LayeredImageProject::writeExportedImages(const QString &filePath, const QSt
     }
 
     for (const Output &output : std::as_const(outputs)) {
-        QSaveFile file(output.path);
-        if (!file.open(QIODevice::WriteOnly) || !output.image.save(&file, output.format.constData()) || !file.commit()) {
+        if (!ProjectUtils::writeImage(output.image, output.path)) {
             error(QStringLiteral("Failed to save project's image to:\n\n%1").arg(output.path));
             return false;
         }
@@ -658,7 +649,7 @@ void LayeredImageProject::changeCanvasSize(const QString &macroText, const QRect
     QList<QImage> newImages;
     for (const ImageLayer *layer : std::as_const(mLayers))
         newImages.append(layer->image()->copy(area));
-    addChangeInMacro(macroText, new ChangeLayeredImageCanvasSizeCommand(this, layerImages(), newImages));
+    ProjectUtils::addChangeInMacro(this, macroText, new ChangeLayeredImageCanvasSizeCommand(this, layerImages(), newImages));
 }
 
 void LayeredImageProject::crop(const QRect &rect)
@@ -801,19 +792,19 @@ void LayeredImageProject::endLivePreview(Project::LivePreviewModificationAction 
         const QList<QImage> current = layerImages();
         switch (mCurrentLivePreviewModification) {
         case LivePreviewModification::Resize:
-            addChangeInMacro(QStringLiteral("ChangeLayeredImageSize"),
+            ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayeredImageSize"),
                 new ChangeLayeredImageSizeCommand(this, before, current));
             break;
         case LivePreviewModification::MoveContents:
-            addChangeInMacro(QStringLiteral("MoveLayeredImageContents"),
+            ProjectUtils::addChangeInMacro(this, QStringLiteral("MoveLayeredImageContents"),
                 new MoveLayeredImageContentsCommand(this, before, current));
             break;
         case LivePreviewModification::RearrangeContentsIntoGrid:
-            addChangeInMacro(QStringLiteral("RearrangeLayeredImageContentsIntoGrid"),
+            ProjectUtils::addChangeInMacro(this, QStringLiteral("RearrangeLayeredImageContentsIntoGrid"),
                 new RearrangeLayeredImageContentsIntoGridCommand(this, before, current));
             break;
         case LivePreviewModification::PasteAcrossLayers:
-            addChangeInMacro(QStringLiteral("PasteAcrossLayers"), new PasteAcrossLayersCommand(this, before, current));
+            ProjectUtils::addChangeInMacro(this, QStringLiteral("PasteAcrossLayers"), new PasteAcrossLayersCommand(this, before, current));
             break;
         case LivePreviewModification::None:
             break;
@@ -1023,6 +1014,49 @@ bool LayeredImageProject::doSaveAs(const QUrl &url)
 
     markSaved(url);
     return true;
+}
+
+
+void LayeredImageProject::addAnimation()
+{
+    mAnimationHelper.addAnimation();
+}
+
+void LayeredImageProject::duplicateAnimation(int index)
+{
+    mAnimationHelper.duplicateAnimation(index);
+}
+
+void LayeredImageProject::modifyAnimation(int index)
+{
+    mAnimationHelper.modifyAnimation(index);
+}
+
+void LayeredImageProject::renameAnimation(int index)
+{
+    mAnimationHelper.renameAnimation(index);
+}
+
+void LayeredImageProject::moveCurrentAnimationUp()
+{
+    mAnimationHelper.moveCurrentAnimationUp();
+}
+
+void LayeredImageProject::moveCurrentAnimationDown()
+{
+    mAnimationHelper.moveCurrentAnimationDown();
+}
+
+void LayeredImageProject::removeAnimation(int index)
+{
+    mAnimationHelper.removeAnimation(index);
+}
+
+void LayeredImageProject::exportGif(const QUrl &url)
+{
+    QString errorMessage;
+    if (!mAnimationHelper.exportGif(url, errorMessage))
+        error(errorMessage);
 }
 
 QDebug operator<<(QDebug debug, const LayeredImageProject *project)

@@ -4,6 +4,7 @@
 #include "animationsystem.h"
 #include "imagelayer.h"
 #include "project.h"
+#include "projectanimationhelper.h"
 
 #include <QDebug>
 #include <QHash>
@@ -113,6 +114,15 @@ public slots:
     void pasteAcrossLayers(int pasteX, int pasteY, bool onlyPasteIntoVisibleLayers);
     void copyAcrossLayers(const QRect &copyArea);
 
+    void addAnimation();
+    void duplicateAnimation(int index);
+    void modifyAnimation(int index);
+    void renameAnimation(int index);
+    void moveCurrentAnimationUp();
+    void moveCurrentAnimationDown();
+    void removeAnimation(int index);
+    void exportGif(const QUrl &url);
+
 signals:
     void currentLayerIndexChanged();
     void preCurrentLayerChanged();
@@ -148,8 +158,6 @@ private:
     void changeCurrentLayerIndex(int index);
     void clearLayers();
     void replaceLayerImages(const QList<QImage> &images);
-    // Pushes one command inside a macro of the given text.
-    void addChangeInMacro(const QString &macroText, UndoCommand *command);
     // Replaces every layer's image with its part of area, as one undo step.
     void changeCanvasSize(const QString &macroText, const QRect &area);
 
@@ -168,6 +176,7 @@ private:
     bool mUsingAnimation = false;
     bool mHasUsedAnimation = false;
     AnimationSystem mAnimationSystem;
+    ProjectAnimationHelper mAnimationHelper;
 };
 
 QDebug operator<<(QDebug debug, const LayeredImageProject *project);

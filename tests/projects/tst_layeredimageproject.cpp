@@ -3,6 +3,7 @@
 #include "signalrecorder.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace LayeredTestUtils;
@@ -52,6 +53,8 @@ private slots:
     void closingEndsThePreview();
 
     void usingAnimationAddsTheFirstAnimationOnce();
+    void animationOperationsAreUndoSteps();
+    void exportGifNeedsAnimation();
     void debugForm();
 };
 
@@ -512,6 +515,52 @@ void tst_LayeredImageProject::usingAnimationAddsTheFirstAnimationOnce()
     QCOMPARE(project->animationSystem()->animationCount(), 1);
     QCOMPARE(usingSpy.size(), 3);
     QCOMPARE(project->undoStack()->count(), 0);
+}
+
+void tst_LayeredImageProject::animationOperationsAreUndoSteps()
+{
+    auto project = projectWithLayers(threeLayers);
+    QTest::ignoreMessage(QtWarningMsg, "Can't add animations when mUsingAnimation is false");
+    project->addAnimation();
+    QCOMPARE(project->undoStack()->count(), 0);
+
+    project->setUsingAnimation(true);
+    project->addAnimation();
+    QCOMPARE(project->animationSystem()->animationCount(), 2);
+    QCOMPARE(project->undoStack()->undoText(), u"AddAnimationCommand"_s);
+    project->duplicateAnimation(0);
+    QCOMPARE(project->animationSystem()->animationCount(), 3);
+    project->removeAnimation(2);
+    QCOMPARE(project->undoStack()->undoText(), u"RemoveAnimationCommand"_s);
+    QCOMPARE(project->undoStack()->count(), 3);
+
+    for (int step = 0; step < 3; ++step)
+        project->undoStack()->undo();
+    QCOMPARE(project->animationSystem()->animationCount(), 1);
+    project->undoStack()->redo();
+    QCOMPARE(project->animationSystem()->animationCount(), 2);
+    project->undoStack()->clear();
+    QCOMPARE(project->animationSystem()->animationCount(), 2);
+}
+
+void tst_LayeredImageProject::exportGifNeedsAnimation()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"walk.gif"_s);
+    auto project = projectWithLayers(threeLayers);
+    QSignalSpy errorSpy(project.get(), &Project::errorOccurred);
+    project->exportGif(QUrl::fromLocalFile(path));
+    QCOMPARE(errorSpy.size(), 1);
+    QCOMPARE(errorSpy.first().first().toString(), u"Cannot export as GIF because the project isn't using animation"_s);
+    QVERIFY(!QFile::exists(path));
+
+    project->setUsingAnimation(true);
+    project->exportGif(QUrl::fromLocalFile(path));
+    QCOMPARE(errorSpy.size(), 1);
+    QFile gif(path);
+    QVERIFY(gif.open(QIODevice::ReadOnly));
+    QCOMPARE(gif.read(6), QByteArray("GIF89a"));
 }
 
 void tst_LayeredImageProject::debugForm()
