@@ -131,6 +131,16 @@ void AnimationSystem::addAnimation(Animation *animation, int index)
     logAnimations("animations after adding:");
 }
 
+void AnimationSystem::addAnimation(std::unique_ptr<Animation> &animation, int index)
+{
+    if (!animation)
+        return;
+
+    addAnimation(animation.get(), index);
+    if (animation->parent() == this)
+        animation.release();
+}
+
 Animation *AnimationSystem::takeAnimation(int index)
 {
     if (!isValidIndex(index)) {

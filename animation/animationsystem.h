@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 #include "animation.h"
 #include "animationplayback.h"
 
@@ -40,6 +42,9 @@ public:
     Animation *animationAt(int index) const;
     // Inserts an animation, which the system then owns.
     void addAnimation(Animation *animation, int index);
+    // The same for an animation that the caller owns: the pointer lets go of it only when the
+    // system has taken it, so that a refused animation is neither lost nor owned twice.
+    void addAnimation(std::unique_ptr<Animation> &animation, int index);
     // Removes the animation at index and hands it to the caller.
     Animation *takeAnimation(int index);
     void moveAnimation(int fromIndex, int toIndex);

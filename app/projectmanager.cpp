@@ -1,5 +1,7 @@
 #include "projectmanager.h"
 
+#include "imageproject.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcProjectManager, "app.projectManager")
@@ -155,10 +157,15 @@ QString ProjectManager::projectExtensionForType(Project::Type projectType) const
     return QString();
 }
 
-Project *ProjectManager::createProject(Project::Type)
+Project *ProjectManager::createProject(Project::Type projectType)
 {
-    // The project kinds are not part of this build yet; each adds itself here.
-    return nullptr;
+    switch (projectType) {
+    case Project::ImageType:
+        return new ImageProject;
+    default:
+        // The other kinds are not part of this build yet; each adds itself here.
+        return nullptr;
+    }
 }
 
 void ProjectManager::onCreationFailed(const QString &errorMessage)

@@ -242,7 +242,9 @@ void Project::close()
     qCDebug(lcProject) << "closing project:" << mUrl;
     setNewProject(false);
     setUrl(QUrl());
+    // A preview that was running is dropped without a command, and the next one starts afresh.
     mLivePreviewActive = false;
+    mCurrentLivePreviewModification = LivePreviewModification::None;
     mUndoStack.clear();
     mUiState.reset({});
     doClose();

@@ -23,6 +23,7 @@
 class QFile;
 class UndoCommand;
 
+Q_DECLARE_LOGGING_CATEGORY(lcProject)
 Q_DECLARE_LOGGING_CATEGORY(lcProjectLifecycle)
 
 // What every document has, whatever its kind: its location and whether it is loaded or new, a

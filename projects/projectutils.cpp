@@ -2,6 +2,11 @@
 
 #include "project.h"
 
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
 namespace ProjectUtils {
 
 QList<Guide> uniqueGuides(const Project *project, const QList<Guide> &guides)
@@ -38,6 +43,41 @@ void addGuidesForSpacing(const Project *project, QList<Guide> &guides, int horiz
     const QList<Guide> existing = project->guides();
     addGuidesAlong(existing, guides, horizontalSpacing, project->widthInPixels(), Qt::Vertical);
     addGuidesAlong(existing, guides, verticalSpacing, project->heightInPixels(), Qt::Horizontal);
+}
+
+void addChangeInMacro(Project *project, const QString &macroText, UndoCommand *command)
+{
+    project->beginMacro(macroText);
+    project->addChange(command);
+    project->endMacro();
+}
+
+bool writeImage(const QImage &image, const QString &filePath)
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Cannot open" << filePath << "for writing:" << file.errorString();
+        return false;
+    }
+
+    // A writer on a device cannot see a file name to guess from, so the suffix is named here; it is
+    // checked before anything is written, so that an unknown one never reaches the old file.
+    QImageWriter writer(&file, QFileInfo(filePath).suffix().toLower().toLatin1());
+    if (!writer.canWrite()) {
+        qWarning() << "Cannot write" << filePath << "-" << writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!writer.write(image)) {
+        qWarning() << "Failed to write" << filePath << "-" << writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "Failed to replace" << filePath << "-" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace ProjectUtils

@@ -22,6 +22,7 @@ private slots:
     void addToEmptyMakesCurrent();
     void addKeepsCurrentAnimation();
     void addRefusesMisuse();
+    void addOwnedAnimation();
     void take_data();
     void take();
     void takeInvalidIndex();
@@ -158,6 +159,30 @@ void tst_AnimationSystem::addRefusesMisuse()
     QCOMPARE(preSpy.count(), 0);
     QCOMPARE(namesOf(system), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     QCOMPARE(outsider->parent(), nullptr);
+}
+
+void tst_AnimationSystem::addOwnedAnimation()
+{
+    AnimationSystem system;
+    fill(system, {QStringLiteral("A")});
+
+    // Refused: the caller keeps owning it.
+    std::unique_ptr<Animation> owned(makeAnimation(QStringLiteral("B")));
+    Animation *b = owned.get();
+    QTest::ignoreMessage(QtWarningMsg, "Animation index 5 is invalid");
+    system.addAnimation(owned, 5);
+    QCOMPARE(owned.get(), b);
+    QCOMPARE(system.animationCount(), 1);
+
+    // Taken: the system owns it, and the pointer has let go.
+    system.addAnimation(owned, 0);
+    QVERIFY(!owned);
+    QCOMPARE(system.animationAt(0), b);
+    QCOMPARE(b->parent(), &system);
+
+    // Nothing to add.
+    system.addAnimation(owned, 0);
+    QCOMPARE(system.animationCount(), 2);
 }
 
 void tst_AnimationSystem::take_data()

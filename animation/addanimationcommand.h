@@ -1,0 +1,33 @@
+#ifndef ADDANIMATIONCOMMAND_H
+#define ADDANIMATIONCOMMAND_H
+
+#include "undocommand.h"
+
+#include <QDebug>
+#include <QSize>
+#include <QString>
+
+class AnimationSystem;
+
+// Appends a new default animation. Each redo makes a new one with the next generated name; undo
+// takes it out and deletes it, so the command never owns an animation.
+class AddAnimationCommand : public UndoCommand
+{
+public:
+    AddAnimationCommand(AnimationSystem *animationSystem, const QSize &projectSize, UndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    friend QDebug operator<<(QDebug debug, const AddAnimationCommand *command);
+
+    AnimationSystem *mAnimationSystem = nullptr;
+    QString mName;
+    int mIndex = -1;
+    QSize mProjectSize;
+};
+
+QDebug operator<<(QDebug debug, const AddAnimationCommand *command);
+
+#endif // ADDANIMATIONCOMMAND_H

@@ -1,0 +1,30 @@
+#ifndef CHANGEANIMATIONORDERCOMMAND_H
+#define CHANGEANIMATIONORDERCOMMAND_H
+
+#include "undocommand.h"
+
+#include <QDebug>
+
+class AnimationSystem;
+
+// Moves an animation to another place in the list; the current animation stays current.
+class ChangeAnimationOrderCommand : public UndoCommand
+{
+public:
+    ChangeAnimationOrderCommand(AnimationSystem *animationSystem, int oldIndex, int newIndex,
+        UndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    friend QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command);
+
+    AnimationSystem *mAnimationSystem = nullptr;
+    int mOldIndex = -1;
+    int mNewIndex = -1;
+};
+
+QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command);
+
+#endif // CHANGEANIMATIONORDERCOMMAND_H

@@ -1,0 +1,38 @@
+#ifndef PROJECTANIMATIONHELPER_H
+#define PROJECTANIMATIONHELPER_H
+
+#include <QString>
+
+class AnimationSystem;
+class Project;
+
+// Turns a project's animation operations into undo steps: each checks its precondition, then pushes
+// one command inside a macro of its own. The projects that have animations forward their
+// operations of the same names here.
+class ProjectAnimationHelper
+{
+public:
+    // usingAnimation points at the project's flag, which is read at each call.
+    ProjectAnimationHelper(Project *project, AnimationSystem *animationSystem, const bool *usingAnimation);
+
+    void addAnimation();
+    void duplicateAnimation(int index);
+    // Both take their values from the system's edit animation; renaming changes only the name.
+    void modifyAnimation(int index);
+    void renameAnimation(int index);
+    void moveCurrentAnimationUp();
+    void moveCurrentAnimationDown();
+    void removeAnimation(int index);
+
+private:
+    enum ChangedSettings { AllSettings, NameOnly };
+
+    // Pushes the name of the edit animation and, unless only the name changes, its other settings.
+    void changeAnimation(int index, const QString &verb, ChangedSettings changed);
+
+    Project *mProject = nullptr;
+    AnimationSystem *mAnimationSystem = nullptr;
+    const bool *mUsingAnimation = nullptr;
+};
+
+#endif // PROJECTANIMATIONHELPER_H

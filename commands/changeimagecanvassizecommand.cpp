@@ -1,0 +1,15 @@
+#include "changeimagecanvassizecommand.h"
+
+Q_LOGGING_CATEGORY(lcChangeImageCanvasSizeCommand, "app.undo.changeImageCanvasSizeCommand")
+
+ChangeImageCanvasSizeCommand::ChangeImageCanvasSizeCommand(ImageProject *project, const QImage &previousImage,
+    const QImage &newImage, UndoCommand *parent)
+    : ImageReplacementCommand(lcChangeImageCanvasSizeCommand, "ChangeImageCanvasSizeCommand", project, previousImage, newImage, parent)
+{
+    logConstructed();
+}
+
+QDebug operator<<(QDebug debug, const ChangeImageCanvasSizeCommand *command)
+{
+    return writeImageReplacementCommand(debug, "ChangeImageCanvasSizeCommand", command);
+}

@@ -1,0 +1,15 @@
+#include "changeimagesizecommand.h"
+
+Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.ChangeImageSizeCommand")
+
+ChangeImageSizeCommand::ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage,
+    const QImage &newImage, UndoCommand *parent)
+    : ImageReplacementCommand(lcChangeImageSizeCommand, "ChangeImageSizeCommand", project, previousImage, newImage, parent)
+{
+    logConstructed();
+}
+
+QDebug operator<<(QDebug debug, const ChangeImageSizeCommand *command)
+{
+    return writeImageReplacementCommand(debug, "ChangeImageSizeCommand", command);
+}

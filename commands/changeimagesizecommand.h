@@ -1,0 +1,16 @@
+#ifndef CHANGEIMAGESIZECOMMAND_H
+#define CHANGEIMAGESIZECOMMAND_H
+
+#include "imagereplacementcommand.h"
+
+// Replaces an image project's image for a committed resize of the image's contents.
+class ChangeImageSizeCommand : public ImageReplacementCommand
+{
+public:
+    ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage, const QImage &newImage,
+        UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const ChangeImageSizeCommand *command);
+
+#endif // CHANGEIMAGESIZECOMMAND_H

@@ -1,0 +1,15 @@
+#include "rearrangeimagecontentsintogridcommand.h"
+
+Q_LOGGING_CATEGORY(lcRearrangeImageContentsIntoGridCommand, "app.undo.rearrangeImageContentsIntoGridCommand")
+
+RearrangeImageContentsIntoGridCommand::RearrangeImageContentsIntoGridCommand(ImageProject *project, const QImage &previousImage,
+    const QImage &newImage, UndoCommand *parent)
+    : ImageReplacementCommand(lcRearrangeImageContentsIntoGridCommand, "RearrangeImageContentsIntoGridCommand", project, previousImage, newImage, parent)
+{
+    logConstructed();
+}
+
+QDebug operator<<(QDebug debug, const RearrangeImageContentsIntoGridCommand *command)
+{
+    return writeImageReplacementCommand(debug, "RearrangeImageContentsIntoGridCommand", command);
+}
