@@ -1,6 +1,7 @@
 #include "projectmanager.h"
 
 #include "imageproject.h"
+#include "layeredimageproject.h"
 
 #include <QLoggingCategory>
 
@@ -162,10 +163,14 @@ Project *ProjectManager::createProject(Project::Type projectType)
     switch (projectType) {
     case Project::ImageType:
         return new ImageProject;
-    default:
-        // The other kinds are not part of this build yet; each adds itself here.
-        return nullptr;
+    case Project::LayeredImageType:
+        return new LayeredImageProject;
+    case Project::TilesetType:
+    case Project::UnknownType:
+        // Not part of this build yet.
+        break;
     }
+    return nullptr;
 }
 
 void ProjectManager::onCreationFailed(const QString &errorMessage)

@@ -384,6 +384,30 @@ QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWid
     return rearranged;
 }
 
+QList<QImage> pasteAcrossLayers(const QList<QImage> &layerImages, const QList<QImage> &pastedImages,
+    const QList<bool> &pasteIntoLayer, int pasteX, int pasteY)
+{
+    // Copied images of another project (another layer count) have no layers to go to.
+    if (layerImages.isEmpty() || pastedImages.size() != layerImages.size()
+        || pasteIntoLayer.size() != layerImages.size()) {
+        qWarning() << "pasteAcrossLayers called with" << pastedImages.size() << "pasted images for"
+                   << layerImages.size() << "layer images and" << pasteIntoLayer.size() << "layer flags";
+        return {};
+    }
+
+    QList<QImage> pasted;
+    pasted.reserve(layerImages.size());
+    for (qsizetype i = 0; i < layerImages.size(); ++i) {
+        if (!pasteIntoLayer.at(i)) {
+            pasted.append(layerImages.at(i));
+            continue;
+        }
+        pasted.append(replacePortionOfImage(layerImages.at(i), QRect(QPoint(pasteX, pasteY), pastedImages.at(i).size()),
+            pastedImages.at(i)));
+    }
+    return pasted;
+}
+
 FindUniqueColoursResult findUniqueColours(const QImage &image, int maximumColours, QList<QColor> &colours)
 {
     return collectColours(image, maximumColours, colours, [](qsizetype) {});

@@ -64,6 +64,13 @@ void strokeRectWithDashes(QPainter *painter, const QRect &rect);
 QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWidth, int cellHeight,
     int columns, int rows);
 
+// Pastes pastedImages[i] at (pasteX, pasteY) into a copy of layerImages[i] for every layer i whose
+// pasteIntoLayer[i] is set, the pasted pixels (transparent ones included) replacing those below;
+// the other layers' images come back unchanged. An empty result means refused: the three lists
+// must be equally long and not empty.
+QList<QImage> pasteAcrossLayers(const QList<QImage> &layerImages, const QList<QImage> &pastedImages,
+    const QList<bool> &pasteIntoLayer, int pasteX, int pasteY);
+
 enum FindUniqueColoursResult {
     FindUniqueColoursInterrupted = 0,
     FindUniqueColoursTooManyColours = 1,

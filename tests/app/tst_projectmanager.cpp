@@ -1,4 +1,5 @@
 #include "applicationsettings.h"
+#include "layeredimageproject.h"
 #include "projectmanager.h"
 #include "signalrecorder.h"
 #include "testproject.h"
@@ -270,8 +271,11 @@ void tst_ProjectManager::unknownTypeCreatesNothing()
 
     // The kinds that are not part of this build give nothing either.
     ProjectManager plain;
-    plain.beginCreation(Project::LayeredImageType);
+    plain.beginCreation(Project::TilesetType);
     QVERIFY(!plain.temporaryProject());
+    // The layered kind is.
+    plain.beginCreation(Project::LayeredImageType);
+    QVERIFY(qobject_cast<LayeredImageProject *>(plain.temporaryProject()));
 }
 
 void tst_ProjectManager::recentFilesFollowTheCurrentProject()

@@ -96,6 +96,9 @@ private slots:
     void rearrangeContentsIntoGrid();
     void rearrangeContentsIntoGridRefuses_data();
     void rearrangeContentsIntoGridRefuses();
+    void pasteAcrossLayers();
+    void pasteAcrossLayersRefuses_data();
+    void pasteAcrossLayersRefuses();
     void uniqueColours_data();
     void uniqueColours();
     void uniqueColoursKeepWhatTheListHeld();
@@ -429,6 +432,52 @@ void tst_ImageUtils::rearrangeContentsIntoGrid()
         }
     }
     QCOMPARE(layers.first(), sheet(sheetSize, cell));
+}
+
+void tst_ImageUtils::pasteAcrossLayers()
+{
+    QImage opaque(6, 5, QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(Qt::white);
+    QImage pasted = numberedImage(3, 2);
+    pasted.setPixelColor(0, 0, Qt::transparent);
+
+    const QList<QImage> result = ImageUtils::pasteAcrossLayers({opaque, opaque}, {pasted, pasted}, {true, false}, 2, 3);
+    QCOMPARE(result.size(), 2);
+    // Pasted pixels replace what was below, transparent ones included.
+    QCOMPARE(result.at(0).pixelColor(2, 3).alpha(), 0);
+    QCOMPARE(result.at(0).pixelColor(4, 4), pasted.pixelColor(2, 1));
+    QCOMPARE(result.at(0).pixelColor(1, 3), QColor(Qt::white));
+    // The second layer is not pasted into.
+    QCOMPARE(result.at(1), opaque);
+
+    // What lies past the left edge is cut off.
+    const QList<QImage> left = ImageUtils::pasteAcrossLayers({opaque}, {pasted}, {true}, -2, 0);
+    QCOMPARE(left.at(0).pixelColor(0, 0), pasted.pixelColor(2, 0));
+    QCOMPARE(left.at(0).pixelColor(1, 0), QColor(Qt::white));
+}
+
+void tst_ImageUtils::pasteAcrossLayersRefuses_data()
+{
+    QTest::addColumn<int>("layers");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("flags");
+
+    QTest::newRow("no layers") << 0 << 0 << 0;
+    QTest::newRow("fewer copied layers") << 3 << 2 << 3;
+    QTest::newRow("more copied layers") << 1 << 2 << 1;
+    QTest::newRow("fewer flags") << 2 << 2 << 1;
+}
+
+void tst_ImageUtils::pasteAcrossLayersRefuses()
+{
+    QFETCH(int, layers);
+    QFETCH(int, pasted);
+    QFETCH(int, flags);
+
+    const QImage image = numberedImage(2, 2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^pasteAcrossLayers called with")));
+    QVERIFY(ImageUtils::pasteAcrossLayers(QList<QImage>(layers, image), QList<QImage>(pasted, image),
+        QList<bool>(flags, true), 1, 1).isEmpty());
 }
 
 void tst_ImageUtils::rearrangeContentsIntoGridRefuses_data()

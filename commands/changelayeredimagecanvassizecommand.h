@@ -1,0 +1,16 @@
+#ifndef CHANGELAYEREDIMAGECANVASSIZECOMMAND_H
+#define CHANGELAYEREDIMAGECANVASSIZECOMMAND_H
+
+#include "replacelayerimagescommand.h"
+
+// Changes the size of every layer's canvas (a new canvas size or a crop); the project announces sizeChanged().
+class ChangeLayeredImageCanvasSizeCommand : public ReplaceLayerImagesCommand
+{
+public:
+    ChangeLayeredImageCanvasSizeCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
+        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const ChangeLayeredImageCanvasSizeCommand *command);
+
+#endif // CHANGELAYEREDIMAGECANVASSIZECOMMAND_H

@@ -1,0 +1,16 @@
+#ifndef CHANGELAYEREDIMAGESIZECOMMAND_H
+#define CHANGELAYEREDIMAGESIZECOMMAND_H
+
+#include "replacelayerimagescommand.h"
+
+// Scales every layer's contents to a new size; the project announces sizeChanged().
+class ChangeLayeredImageSizeCommand : public ReplaceLayerImagesCommand
+{
+public:
+    ChangeLayeredImageSizeCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
+        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const ChangeLayeredImageSizeCommand *command);
+
+#endif // CHANGELAYEREDIMAGESIZECOMMAND_H

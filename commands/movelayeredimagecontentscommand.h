@@ -1,0 +1,16 @@
+#ifndef MOVELAYEREDIMAGECONTENTSCOMMAND_H
+#define MOVELAYEREDIMAGECONTENTSCOMMAND_H
+
+#include "replacelayerimagescommand.h"
+
+// Moves the contents of the layers by a distance; the project announces contentsMoved().
+class MoveLayeredImageContentsCommand : public ReplaceLayerImagesCommand
+{
+public:
+    MoveLayeredImageContentsCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
+        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const MoveLayeredImageContentsCommand *command);
+
+#endif // MOVELAYEREDIMAGECONTENTSCOMMAND_H

@@ -1,0 +1,16 @@
+#ifndef PASTEACROSSLAYERSCOMMAND_H
+#define PASTEACROSSLAYERSCOMMAND_H
+
+#include "replacelayerimagescommand.h"
+
+// Pastes images copied across layers into the layers; the project announces contentsModified().
+class PasteAcrossLayersCommand : public ReplaceLayerImagesCommand
+{
+public:
+    PasteAcrossLayersCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
+        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const PasteAcrossLayersCommand *command);
+
+#endif // PASTEACROSSLAYERSCOMMAND_H

@@ -1,0 +1,175 @@
+#ifndef LAYEREDIMAGEPROJECT_H
+#define LAYEREDIMAGEPROJECT_H
+
+#include "animationsystem.h"
+#include "imagelayer.h"
+#include "project.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+// A stack of image layers saved as one .vlp document. Index 0 is the top layer everywhere except
+// in the document, which stores the layers bottom first. Every user operation on the stack is one
+// undo step; the commands call back the structural operations (addLayer, takeLayer, moveLayer,
+// mergeLayers, setLayerImage and the image-list operations), which announce each change of the
+// list with a pair of signals around it.
+class LayeredImageProject : public Project
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentLayerIndex READ currentLayerIndex WRITE setCurrentLayerIndex NOTIFY currentLayerIndexChanged)
+    Q_PROPERTY(ImageLayer *currentLayer READ currentLayer NOTIFY postCurrentLayerChanged)
+    Q_PROPERTY(int layerCount READ layerCount NOTIFY layerCountChanged)
+    Q_PROPERTY(bool autoExportEnabled READ isAutoExportEnabled WRITE setAutoExportEnabled NOTIFY autoExportEnabledChanged)
+    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY usingAnimationChanged)
+    Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    // Gives the image to draw in place of a layer's own; a null image keeps the layer's.
+    using LayerSubstitute = std::function<QImage(int layerIndex)>;
+
+    LayeredImageProject();
+    ~LayeredImageProject() override;
+
+    Type type() const override;
+    QSize size() const override;
+    void setSize(const QSize &newSize) override;
+    int widthInPixels() const override;
+    int heightInPixels() const override;
+    QRect bounds() const override;
+    int currentLayerIndex() const override;
+    QImage exportedImage() const override;
+
+    // Layer stack.
+    void setCurrentLayerIndex(int index, bool force = false);
+    ImageLayer *currentLayer() const;
+    ImageLayer *layerAt(int index) const;
+    int layerCount() const;
+    // Copies of every layer's image, top first.
+    QList<QImage> layerImages() const;
+    void addNewLayer(int width, int height, bool transparent, bool undoable);
+
+    // Called by the commands.
+    void addLayer(ImageLayer *layer, int index);
+    // The caller owns the returned layer.
+    ImageLayer *takeLayer(int index);
+    void moveLayer(int fromIndex, int toIndex);
+    void mergeLayers(int sourceIndex, int targetIndex);
+    void setLayerImage(int index, const QImage &image);
+    void doSetCanvasSize(const QList<QImage> &images);
+    void doSetImageSize(const QList<QImage> &images);
+    void doMoveContents(const QList<QImage> &images);
+    void doRearrangeContentsIntoGrid(const QList<QImage> &images);
+    void doPasteAcrossLayers(const QList<QImage> &images);
+
+    // Flattening and export groups.
+    QImage flattenedImage(int fromIndex, int toIndex, const LayerSubstitute &substitute = {}) const;
+    QImage flattenedImage(const LayerSubstitute &substitute = {}) const;
+    // One image per export group, keyed by the group's file name without suffix; the main group
+    // has the empty key.
+    QHash<QString, QImage> flattenedImages() const;
+    // Where auto-export writes the main image of the document at projectUrl.
+    static QString autoExportFilePath(const QUrl &projectUrl);
+    QString expandLayerNameVariables(const QString &layerFileName) const;
+
+    bool isAutoExportEnabled() const;
+    void setAutoExportEnabled(bool autoExportEnabled);
+
+    bool isUsingAnimation() const;
+    void setUsingAnimation(bool usingAnimation);
+    AnimationSystem *animationSystem();
+
+public slots:
+    void createNew(int imageWidth, int imageHeight, bool transparentBackground);
+    bool exportImage(const QUrl &url);
+
+    void addNewLayer();
+    void deleteCurrentLayer();
+    void moveCurrentLayerUp();
+    void moveCurrentLayerDown();
+    void mergeCurrentLayerUp();
+    void mergeCurrentLayerDown();
+    void duplicateCurrentLayer();
+    void setLayerName(int layerIndex, const QString &name);
+    void setLayerVisible(int layerIndex, bool visible);
+    void setLayerOpacity(int layerIndex, double opacity);
+
+    void crop(const QRect &rect);
+    void beginLivePreview() override;
+    void endLivePreview(Project::LivePreviewModificationAction modificationAction) override;
+    void resize(int width, int height, bool smooth);
+    void moveContents(int xDistance, int yDistance, bool onlyVisibleContents);
+    void rearrangeContentsIntoGrid(int cellWidth, int cellHeight, int columns, int rows);
+    void pasteAcrossLayers(int pasteX, int pasteY, bool onlyPasteIntoVisibleLayers);
+    void copyAcrossLayers(const QRect &copyArea);
+
+signals:
+    void currentLayerIndexChanged();
+    void preCurrentLayerChanged();
+    void postCurrentLayerChanged();
+    void layerCountChanged();
+    void autoExportEnabledChanged();
+    void usingAnimationChanged();
+    void preLayersCleared();
+    void postLayersCleared();
+    void preLayerAdded(int index);
+    void postLayerAdded(int index);
+    void preLayerRemoved(int index);
+    void postLayerRemoved(int index);
+    void preLayerMoved(int fromIndex, int toIndex);
+    void postLayerMoved(int fromIndex, int toIndex);
+    void postLayerImageChanged();
+    void contentsMoved();
+
+protected:
+    void doLoad(const QUrl &url) override;
+    void doClose() override;
+    bool doSaveAs(const QUrl &url) override;
+
+private:
+    struct ExportGroup
+    {
+        QString key;
+        QImage image;
+    };
+
+    bool isValidIndex(int index) const;
+    // Stores the index and announces it with the three current-index signals.
+    void changeCurrentLayerIndex(int index);
+    void clearLayers();
+    void replaceLayerImages(const QList<QImage> &images);
+    // Pushes one command inside a macro of the given text.
+    void addChangeInMacro(const QString &macroText, UndoCommand *command);
+    // Replaces every layer's image with its part of area, as one undo step.
+    void changeCanvasSize(const QString &macroText, const QRect &area);
+
+    // The export groups in the order in which they were flattened, bottom group first; "%p" in
+    // group names stands for baseName.
+    QList<ExportGroup> exportGroups(const QString &baseName) const;
+    bool writeExportedImages(const QString &filePath, const QString &baseName);
+
+    void makeLivePreviewModification(LivePreviewModification modification, const QList<QImage> &images);
+
+    QList<ImageLayer *> mLayers;
+    int mCurrentLayerIndex = 0;
+    int mLayersCreated = 0;
+    QList<QImage> mLayerImagesBeforeLivePreview;
+    bool mAutoExportEnabled = false;
+    bool mUsingAnimation = false;
+    bool mHasUsedAnimation = false;
+    AnimationSystem mAnimationSystem;
+};
+
+QDebug operator<<(QDebug debug, const LayeredImageProject *project);
+
+#endif // LAYEREDIMAGEPROJECT_H
