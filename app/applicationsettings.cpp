@@ -1,5 +1,7 @@
 #include "applicationsettings.h"
 
+#include "imagecanvas.h"
+
 #include <QFile>
 #include <QKeySequence>
 #include <QLoggingCategory>
@@ -77,9 +79,8 @@ VEXLO_SETTING(bool, bool, alwaysShowCrosshair, AlwaysShowCrosshair, isAlwaysShow
 VEXLO_SETTING(qreal, qreal, windowOpacity, WindowOpacity, windowOpacity, setWindowOpacity, 1.0)
 VEXLO_SETTING(QColor, const QColor &, checkerColour1, CheckerColour1, checkerColour1, setCheckerColour1, QColor(0x44, 0x44, 0x44))
 VEXLO_SETTING(QColor, const QColor &, checkerColour2, CheckerColour2, checkerColour2, setCheckerColour2, QColor(0x7e, 0x7e, 0x7e))
-// 0 is ImageCanvas::PenToolRightClickAppliesEraser.
 VEXLO_SETTING(int, int, penToolRightClickBehaviour, PenToolRightClickBehaviour, penToolRightClickBehaviour,
-              setPenToolRightClickBehaviour, 0)
+              setPenToolRightClickBehaviour, int(ImageCanvas::PenToolRightClickAppliesEraser))
 VEXLO_SETTING(QString, const QString &, language, Language, language, setLanguage, QStringLiteral("en_GB"))
 
 QStringList ApplicationSettings::recentFiles() const

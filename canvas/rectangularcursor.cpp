@@ -1,0 +1,13 @@
+#include "rectangularcursor.h"
+
+#include "imageutils.h"
+
+RectangularCursor::RectangularCursor(QQuickItem *parent) :
+    QQuickPaintedItem(parent)
+{
+}
+
+void RectangularCursor::paint(QPainter *painter)
+{
+    ImageUtils::strokeRectWithDashes(painter, QRect(0, 0, int(width()), int(height())));
+}

@@ -1,0 +1,39 @@
+#ifndef APPLYPIXELERASERCOMMAND_H
+#define APPLYPIXELERASERCOMMAND_H
+
+#include "undocommand.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QList>
+#include <QPoint>
+
+class ImageCanvas;
+
+// Makes scene pixels transparent and remembers the colour each had. Eraser commands of one stroke
+// merge, so a long stroke is one command whose lists grow.
+class ApplyPixelEraserCommand : public UndoCommand
+{
+public:
+    ApplyPixelEraserCommand(ImageCanvas *canvas, int layerIndex, const QList<QPoint> &scenePositions,
+        const QList<QColor> &previousColours, UndoCommand *parent = nullptr);
+    ~ApplyPixelEraserCommand() override;
+
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+    bool modifiesContents() const override;
+
+private:
+    friend QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command);
+
+    ImageCanvas *mCanvas = nullptr;
+    int mLayerIndex = -1;
+    QList<QPoint> mScenePositions;
+    QList<QColor> mPreviousColours;
+};
+
+QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command);
+
+#endif // APPLYPIXELERASERCOMMAND_H

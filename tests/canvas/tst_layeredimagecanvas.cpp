@@ -1,0 +1,173 @@
+#include "canvasharness.h"
+#include "imagelayer.h"
+#include "layeredimagecanvas.h"
+#include "layeredtestutils.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using LayeredTestUtils::projectWithLayers;
+
+namespace {
+
+const QColor pen(0, 0, 255);
+
+} // namespace
+
+// The layered canvas: the current layer is edited, the panes show the visible layers with the
+// current layer's preview in its place, and a hidden current layer can't be edited.
+class tst_LayeredImageCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editsGoToTheCurrentLayer();
+    void previewSitsInItsLayersPlace();
+    void hiddenCurrentLayerForbidsTools();
+    void layerChangesRepaint();
+    void leftProjectsNoLongerReachTheCanvas();
+};
+
+struct LayeredFixture
+{
+    LayeredFixture()
+    {
+        // Top first: an opaque white pixel at (4, 1) on the top layer covers what lies under it.
+        project = projectWithLayers({{QStringLiteral("top"), Qt::red}, {QStringLiteral("bottom"), Qt::green}});
+        project->layerAt(0)->image()->setPixelColor(4, 1, Qt::white);
+        harness = std::make_unique<CanvasHarness<LayeredImageCanvas>>(QSize(200, 100));
+        canvas = harness->canvas;
+        canvas->setProject(project.get());
+        harness->setView(4, QPoint(20, 10));
+        canvas->setPenForegroundColour(pen);
+    }
+
+    std::unique_ptr<LayeredImageProject> project;
+    std::unique_ptr<CanvasHarness<LayeredImageCanvas>> harness;
+    LayeredImageCanvas *canvas = nullptr;
+};
+
+void tst_LayeredImageCanvas::editsGoToTheCurrentLayer()
+{
+    LayeredFixture fixture;
+    LayeredImageProject *project = fixture.project.get();
+    project->setCurrentLayerIndex(1);
+    const QImage top = project->layerAt(0)->image()->copy();
+    const QImage bottom = project->layerAt(1)->image()->copy();
+
+    fixture.harness->click(fixture.harness->itemPointForPixel(3, 2));
+    QCOMPARE(project->layerAt(1)->image()->pixelColor(3, 2), pen);
+    QCOMPARE(*project->layerAt(0)->image(), top);
+    QCOMPARE(project->undoStack()->undoText(), QStringLiteral("PixelLineTool"));
+
+    // Undo goes to the layer that was edited, whichever is current now.
+    project->setCurrentLayerIndex(0);
+    project->undoStack()->undo();
+    QCOMPARE(*project->layerAt(1)->image(), bottom);
+    QCOMPARE(*project->layerAt(0)->image(), top);
+    project->undoStack()->redo();
+    QCOMPARE(project->layerAt(1)->image()->pixelColor(3, 2), pen);
+}
+
+void tst_LayeredImageCanvas::previewSitsInItsLayersPlace()
+{
+    LayeredFixture fixture;
+    CanvasHarness<LayeredImageCanvas> &harness = *fixture.harness;
+    LayeredImageProject *project = fixture.project.get();
+    project->setCurrentLayerIndex(1);
+
+    harness.click(harness.itemPointForScenePoint(QPoint(2, 1)));
+    QTest::keyPress(&harness.window, Qt::Key_Shift, Qt::ShiftModifier);
+    harness.move(harness.itemPointForScenePoint(QPoint(6, 1)));
+    QVERIFY(fixture.canvas->isLineVisible());
+
+    const QImage content = fixture.canvas->contentImage();
+    QCOMPARE(content.pixelColor(3, 1), pen);
+    QCOMPARE(content.pixelColor(4, 1), QColor(Qt::white));
+    QCOMPARE(content.pixelColor(6, 1), pen);
+    QCOMPARE(content.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(content.pixelColor(1, 0), QColor(Qt::green));
+    // Only the panes show it.
+    QCOMPARE(project->layerAt(1)->image()->pixelColor(3, 1), QColor(Qt::transparent));
+
+    // A hidden layer takes its preview with it.
+    project->layerAt(1)->setVisible(false);
+    QCOMPARE(fixture.canvas->contentImage().pixelColor(3, 1), QColor(Qt::transparent));
+    QTest::keyRelease(&harness.window, Qt::Key_Shift);
+}
+
+void tst_LayeredImageCanvas::hiddenCurrentLayerForbidsTools()
+{
+    LayeredFixture fixture;
+    CanvasHarness<LayeredImageCanvas> &harness = *fixture.harness;
+    LayeredImageProject *project = fixture.project.get();
+    const QImage before = project->layerAt(0)->image()->copy();
+
+    QSignalSpy forbiddenSpy(fixture.canvas, &ImageCanvas::toolsForbiddenChanged);
+    project->layerAt(0)->setVisible(false);
+    QCOMPARE(forbiddenSpy.size(), 1);
+    QCOMPARE(fixture.canvas->toolsForbiddenReason(), QStringLiteral("This layer cannot be edited because it is hidden."));
+
+    harness.click(harness.itemPointForPixel(2, 2));
+    QCOMPARE(*project->layerAt(0)->image(), before);
+    QCOMPARE(project->undoStack()->count(), 0);
+
+    // A visible layer below doesn't help; another current layer does.
+    project->setCurrentLayerIndex(1);
+    QVERIFY(!fixture.canvas->areToolsForbidden());
+    project->setCurrentLayerIndex(0);
+    QVERIFY(fixture.canvas->areToolsForbidden());
+
+    project->layerAt(0)->setVisible(true);
+    QVERIFY(!fixture.canvas->areToolsForbidden());
+    harness.click(harness.itemPointForPixel(2, 2));
+    QCOMPARE(project->layerAt(0)->image()->pixelColor(2, 2), pen);
+}
+
+void tst_LayeredImageCanvas::layerChangesRepaint()
+{
+    LayeredFixture fixture;
+    LayeredImageProject *project = fixture.project.get();
+    QSignalSpy paintSpy(fixture.canvas, &ImageCanvas::contentPaintRequested);
+
+    project->layerAt(1)->setVisible(false);
+    QCOMPARE(paintSpy.size(), 1);
+    paintSpy.clear();
+    project->layerAt(1)->setOpacity(0.5);
+    QCOMPARE(paintSpy.size(), 0);
+    project->layerAt(0)->setOpacity(0.5);
+    QCOMPARE(paintSpy.size(), 1);
+
+    paintSpy.clear();
+    project->addNewLayer();
+    QVERIFY(!paintSpy.isEmpty());
+    // The added layer is followed too.
+    paintSpy.clear();
+    project->layerAt(0)->setVisible(false);
+    project->layerAt(1)->setVisible(false);
+    QCOMPARE(paintSpy.size(), 2);
+
+    paintSpy.clear();
+    project->doMoveContents(project->layerImages());
+    QVERIFY(!paintSpy.isEmpty());
+}
+
+void tst_LayeredImageCanvas::leftProjectsNoLongerReachTheCanvas()
+{
+    LayeredFixture fixture;
+    auto other = projectWithLayers({{QStringLiteral("only"), Qt::blue}});
+    ImageLayer *oldLayer = fixture.project->layerAt(0);
+    fixture.canvas->setProject(other.get());
+
+    QSignalSpy paintSpy(fixture.canvas, &ImageCanvas::contentPaintRequested);
+    oldLayer->setVisible(false);
+    oldLayer->setOpacity(0.3);
+    fixture.project->addNewLayer();
+    QCOMPARE(paintSpy.size(), 0);
+    QCOMPARE(fixture.canvas->currentProjectImage(), other->layerAt(0)->image());
+    fixture.canvas->setProject(nullptr);
+}
+
+QTEST_MAIN(tst_LayeredImageCanvas)
+
+#include "tst_layeredimagecanvas.moc"
