@@ -59,7 +59,7 @@ vexlo_in_root() {
         [ -n "${!name+set}" ] && passed+=("$name=${!name}")
     done
     unshare --mount --propagation private -- /bin/bash -euc '
-        root=$1 parent=$2 workdir=$3; shift 3
+        root=$1 parent=$2 workdir=$3 repo=$4; shift 4
         passed=()
         while [ "$1" != -- ]; do passed+=("$1"); shift; done
         shift
@@ -71,9 +71,10 @@ vexlo_in_root() {
         cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
         exec chroot "$root" /usr/bin/env -i \
             PATH=/usr/lib/ccache:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
-            HOME=/root LANG=C.UTF-8 CCACHE_DIR=/var/cache/ccache DEBIAN_FRONTEND=noninteractive "${passed[@]}" \
+            HOME=/root LANG=C.UTF-8 CCACHE_DIR=/var/cache/ccache CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=1 \
+            DEBIAN_FRONTEND=noninteractive "${passed[@]}" \
             /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$workdir" "$@"
-    ' vexlo-root "$VEXLO_BUILDROOT" "$parent" "$workdir" "${passed[@]}" -- "$@"
+    ' vexlo-root "$VEXLO_BUILDROOT" "$parent" "$workdir" "$VEXLO_REPO" "${passed[@]}" -- "$@"
 }
 
 vexlo_create_buildroot() {
@@ -130,7 +131,7 @@ vexlo_setup() {
 # Runs a command in the prepared environment, in the current working directory.
 vexlo_run() {
     if [ "$VEXLO_MODE" = direct ]; then
-        CCACHE_DIR=${CCACHE_DIR:-$VEXLO_CACHE/ccache} "$@"
+        CCACHE_DIR=${CCACHE_DIR:-$VEXLO_CACHE/ccache} CCACHE_BASEDIR=$VEXLO_REPO CCACHE_NOHASHDIR=1 "$@"
     else
         vexlo_in_root "$PWD" "$@"
     fi
