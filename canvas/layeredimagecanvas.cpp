@@ -47,21 +47,104 @@ void LayeredImageCanvas::updateToolsForbidden()
     setToolsForbiddenReason(layer && !layer->isVisible() ? hiddenReason : QString());
 }
 
+void LayeredImageCanvas::applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour,
+    bool markAsLastRelease)
+{
+    ImageCanvas::applyPixelPenTool(layerIndex, scenePos, colour, markAsLastRelease);
+    markCurrentLayerChanged(layerIndex, QRect(scenePos, QSize(1, 1)));
+}
+
+void LayeredImageCanvas::applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
+    const QPointF &lastPixelPenPressScenePositionF)
+{
+    ImageCanvas::applyPixelLineTool(layerIndex, lineImage, lineRect, lastPixelPenPressScenePositionF);
+    markCurrentLayerChanged(layerIndex, lineRect);
+}
+
+void LayeredImageCanvas::markCurrentLayerChanged(int layerIndex, const QRect &area)
+{
+    if (layerIndex != currentLayerIndex())
+        return;
+    mCurrentLayerChangedArea += area;
+    mCurrentLayerKeyAfterChange = imageForLayerAt(layerIndex)->cacheKey();
+}
+
+QList<LayeredImageCanvas::LayerState> LayeredImageCanvas::layerStates() const
+{
+    QList<LayerState> states;
+    for (int index = 0; index < mLayeredImageProject->layerCount(); ++index) {
+        const ImageLayer *layer = mLayeredImageProject->layerAt(index);
+        states.append({layer, layer->image()->cacheKey(), layer->isVisible(), layer->opacity()});
+    }
+    return states;
+}
+
+void LayeredImageCanvas::updateContentCache()
+{
+    const QList<LayerState> states = layerStates();
+    const int currentIndex = currentLayerIndex();
+    const QRect bounds(QPoint(0, 0), mLayeredImageProject->size());
+
+    bool onlyStrokesChanged = !mContentCache.isNull() && mContentCache.size() == bounds.size()
+        && states.size() == mContentCacheStates.size() && currentIndex >= 0 && currentIndex < states.size();
+    for (qsizetype i = 0; onlyStrokesChanged && i < states.size(); ++i) {
+        LayerState cached = mContentCacheStates.at(i);
+        if (i == currentIndex && states.at(i).imageKey == mCurrentLayerKeyAfterChange)
+            cached.imageKey = mCurrentLayerKeyAfterChange;
+        onlyStrokesChanged = states.at(i) == cached;
+    }
+
+    if (onlyStrokesChanged) {
+        if (mCurrentLayerChangedArea.isEmpty())
+            return;
+        // The last content handed out shares the cache's pixels; let go of it so that painting
+        // into the cache doesn't copy the whole image first.
+        mContentImage = QImage();
+        QPainter painter(&mContentCache);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &rect : mCurrentLayerChangedArea) {
+            const QRect area = rect & bounds;
+            if (!area.isEmpty())
+                painter.drawImage(area.topLeft(), mLayeredImageProject->flattenedArea(area, 0, states.size() - 1));
+        }
+        mCurrentLayerChangedArea = QRegion();
+        mContentCacheStates = states;
+        return;
+    }
+
+    mContentCache = mLayeredImageProject->flattenedImage();
+    mContentCacheStates = states;
+    mCurrentLayerChangedArea = QRegion();
+}
+
 QImage LayeredImageCanvas::getContentImage()
 {
-    if (!mLayeredImageProject)
+    if (!mLayeredImageProject || mLayeredImageProject->layerCount() == 0)
         return QImage();
 
-    const int currentIndex = mLayeredImageProject->currentLayerIndex();
-    return mLayeredImageProject->flattenedImage([this, currentIndex](int layerIndex) {
-        // The line preview is drawn in the current layer's place, under the layers above it.
-        if (layerIndex != currentIndex || !isLineVisible())
-            return QImage();
-        QImage image = *mLayeredImageProject->layerAt(layerIndex)->image();
-        QPainter painter(&image);
-        drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
-        return image;
-    });
+    updateContentCache();
+    if (!isLineVisible())
+        return mContentCache;
+
+    // The line preview is drawn in the current layer's place, under the layers above it.
+    const QRect area = normalisedLineRect(linePoint1(), linePoint2()) & mContentCache.rect();
+    if (area.isEmpty())
+        return mContentCache;
+    const int currentIndex = currentLayerIndex();
+    const QImage preview = mLayeredImageProject->flattenedArea(area, 0, mLayeredImageProject->layerCount() - 1,
+        [this, currentIndex](int layerIndex) {
+            if (layerIndex != currentIndex)
+                return QImage();
+            QImage image = *mLayeredImageProject->layerAt(layerIndex)->image();
+            QPainter painter(&image);
+            drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
+            return image;
+        });
+    QImage content = mContentCache.copy();
+    QPainter painter(&content);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), preview);
+    return content;
 }
 
 void LayeredImageCanvas::connectSignals()
@@ -111,6 +194,9 @@ void LayeredImageCanvas::disconnectSignals()
             onPreLayerRemoved(index);
     }
     mLayeredImageProject = nullptr;
+    mContentCache = QImage();
+    mContentCacheStates.clear();
+    mCurrentLayerChangedArea = QRegion();
 }
 
 void LayeredImageCanvas::onPostLayerAdded(int index)

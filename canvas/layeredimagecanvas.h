@@ -3,8 +3,10 @@
 
 #include "imagecanvas.h"
 
+#include <QRegion>
 #include <QtQml/qqmlregistration.h>
 
+class ImageLayer;
 class LayeredImageProject;
 
 // The canvas of a layered image project. Tools and commands edit the current layer (or the layer
@@ -23,6 +25,9 @@ public:
     const QImage *currentProjectImage() const override;
     QImage *imageForLayerAt(int layerIndex) override;
     int currentLayerIndex() const override;
+    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease) override;
+    void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
+        const QPointF &lastPixelPenPressScenePositionF) override;
 
 protected slots:
     void onPostLayerAdded(int index);
@@ -41,7 +46,29 @@ protected:
     void disconnectSignals() override;
 
 private:
+    // What a layer contributed to the cached content: any difference recomposes the whole image.
+    struct LayerState
+    {
+        const ImageLayer *layer = nullptr;
+        qint64 imageKey = 0;
+        bool visible = false;
+        qreal opacity = 0;
+
+        bool operator==(const LayerState &other) const = default;
+    };
+
+    QList<LayerState> layerStates() const;
+    void markCurrentLayerChanged(int layerIndex, const QRect &area);
+    void updateContentCache();
+
     LayeredImageProject *mLayeredImageProject = nullptr;
+    // The flattened layers without previews, kept between paints. Strokes on the current layer
+    // recompose only the areas they changed, provided that nothing else touched that layer since
+    // (its image key is then the one the last stroke left).
+    QImage mContentCache;
+    QList<LayerState> mContentCacheStates;
+    QRegion mCurrentLayerChangedArea;
+    qint64 mCurrentLayerKeyAfterChange = 0;
 };
 
 #endif // LAYEREDIMAGECANVAS_H

@@ -453,7 +453,13 @@ void LayeredImageProject::clearLayers()
 
 QImage LayeredImageProject::flattenedImage(int fromIndex, int toIndex, const LayerSubstitute &substitute) const
 {
-    QImage image = ImageUtils::filledImage(size(), Qt::transparent);
+    return flattenedArea(QRect(QPoint(0, 0), size()), fromIndex, toIndex, substitute);
+}
+
+QImage LayeredImageProject::flattenedArea(const QRect &area, int fromIndex, int toIndex,
+    const LayerSubstitute &substitute) const
+{
+    QImage image = ImageUtils::filledImage(area.size(), Qt::transparent);
     if (image.isNull())
         return image;
 
@@ -464,7 +470,7 @@ QImage LayeredImageProject::flattenedImage(int fromIndex, int toIndex, const Lay
             continue;
 
         const QImage substituted = substitute ? substitute(i) : QImage();
-        painter.drawImage(0, 0, substituted.isNull() ? *layer->image() : substituted);
+        painter.drawImage(QPoint(0, 0), substituted.isNull() ? *layer->image() : substituted, area);
     }
     return image;
 }

@@ -74,6 +74,9 @@ public:
     void doPasteAcrossLayers(const QList<QImage> &images);
 
     // Flattening and export groups.
+    // The part of flattenedImage() that lies in area, as an image of the area's size: what the
+    // canvas recomposes where a stroke changed the current layer.
+    QImage flattenedArea(const QRect &area, int fromIndex, int toIndex, const LayerSubstitute &substitute = {}) const;
     QImage flattenedImage(int fromIndex, int toIndex, const LayerSubstitute &substitute = {}) const;
     QImage flattenedImage(const LayerSubstitute &substitute = {}) const;
     // One image per export group, keyed by the group's file name without suffix; the main group

@@ -1,5 +1,8 @@
 #include "canvasharness.h"
+#include "rectangularcursor.h"
 
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -44,6 +47,11 @@ private slots:
     void toolSizeIsClamped();
     void penColoursAreStoredAsRgb();
     void checkerColoursRebuildTheTile();
+    void nativeZoomGesture_data();
+    void nativeZoomGesture();
+    void resizingRecentresCentredPanes();
+    void pressBeforeTheProjectHasLoadedIsIgnored();
+    void rectangularCursorStrokesItsBounds();
 };
 
 void tst_ImageCanvas::sceneMapping_data()
@@ -727,6 +735,97 @@ void tst_ImageCanvas::checkerColoursRebuildTheTile()
     QCOMPARE(paintSpy.size(), 1);
     QCOMPARE(colourSpy.size(), 1);
     QCOMPARE(canvas.checkerPixmap().toImage().pixelColor(8, 0), QColor(Qt::blue));
+}
+
+void tst_ImageCanvas::nativeZoomGesture_data()
+{
+    QTest::addColumn<bool>("gestures");
+    QTest::addColumn<Qt::NativeGestureType>("type");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("value");
+    QTest::addColumn<qreal>("expectedZoom");
+
+    // At low zoom the factor is its minimum, 3; at half the maximum the eased curve gives 9.375.
+    QTest::newRow("zoom at 2") << true << Qt::ZoomNativeGesture << 2.0 << 0.5 << 3.5;
+    QTest::newRow("zoom at 24") << true << Qt::ZoomNativeGesture << 24.0 << 0.2 << 25.875;
+    QTest::newRow("begin carries no value") << true << Qt::BeginNativeGesture << 2.0 << 0.0 << 2.0;
+    QTest::newRow("rotation is not handled") << true << Qt::RotateNativeGesture << 2.0 << 0.5 << 2.0;
+    QTest::newRow("gestures disabled") << false << Qt::ZoomNativeGesture << 2.0 << 0.5 << 2.0;
+}
+
+void tst_ImageCanvas::nativeZoomGesture()
+{
+    QFETCH(bool, gestures);
+    QFETCH(Qt::NativeGestureType, type);
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, value);
+    QFETCH(qreal, expectedZoom);
+
+    CanvasHarness harness;
+    harness.attachImageProject(QSize(20, 20));
+    ImageCanvas *canvas = harness.canvas;
+    canvas->setGesturesEnabled(gestures);
+    canvas->firstPane()->setZoomLevel(zoom);
+    const QPointF pos(50, 50);
+    QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, pos, pos, pos, value, QPointF());
+    QCoreApplication::sendEvent(canvas, &event);
+    QCOMPARE(canvas->firstPane()->zoomLevel(), expectedZoom);
+}
+
+void tst_ImageCanvas::resizingRecentresCentredPanes()
+{
+    CanvasHarness harness(QSize(200, 100));
+    harness.attachImageProject(QSize(20, 10));
+    ImageCanvas *canvas = harness.canvas;
+    QCOMPARE(canvas->firstPane()->integerOffset(), QPoint(90, 45));
+    canvas->setSize(QSizeF(300, 200));
+    QCOMPARE(canvas->firstPane()->integerOffset(), QPoint(140, 95));
+    QCOMPARE(canvas->firstPaneVisibleSceneArea(), QRect(-140, -95, 300, 200));
+
+    // A pane that was moved by hand stays where it was put.
+    canvas->firstPane()->setSceneCentered(false);
+    canvas->firstPane()->setIntegerOffset(QPoint(3, 4));
+    canvas->setSize(QSizeF(250, 150));
+    QCOMPARE(canvas->firstPane()->integerOffset(), QPoint(3, 4));
+}
+
+void tst_ImageCanvas::pressBeforeTheProjectHasLoadedIsIgnored()
+{
+    CanvasHarness harness;
+    ImageProject project;
+    harness.canvas->setProject(&project);
+    QVERIFY(!project.hasLoaded());
+    QSignalSpy buttonSpy(harness.canvas, &ImageCanvas::mouseButtonPressedChanged);
+    harness.move(QPoint(40, 40));
+    QCOMPARE(harness.canvas->cursorSceneX(), -1);
+    QCOMPARE(harness.canvas->cursorSceneY(), -1);
+    harness.press(QPoint(50, 50));
+    harness.release(QPoint(50, 50));
+    QCOMPARE(buttonSpy.size(), 0);
+    QCOMPARE(project.undoStack()->count(), 0);
+    harness.canvas->setProject(nullptr);
+}
+
+void tst_ImageCanvas::rectangularCursorStrokesItsBounds()
+{
+    QQuickWindow window;
+    window.resize(40, 40);
+    const QColor grey(128, 128, 128);
+    window.setColor(grey);
+    auto *cursor = new RectangularCursor(window.contentItem());
+    cursor->setPosition(QPointF(5, 5));
+    cursor->setSize(QSizeF(20, 20));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage frame = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
+    // Dark and light dashes along the inside of the bounds, nothing inside or outside.
+    QVERIFY(frame.pixelColor(6, 5).lightness() < grey.lightness());
+    QVERIFY(frame.pixelColor(10, 5).lightness() > grey.lightness());
+    QVERIFY(frame.pixelColor(24, 12) != grey);
+    QCOMPARE(frame.pixelColor(15, 15), grey);
+    QCOMPARE(frame.pixelColor(4, 5), grey);
+    QCOMPARE(frame.pixelColor(25, 24), grey);
 }
 
 QTEST_MAIN(tst_ImageCanvas)

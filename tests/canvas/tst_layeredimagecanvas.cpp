@@ -26,6 +26,7 @@ private slots:
     void hiddenCurrentLayerForbidsTools();
     void layerChangesRepaint();
     void leftProjectsNoLongerReachTheCanvas();
+    void shownContentStaysTheFlattenedLayers();
 };
 
 struct LayeredFixture
@@ -166,6 +167,51 @@ void tst_LayeredImageCanvas::leftProjectsNoLongerReachTheCanvas()
     QCOMPARE(paintSpy.size(), 0);
     QCOMPARE(fixture.canvas->currentProjectImage(), other->layerAt(0)->image());
     fixture.canvas->setProject(nullptr);
+}
+
+void tst_LayeredImageCanvas::shownContentStaysTheFlattenedLayers()
+{
+    LayeredFixture fixture;
+    CanvasHarness<LayeredImageCanvas> &harness = *fixture.harness;
+    LayeredImageProject *project = fixture.project.get();
+    LayeredImageCanvas *canvas = fixture.canvas;
+    // Semi-transparent layers, so that any difference in the order or rounding of blending shows.
+    project->layerAt(0)->image()->fill(QColor(250, 10, 10, 100));
+    project->layerAt(1)->image()->fill(QColor(10, 250, 10, 150));
+    canvas->setPenForegroundColour(QColor(20, 20, 250, 90));
+    canvas->setToolSize(2);
+    const auto check = [&] { return canvas->contentImage() == project->flattenedImage(); };
+    QVERIFY(check());
+
+    const auto stroke = [&](const QList<QPoint> &pixels) {
+        harness.move(harness.itemPointForPixel(pixels.first().x(), pixels.first().y()));
+        harness.press(harness.itemPointForPixel(pixels.first().x(), pixels.first().y()));
+        for (const QPoint &pixel : pixels.mid(1)) {
+            harness.move(harness.itemPointForPixel(pixel.x(), pixel.y()));
+            QVERIFY(check());
+        }
+        harness.release(harness.itemPointForPixel(pixels.last().x(), pixels.last().y()));
+    };
+    stroke({QPoint(1, 1), QPoint(5, 2), QPoint(7, 3)});
+    QVERIFY(check());
+    project->setCurrentLayerIndex(1);
+    stroke({QPoint(0, 3), QPoint(6, 0)});
+    QVERIFY(check());
+    project->undoStack()->undo();
+    QVERIFY(check());
+    project->undoStack()->undo();
+    QVERIFY(check());
+    project->undoStack()->redo();
+    QVERIFY(check());
+    // Changes that aren't strokes on the current layer show too.
+    project->layerAt(0)->image()->setPixelColor(2, 2, Qt::black);
+    QVERIFY(check());
+    project->layerAt(1)->image()->setPixelColor(3, 3, Qt::black);
+    QVERIFY(check());
+    project->layerAt(0)->setOpacity(0);
+    QVERIFY(check());
+    project->moveCurrentLayerUp();
+    QVERIFY(check());
 }
 
 QTEST_MAIN(tst_LayeredImageCanvas)

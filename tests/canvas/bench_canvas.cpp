@@ -1,0 +1,88 @@
+// Timing of the canvas's hot paths on a large layered project: one pen segment (command built,
+// pushed and applied) and full repaints of a 1280 x 800 pane. Run by hand: bench_canvas [runs]
+
+#include "applypixellinecommand.h"
+#include "benchmark.h"
+#include "canvaspaneitem.h"
+#include "imagelayer.h"
+#include "layeredimagecanvas.h"
+#include "layeredimageproject.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPainter>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("app.*=false"));
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
+
+    const int side = 4096;
+    const int layerCount = 8;
+    LayeredImageProject project;
+    project.createNew(side, side, true);
+    for (int i = 1; i < layerCount; ++i)
+        project.addNewLayer(side, side, true, false);
+    for (int i = 0; i < layerCount; ++i) {
+        // Half-transparent stripes, so that every layer takes part in what is shown.
+        QPainter painter(project.layerAt(i)->image());
+        for (int y = i; y < side; y += 16)
+            painter.fillRect(0, y, side, 2, QColor::fromHsv(i * 40, 200, 200, 128));
+    }
+    project.setCurrentLayerIndex(layerCount / 2);
+
+    LayeredImageCanvas canvas;
+    canvas.setSize(QSizeF(1280, 800));
+    canvas.setProject(&project);
+    canvas.setToolSize(3);
+    canvas.setPenForegroundColour(Qt::red);
+
+    CanvasPaneItem paneItem;
+    paneItem.setSize(QSizeF(1280, 800));
+    paneItem.setCanvas(&canvas);
+    paneItem.setPane(canvas.firstPane());
+    paneItem.setPaneIndex(0);
+    QImage target(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    const auto repaint = [&] {
+        QPainter painter(&target);
+        paneItem.paint(&painter);
+    };
+
+    benchmark("content image of 8 layers of 4096x4096 (cached)", runs, [&] { canvas.contentImage(); });
+    for (int zoom : {1, 8}) {
+        canvas.firstPane()->setZoomLevel(zoom);
+        canvas.firstPane()->setIntegerOffset(QPoint(-1000, -1000));
+        benchmark(QByteArray("pane repaint 1280x800, 8 layers of 4096x4096, zoom ") + QByteArray::number(zoom), runs,
+            repaint);
+    }
+    // Changing a layer's visibility recomposes every layer once.
+    ImageLayer *topLayer = project.layerAt(0);
+    benchmark("pane repaint after a layer was hidden or shown", runs,
+        [&] { topLayer->setVisible(!topLayer->isVisible()); }, repaint);
+    topLayer->setVisible(true);
+
+    int segment = 0;
+    const auto nextSegment = [&] {
+        const QPointF from(100 + segment % 2000, 100 + segment / 2000);
+        ++segment;
+        return std::pair(from, from + QPointF(10, 0));
+    };
+    project.beginMacro(QStringLiteral("PixelLineTool"));
+    benchmark("pen segment of 10 pixels: command built and pushed", runs, [&] {
+        const auto [from, to] = nextSegment();
+        project.addChange(new ApplyPixelLineCommand(&canvas, project.currentLayerIndex(),
+            *project.currentLayer()->image(), from, to, to, from, QPainter::CompositionMode_Source));
+    });
+    benchmark("pen segment of 10 pixels with the repaint at zoom 8", runs, [&] {
+        const auto [from, to] = nextSegment();
+        project.addChange(new ApplyPixelLineCommand(&canvas, project.currentLayerIndex(),
+            *project.currentLayer()->image(), from, to, to, from, QPainter::CompositionMode_Source));
+        repaint();
+    });
+    project.endMacro();
+    canvas.setProject(nullptr);
+    return 0;
+}
