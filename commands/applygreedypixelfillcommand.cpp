@@ -12,5 +12,5 @@ ApplyGreedyPixelFillCommand::ApplyGreedyPixelFillCommand(ImageCanvas *canvas, in
 
 QDebug operator<<(QDebug debug, const ApplyGreedyPixelFillCommand *command)
 {
-    return writeImageFillCommand(debug, "ApplyGreedyPixelFillCommand", command);
+    return writeWholeImageCommand(debug, "ApplyGreedyPixelFillCommand", command);
 }

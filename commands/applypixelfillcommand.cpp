@@ -11,5 +11,5 @@ ApplyPixelFillCommand::ApplyPixelFillCommand(ImageCanvas *canvas, int layerIndex
 
 QDebug operator<<(QDebug debug, const ApplyPixelFillCommand *command)
 {
-    return writeImageFillCommand(debug, "ApplyPixelFillCommand", command);
+    return writeWholeImageCommand(debug, "ApplyPixelFillCommand", command);
 }
