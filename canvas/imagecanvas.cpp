@@ -1,7 +1,12 @@
 #include "imagecanvas.h"
 
+#include "applygreedypixelfillcommand.h"
+#include "applypixelfillcommand.h"
 #include "applypixellinecommand.h"
+#include "fillcolourprovider.h"
+#include "fills.h"
 #include "imageproject.h"
+#include "probabilityswatch.h"
 #include "imageutils.h"
 #include "project.h"
 
@@ -1128,7 +1133,11 @@ void ImageCanvas::applyCurrentTool()
         requestNoteCreation();
         break;
     case FillTool:
+        applyFillTool(false);
+        break;
     case TexturedFillTool:
+        applyFillTool(true);
+        break;
     case SelectionTool:
         break;
     }
@@ -1152,6 +1161,78 @@ void ImageCanvas::applyEyeDropper()
     if (!isWithinImage(scenePos))
         return;
     setPenColourThroughEyedropper(currentProjectImage()->pixelColor(scenePos));
+}
+
+// Fills from the cursor, each click one undo step of its own. Shift makes the fill greedy.
+void ImageCanvas::applyFillTool(bool textured)
+{
+    if (textured && mTexturedFillParameters.type() == TexturedFillParameters::SwatchFillType
+        && !mTexturedFillParameters.swatch()->hasNonZeroProbabilitySum()) {
+        error(tr("Cannot use textured swatch fill without swatch colours or at least one non-zero swatch colour "
+                 "probability"));
+        return;
+    }
+
+    QImage filledImage;
+    QString macroText;
+    if (mShiftPressed) {
+        filledImage = textured ? greedyTexturedFillPixels() : greedyFillPixels();
+        macroText = textured ? QStringLiteral("GreedyPixelTexturedFillTool") : QStringLiteral("GreedyPixelFillTool");
+    } else {
+        filledImage = textured ? texturedFillPixels() : fillPixels();
+        macroText = textured ? QStringLiteral("PixelTexturedFillTool") : QStringLiteral("PixelFillTool");
+    }
+    // A refused fill would be an undo step that changes nothing.
+    if (filledImage.isNull())
+        return;
+
+    const int layerIndex = mProject->currentLayerIndex();
+    const QImage previousImage = *currentProjectImage();
+    mProject->beginMacro(macroText);
+    if (mShiftPressed)
+        mProject->addChange(new ApplyGreedyPixelFillCommand(this, layerIndex, previousImage, filledImage));
+    else
+        mProject->addChange(new ApplyPixelFillCommand(this, layerIndex, previousImage, filledImage));
+    mProject->endMacro();
+}
+
+QImage ImageCanvas::fillAtCursor(const PixelFill &fill) const
+{
+    const QPoint startPos(mCursorSceneX, mCursorSceneY);
+    if (!isWithinImage(startPos))
+        return QImage();
+    const QImage *image = currentProjectImage();
+    return fill(image, startPos, image->pixelColor(startPos), penColour());
+}
+
+QImage ImageCanvas::fillPixels() const
+{
+    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target, const QColor &replacement) {
+        return imagePixelFloodFill(image, startPos, target, replacement, FillColourProvider());
+    });
+}
+
+QImage ImageCanvas::greedyFillPixels() const
+{
+    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target, const QColor &replacement) {
+        return imageGreedyPixelFill(image, startPos, target, replacement, FillColourProvider());
+    });
+}
+
+QImage ImageCanvas::texturedFillPixels() const
+{
+    return fillAtCursor([this](const QImage *image, const QPoint &startPos, const QColor &target,
+                            const QColor &replacement) {
+        return texturedFill(image, startPos, target, replacement, mTexturedFillParameters);
+    });
+}
+
+QImage ImageCanvas::greedyTexturedFillPixels() const
+{
+    return fillAtCursor([this](const QImage *image, const QPoint &startPos, const QColor &target,
+                            const QColor &replacement) {
+        return greedyTexturedFill(image, startPos, target, replacement, mTexturedFillParameters);
+    });
 }
 
 void ImageCanvas::requestNoteCreation()
@@ -1306,6 +1387,12 @@ void ImageCanvas::applyPixelLineTool(int layerIndex, const QImage &lineImage, co
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(lineRect, lineImage);
     }
+    requestContentPaint();
+}
+
+void ImageCanvas::replaceImage(int layerIndex, const QImage &image)
+{
+    *imageForLayerAt(layerIndex) = image;
     requestContentPaint();
 }
 

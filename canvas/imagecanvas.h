@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class ImageProject;
 
 Q_DECLARE_LOGGING_CATEGORY(lcImageCanvas)
@@ -241,6 +243,13 @@ public:
     QString toolsForbiddenReason() const;
     void setPenColourThroughEyedropper(const QColor &colour);
 
+    // The image after a fill from the pixel under the cursor with the pen colour, or a null image
+    // when the fill is refused (the cursor outside the image, a fill that would change nothing).
+    QImage fillPixels() const;
+    QImage greedyFillPixels() const;
+    QImage texturedFillPixels() const;
+    QImage greedyTexturedFillPixels() const;
+
     // Line mode (Shift held with the pen).
     void setShiftPressed(bool shiftPressed);
     bool isLineVisible() const;
@@ -260,6 +269,7 @@ public:
     virtual void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease);
     virtual void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
         const QPointF &lastPixelPenPressScenePositionF);
+    virtual void replaceImage(int layerIndex, const QImage &image);
 
     // The image that the panes show; the result is kept for the cursor pixel colour.
     QImage contentImage();
@@ -428,6 +438,11 @@ private:
     bool hasLoadedProject() const;
     void applyPixelLineStroke(const QString &macroText, QPainter::CompositionMode mode);
     void applyEyeDropper();
+    void applyFillTool(bool textured);
+    // One of the fills, given the image, the start, the target and the replacement colour.
+    using PixelFill = std::function<QImage(const QImage *image, const QPoint &startPos, const QColor &targetColour,
+        const QColor &replacementColour)>;
+    QImage fillAtCursor(const PixelFill &fill) const;
     void requestNoteCreation();
     void endPressState();
 

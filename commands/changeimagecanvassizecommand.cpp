@@ -11,5 +11,5 @@ ChangeImageCanvasSizeCommand::ChangeImageCanvasSizeCommand(ImageProject *project
 
 QDebug operator<<(QDebug debug, const ChangeImageCanvasSizeCommand *command)
 {
-    return writeImageReplacementCommand(debug, "ChangeImageCanvasSizeCommand", command);
+    return writeWholeImageCommand(debug, "ChangeImageCanvasSizeCommand", command);
 }

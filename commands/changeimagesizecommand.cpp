@@ -11,5 +11,5 @@ ChangeImageSizeCommand::ChangeImageSizeCommand(ImageProject *project, const QIma
 
 QDebug operator<<(QDebug debug, const ChangeImageSizeCommand *command)
 {
-    return writeImageReplacementCommand(debug, "ChangeImageSizeCommand", command);
+    return writeWholeImageCommand(debug, "ChangeImageSizeCommand", command);
 }

@@ -11,5 +11,5 @@ RearrangeImageContentsIntoGridCommand::RearrangeImageContentsIntoGridCommand(Ima
 
 QDebug operator<<(QDebug debug, const RearrangeImageContentsIntoGridCommand *command)
 {
-    return writeImageReplacementCommand(debug, "RearrangeImageContentsIntoGridCommand", command);
+    return writeWholeImageCommand(debug, "RearrangeImageContentsIntoGridCommand", command);
 }

@@ -1,4 +1,5 @@
 #include "canvasharness.h"
+#include "pixelcomparison.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,18 +9,6 @@ namespace {
 const QColor background(200, 100, 50, 128);
 const QColor foreground(255, 0, 0);
 const QColor penBackground(0, 0, 255);
-
-QList<QPoint> changedPixels(const QImage &before, const QImage &after)
-{
-    QList<QPoint> changed;
-    for (int y = 0; y < before.height(); ++y) {
-        for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y))
-                changed.append(QPoint(x, y));
-        }
-    }
-    return changed;
-}
 
 QList<QPoint> pixelsOf(const QList<QRect> &rects)
 {
@@ -35,12 +24,6 @@ QList<QPoint> pixelsOf(const QList<QRect> &rects)
         }
     }
     return pixels;
-}
-
-bool sameBytes(const QImage &a, const QImage &b)
-{
-    return a.format() == b.format() && a.size() == b.size()
-        && std::equal(a.constBits(), a.constBits() + a.sizeInBytes(), b.constBits());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "benchmark.h"
 #include "fillcolourprovider.h"
 #include "fills.h"
+#include "probabilityswatch.h"
+#include "referencefills.h"
 #include "texturedfillparameters.h"
 
 #include <QLoggingCategory>
@@ -88,6 +90,34 @@ void benchmarkFills(int size, int runs)
     });
     benchmark(prefix + "textured greedy fill, half, all three", runs, [&] {
         greedyTexturedFill(&half, QPoint(0, 0), half.pixelColor(0, 0), red, parameters);
+    });
+
+    // A swatch as large as the one gathered from a selection can get, with uneven weights, so
+    // that the walk through the chances goes deep.
+    QList<QColor> colours;
+    QList<double> probabilities;
+    for (int i = 0; i < 100; ++i) {
+        colours.append(QColor::fromHsv(i * 3, 200, 100 + i));
+        probabilities.append(1 + i % 7);
+    }
+    parameters.setType(TexturedFillParameters::SwatchFillType);
+    parameters.swatch()->addColoursWithProbabilities(colours, probabilities);
+    benchmark(prefix + "textured flood fill, uniform, 100-colour swatch", runs, [&] {
+        texturedFill(&uniform, QPoint(0, 0), white, red, parameters);
+    });
+    benchmark(prefix + "textured greedy fill, half, 100-colour swatch", runs, [&] {
+        greedyTexturedFill(&half, QPoint(0, 0), half.pixelColor(0, 0), red, parameters);
+    });
+
+    // The plain pixel-by-pixel fills, once each: what the fast fills are measured against.
+    benchmark(prefix + "reference flood fill, uniform", 1, [&] {
+        referenceFloodFill(uniform, QPoint(size / 2, size / 2), white, red, plain);
+    });
+    benchmark(prefix + "reference flood fill, one-pixel serpentine", 1, [&] {
+        referenceFloodFill(serpentine, QPoint(0, 0), white, red, plain);
+    });
+    benchmark(prefix + "reference greedy fill, half of the pixels", 1, [&] {
+        referenceGreedyFill(half, QPoint(0, 0), half.pixelColor(0, 0), red, plain);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "fillcolourprovider.h"
 #include "fills.h"
+#include "pixelmap.h"
+#include "referencefills.h"
 #include "storedcolour.h"
 #include "swatchtexturefillcolourprovider.h"
 #include "texturedfillparameters.h"
@@ -18,56 +20,8 @@ namespace {
 
 // The colours of the map fixtures. 't' and 'u' are both fully transparent, but 'u' keeps red
 // colour bits: different colours in ARGB32, one colour once premultiplied.
-const QList<std::pair<QChar, QRgb>> legend{
-    {u'.', 0xffffffff}, {u'#', 0xff000000}, {u'r', 0xffff0000}, {u'B', 0xff0000ff},
-    {u'g', 0x8000ff00}, {u't', 0x00000000}, {u'u', 0x00ff0000}};
-
-QRgb legendPixel(QChar c)
-{
-    for (const auto &[key, pixel] : legend) {
-        if (key == c)
-            return pixel;
-    }
-    qFatal("no legend colour for %c", c.toLatin1());
-}
-
-// An image drawn as text, one character per pixel, converted to the format as a PNG is when it
-// is opened and made editable.
-QImage imageFromMap(const QStringList &rows, QImage::Format format)
-{
-    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, legendPixel(rows.at(y).at(x)));
-    }
-    return image.convertToFormat(format);
-}
-
-QColor legendColour(QChar c, QImage::Format format)
-{
-    return imageFromMap({QString(c)}, format).pixelColor(0, 0);
-}
-
-// The image as text again, each pixel named by the first legend entry of its colour.
-QStringList mapFromImage(const QImage &image)
-{
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            QChar name = u'?';
-            for (const auto &[key, pixel] : legend) {
-                if (legendColour(key, image.format()) == image.pixelColor(x, y)) {
-                    name = key;
-                    break;
-                }
-            }
-            row += name;
-        }
-        rows << row;
-    }
-    return rows;
-}
+const PixelMap pixelMap({{u'.', 0xffffffff}, {u'#', 0xff000000}, {u'r', 0xffff0000}, {u'B', 0xff0000ff},
+    {u'g', 0x8000ff00}, {u't', 0x00000000}, {u'u', 0x00ff0000}});
 
 class NoColoursProvider : public FillColourProvider
 {
@@ -100,53 +54,6 @@ public:
 private:
     QColor mColour;
 };
-
-// The flood fill as defined, one pixel at a time: the 4-connected pixels whose colour equals the
-// target, each painted with one colour from the provider.
-QImage referenceFloodFill(const QImage &source, const QPoint &start, const QColor &target, const QColor &replacement,
-    const FillColourProvider &provider)
-{
-    if (!source.rect().contains(start))
-        return QImage();
-    const QColor startColour = source.pixelColor(start);
-    if ((!provider.allowsNoOpFills() && startColour == replacement) || startColour != target || !provider.canProvideColours())
-        return QImage();
-
-    QImage result = source.copy();
-    QList<bool> visited(source.width() * source.height(), false);
-    QList<QPoint> work{start};
-    visited[start.x() + start.y() * source.width()] = true;
-    result.setPixelColor(start, provider.colour(replacement));
-    for (qsizetype i = 0; i < work.size(); ++i) {
-        const QPoint point = work.at(i);
-        for (const QPoint &step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-            const QPoint next = point + step;
-            if (!source.rect().contains(next) || visited.at(next.x() + next.y() * source.width())
-                || source.pixelColor(next) != target) {
-                continue;
-            }
-            visited[next.x() + next.y() * source.width()] = true;
-            work.append(next);
-            result.setPixelColor(next, provider.colour(replacement));
-        }
-    }
-    return result;
-}
-
-QImage referenceGreedyFill(const QImage &source, const QPoint &start, const QColor &target, const QColor &replacement,
-    const FillColourProvider &provider)
-{
-    if (!source.rect().contains(start) || source.pixelColor(start) == replacement || !provider.canProvideColours())
-        return QImage();
-    QImage result = source.copy();
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            if (source.pixelColor(x, y) == target)
-                result.setPixelColor(x, y, provider.colour(replacement));
-        }
-    }
-    return result;
-}
 
 // The stored values of the filled pixels, sorted, to compare what a fill painted without relying
 // on the order in which it painted.
@@ -270,14 +177,14 @@ void tst_Fills::mapFixtures()
     QFETCH(bool, greedy);
     QFETCH(QStringList, expected);
 
-    const QImage image = imageFromMap(map, format);
+    const QImage image = pixelMap.image(map, format);
     const QImage before = image.copy();
-    const QColor blue = legendColour(u'B', format);
+    const QColor blue = pixelMap.colour(u'B', format);
     const FillColourProvider provider;
     const QImage filled = greedy ? imageGreedyPixelFill(&image, start, image.pixelColor(start), blue, provider)
                                  : imagePixelFloodFill(&image, start, image.pixelColor(start), blue, provider);
     QCOMPARE(filled.format(), format);
-    QCOMPARE(mapFromImage(filled), expected);
+    QCOMPARE(pixelMap.rows(filled), expected);
     QCOMPARE(image, before);
 }
 
@@ -313,9 +220,9 @@ void tst_Fills::refusals()
     QFETCH(bool, floodRefuses);
     QFETCH(bool, greedyRefuses);
 
-    const QImage image = imageFromMap(map, format);
-    const QColor targetColour = legendColour(target, QImage::Format_ARGB32);
-    const QColor replacementColour = legendColour(replacement, QImage::Format_ARGB32);
+    const QImage image = pixelMap.image(map, format);
+    const QColor targetColour = pixelMap.colour(target, QImage::Format_ARGB32);
+    const QColor replacementColour = pixelMap.colour(replacement, QImage::Format_ARGB32);
     const FillColourProvider provider;
     const bool indexed = format == QImage::Format_Indexed8;
     if (indexed)
@@ -398,16 +305,17 @@ void tst_Fills::pngImagesFillInTheirOwnFormat()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("transparent.png"));
-    QVERIFY(imageFromMap({u"tu"_s, u"ut"_s}, QImage::Format_ARGB32).save(path));
+    QVERIFY(pixelMap.image({u"tu"_s, u"ut"_s}, QImage::Format_ARGB32).save(path));
     const QImage loaded(path);
     QCOMPARE(loaded.format(), QImage::Format_ARGB32);
 
     const QColor blue(Qt::blue);
     const FillColourProvider provider;
-    QCOMPARE(mapFromImage(imagePixelFloodFill(&loaded, QPoint(0, 0), loaded.pixelColor(0, 0), blue, provider)),
+    QCOMPARE(pixelMap.rows(imagePixelFloodFill(&loaded, QPoint(0, 0), loaded.pixelColor(0, 0), blue, provider)),
         (QStringList{u"Bu"_s, u"ut"_s}));
     const QImage premultiplied = loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(mapFromImage(imagePixelFloodFill(&premultiplied, QPoint(0, 0), premultiplied.pixelColor(0, 0), blue, provider)),
+    QCOMPARE(pixelMap.rows(
+                 imagePixelFloodFill(&premultiplied, QPoint(0, 0), premultiplied.pixelColor(0, 0), blue, provider)),
         (QStringList{u"BB"_s, u"BB"_s}));
 }
 
@@ -431,7 +339,7 @@ void tst_Fills::texturedFillPaintsVariedOpaqueColours()
     parameters.hue()->setVarianceUpperBound(0.1);
 
     // The '#' pixels are outside the fill and keep their colour.
-    const QImage image = imageFromMap({u"..#"_s, u"..."_s, u"#.."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image({u"..#"_s, u"..."_s, u"#.."_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor fillColour(40, 120, 200, 128);
     QRandomGenerator generator(99);
     const QImage filled = greedy ? greedyTexturedFill(&image, QPoint(0, 0), image.pixelColor(0, 0), fillColour, parameters, &generator)
@@ -459,7 +367,7 @@ void tst_Fills::texturedFillPaintsVariedOpaqueColours()
 void tst_Fills::texturedFloodFillMayStartOnTheFillColour()
 {
     TexturedFillParameters parameters;
-    const QImage image = imageFromMap({u"BB"_s, u"#B"_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image({u"BB"_s, u"#B"_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor blue(Qt::blue);
     QVERIFY(imagePixelFloodFill(&image, QPoint(0, 0), blue, blue, FillColourProvider()).isNull());
 
@@ -476,14 +384,14 @@ void tst_Fills::greedyTexturedFillRefusesTheFillColour()
 {
     TexturedFillParameters parameters;
     parameters.lightness()->setEnabled(true);
-    const QImage image = imageFromMap({u"B."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image({u"B."_s}, QImage::Format_ARGB32_Premultiplied);
     QVERIFY(greedyTexturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters).isNull());
     QVERIFY(!greedyTexturedFill(&image, QPoint(1, 0), QColor(Qt::white), QColor(Qt::blue), parameters).isNull());
 }
 
 void tst_Fills::plainFillKeepsTheFillColoursAlpha()
 {
-    const QImage image = imageFromMap({u".."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image({u".."_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor halfRed(255, 0, 0, 128);
     const QImage plain = imagePixelFloodFill(&image, QPoint(0, 0), QColor(Qt::white), halfRed, FillColourProvider());
     QCOMPARE(plain.pixelColor(1, 0).alpha(), 128);
@@ -509,7 +417,7 @@ void tst_Fills::swatchTextureDrawsByProbability()
 {
     TexturedFillParameters parameters;
     setUpSwatchTexture(parameters);
-    const QImage image = imageFromMap({u"........"_s, u"........"_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image({u"........"_s, u"........"_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor start = image.pixelColor(0, 0);
 
     QRandomGenerator generator(7);
@@ -558,7 +466,7 @@ void tst_Fills::swatchTextureWithoutUsableColoursRefusesBothFills()
     } else {
         QTest::ignoreMessage(QtWarningMsg, "Textured fill swatch is empty!");
     }
-    const QImage image = imageFromMap({u".."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image({u".."_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor start = image.pixelColor(0, 0);
     const QImage filled = greedy ? greedyTexturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters)
                                  : texturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters);

@@ -1,0 +1,17 @@
+#ifndef APPLYGREEDYPIXELFILLCOMMAND_H
+#define APPLYGREEDYPIXELFILLCOMMAND_H
+
+#include "imagefillcommand.h"
+
+// Replaces a layer's image (the image project's image for layer -1) with the result of a greedy
+// fill (every pixel of the clicked colour), plain or textured.
+class ApplyGreedyPixelFillCommand : public ImageFillCommand
+{
+public:
+    ApplyGreedyPixelFillCommand(ImageCanvas *canvas, int layerIndex, const QImage &previousImage,
+        const QImage &newImage, UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const ApplyGreedyPixelFillCommand *command);
+
+#endif // APPLYGREEDYPIXELFILLCOMMAND_H

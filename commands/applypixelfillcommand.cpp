@@ -1,0 +1,15 @@
+#include "applypixelfillcommand.h"
+
+Q_LOGGING_CATEGORY(lcApplyPixelFillCommand, "app.undo.applyPixelFillCommand")
+
+ApplyPixelFillCommand::ApplyPixelFillCommand(ImageCanvas *canvas, int layerIndex, const QImage &previousImage,
+    const QImage &newImage, UndoCommand *parent)
+    : ImageFillCommand(lcApplyPixelFillCommand, "ApplyPixelFillCommand", canvas, layerIndex, previousImage, newImage, parent)
+{
+    logConstructed();
+}
+
+QDebug operator<<(QDebug debug, const ApplyPixelFillCommand *command)
+{
+    return writeWholeImageCommand(debug, "ApplyPixelFillCommand", command);
+}

@@ -1,0 +1,17 @@
+#ifndef APPLYPIXELFILLCOMMAND_H
+#define APPLYPIXELFILLCOMMAND_H
+
+#include "imagefillcommand.h"
+
+// Replaces a layer's image (the image project's image for layer -1) with the result of a flood
+// fill, plain or textured.
+class ApplyPixelFillCommand : public ImageFillCommand
+{
+public:
+    ApplyPixelFillCommand(ImageCanvas *canvas, int layerIndex, const QImage &previousImage, const QImage &newImage,
+        UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const ApplyPixelFillCommand *command);
+
+#endif // APPLYPIXELFILLCOMMAND_H

@@ -1,0 +1,21 @@
+#include "imagefillcommand.h"
+
+#include "imagecanvas.h"
+
+ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className, ImageCanvas *canvas,
+    int layerIndex, const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+    : WholeImageCommand(category, className, previousImage, newImage, parent)
+    , mCanvas(canvas)
+    , mLayerIndex(layerIndex)
+{
+}
+
+void ImageFillCommand::apply(const QImage &image)
+{
+    mCanvas->replaceImage(mLayerIndex, image);
+}
+
+void ImageFillCommand::writeFields(QDebug &debug) const
+{
+    debug << " layerIndex=" << mLayerIndex;
+}
