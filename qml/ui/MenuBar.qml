@@ -217,6 +217,33 @@ Controls.MenuBar {
     }
 
     Menu {
+        id: animationMenu
+        title: qsTr("Animation")
+        width: implicitWidth + 50
+        onClosed: root.restoreCanvasFocus()
+
+        readonly property var playback: root.project && root.project.animationSystem
+            ? root.project.animationSystem.currentAnimationPlayback : null
+
+        MenuItem {
+            id: animationPlaybackMenuItem
+            objectName: "animationPlaybackMenuItem"
+            text: qsTr("Animation Playback")
+            enabled: root.isImageProjectType && root.canvas !== null
+            checkable: true
+            checked: enabled && root.project.usingAnimation
+            onTriggered: root.project.usingAnimation = checked
+        }
+
+        MenuItem {
+            objectName: "animationPlayMenuItem"
+            text: enabled && !animationMenu.playback.playing ? qsTr("Play") : qsTr("Pause")
+            enabled: animationPlaybackMenuItem.checked && animationMenu.playback !== null
+            onTriggered: animationMenu.playback.playing = !animationMenu.playback.playing
+        }
+    }
+
+    Menu {
         id: viewMenu
         title: qsTr("View")
         onClosed: root.restoreCanvasFocus()

@@ -205,6 +205,13 @@ void tst_MainWindow::menuAddsLayersAndRevertUndoesThem()
     QVERIFY(click(editor.find(QStringLiteral("redoMenuItem"))));
     QCOMPARE(project->layerCount(), 2);
 
+    QObject *playback = editor.find(QStringLiteral("animationPlaybackMenuItem"));
+    QVERIFY(!project->isUsingAnimation());
+    QVERIFY(click(playback));
+    QVERIFY(project->isUsingAnimation());
+    QVERIFY(playback->property("checked").toBool());
+    QCOMPARE(editor.find(QStringLiteral("animationPlayMenuItem"))->property("text").toString(), QStringLiteral("Play"));
+
     QVERIFY(click(revert));
     QCOMPARE(project->layerCount(), 1);
     QVERIFY(!project->hasUnsavedChanges());
