@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+
+Dialog {
+    id: root
+    objectName: "errorPopup"
+    title: "Error"
+    modal: true
+    width: 500
+    standardButtons: Dialog.Ok
+
+    property alias text: errorLabel.text
+
+    function showError(errorMessage) {
+        text = errorMessage
+        open()
+    }
+
+    onClosed: text = ""
+
+    Label {
+        id: errorLabel
+        objectName: "errorLabel"
+        width: parent.width
+        wrapMode: Label.WrapAtWordBoundaryOrAnywhere
+    }
+}

@@ -1,0 +1,600 @@
+#include "application.h"
+#include "applicationsettings.h"
+#include "imagecanvas.h"
+#include "imagelayer.h"
+#include "layeredimageproject.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+// The whole editor as the entry point builds it: the engine with its context properties, image
+// providers and initial property, loading the real main document from the resources.
+class Editor
+{
+public:
+    Editor()
+        : mApplication(std::make_unique<Application>(mArgc, mArgv, QStringLiteral("Vexlo")))
+    {
+    }
+
+    QQuickWindow *window() const
+    {
+        const QList<QObject *> roots = mApplication->qmlEngine()->rootObjects();
+        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+    }
+
+    ApplicationSettings *settings() const { return mApplication->settings(); }
+    ProjectManager *projectManager() const { return mApplication->projectManager(); }
+    QQmlApplicationEngine *engine() const { return mApplication->qmlEngine(); }
+
+    LayeredImageProject *layeredProject() const
+    {
+        return qobject_cast<LayeredImageProject *>(projectManager()->project());
+    }
+
+    ImageCanvas *canvas() const { return qobject_cast<ImageCanvas *>(window()->property("canvas").value<QObject *>()); }
+
+    // Searches the object tree, the visual tree and the popups (whose items live under the
+    // window's overlay) for an object of the given name.
+    QObject *find(const QString &objectName) const
+    {
+        QList<QObject *> pending = {window(), window()->contentItem()};
+        QSet<QObject *> seen;
+        while (!pending.isEmpty()) {
+            QObject *object = pending.takeFirst();
+            if (!object || seen.contains(object))
+                continue;
+            seen.insert(object);
+            if (object->objectName() == objectName)
+                return object;
+            pending.append(object->children());
+            if (auto *item = qobject_cast<QQuickItem *>(object)) {
+                const QList<QQuickItem *> childItems = item->childItems();
+                pending.append(QList<QObject *>(childItems.cbegin(), childItems.cend()));
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    int mArgc = 1;
+    char mName[15] = "tst_mainwindow";
+    char *mArgv[2] = {mName, nullptr};
+    std::unique_ptr<Application> mApplication;
+};
+
+bool click(QObject *button)
+{
+    if (!button || !button->property("enabled").toBool())
+        return false;
+    return QMetaObject::invokeMethod(button, "click");
+}
+
+QString title(const Editor &editor)
+{
+    return editor.window()->title();
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void startsWithANewLayeredProject();
+    void titleFollowsUrlAndUnsavedChanges();
+    void menuAddsLayersAndRevertUndoesThem();
+    void loadLastOnStartupReopensTheRecentFile();
+    void brokenRecentFileShowsTheErrorAndNoProject();
+    void failedOpenKeepsTheCurrentProject();
+    void recentFilesMenuListsAndOpensEntries();
+    void closePromptOutcomes_data();
+    void closePromptOutcomes();
+    void saveOfAnUntitledProjectWaitsForTheSave_data();
+    void saveOfAnUntitledProjectWaitsForTheSave();
+    void closeMenuItemClosesTheProject();
+    void shortcutsFollowTheSettings();
+    void penStrokeIsOneUndoStep();
+    void statusBarFollowsCursorAndZoom();
+    void errorPopupShowsProjectErrors();
+
+private:
+    QString filePath(const QString &name) const { return mDirectory->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> mDirectory;
+};
+
+void tst_MainWindow::init()
+{
+    mDirectory = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDirectory->isValid());
+    QSettings(QStringLiteral("Vexlo"), QStringLiteral("Vexlo")).clear();
+    // A binding or handler of the documents that goes wrong only warns: let it fail the case.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qml/")));
+}
+
+void tst_MainWindow::startsWithANewLayeredProject()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("window"));
+    QCOMPARE(window->property("projectManager").value<QObject *>(), editor.projectManager());
+
+    LayeredImageProject *project = editor.layeredProject();
+    QVERIFY(project);
+    QCOMPARE(project->size(), QSize(256, 256));
+    QCOMPARE(project->layerCount(), 1);
+    QVERIFY(!project->hasUnsavedChanges());
+
+    QObject *canvas = editor.find(QStringLiteral("layeredImageCanvas"));
+    QVERIFY(canvas);
+    QCOMPARE(editor.canvas(), canvas);
+    QCOMPARE(canvas->property("project").value<QObject *>(), project);
+    // The canvas finds its pane items and the splitter line beside it.
+    QVERIFY(editor.find(QStringLiteral("layeredImageCanvasPaneItem0")));
+    QVERIFY(editor.find(QStringLiteral("layeredImageCanvasPaneItem1")));
+    QVERIFY(!editor.find(QStringLiteral("layeredImageCanvasPaneItem1"))->property("visible").toBool());
+    QVERIFY(editor.find(QStringLiteral("toolBar")));
+    QVERIFY(editor.find(QStringLiteral("statusBarPane")));
+    QVERIFY(editor.find(QStringLiteral("shortcuts")));
+    QCOMPARE(title(editor), QStringLiteral("Untitled"));
+}
+
+void tst_MainWindow::titleFollowsUrlAndUnsavedChanges()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    QVERIFY(project);
+
+    project->addNewLayer();
+    QCOMPARE(title(editor), QStringLiteral("Untitled*"));
+
+    const QUrl url = QUrl::fromLocalFile(filePath(QStringLiteral("title.vlp")));
+    QVERIFY(project->saveAs(url));
+    QCOMPARE(title(editor), project->displayUrl());
+    QVERIFY(!title(editor).endsWith(QLatin1Char('*')));
+    QVERIFY(title(editor).contains(QStringLiteral("title.vlp")));
+
+    project->addNewLayer();
+    QCOMPARE(title(editor), project->displayUrl() + QLatin1Char('*'));
+
+    // Save through the window's own path, as the menu and the shortcut do.
+    QVERIFY(QMetaObject::invokeMethod(editor.window(), "saveOrSaveAs"));
+    QCOMPARE(title(editor), project->displayUrl());
+}
+
+void tst_MainWindow::menuAddsLayersAndRevertUndoesThem()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    QVERIFY(project);
+
+    QObject *revert = editor.find(QStringLiteral("revertMenuItem"));
+    QVERIFY(revert);
+    QVERIFY(!revert->property("enabled").toBool());
+    QVERIFY(!editor.find(QStringLiteral("moveLayerDownMenuItem"))->property("enabled").toBool());
+
+    QVERIFY(click(editor.find(QStringLiteral("addNewLayerMenuItem"))));
+    QCOMPARE(project->layerCount(), 2);
+    QVERIFY(project->hasUnsavedChanges());
+    const bool canMoveUp = project->currentLayerIndex() > 0;
+    QCOMPARE(editor.find(QStringLiteral("moveLayerUpMenuItem"))->property("enabled").toBool(), canMoveUp);
+    QCOMPARE(editor.find(QStringLiteral("mergeLayerUpMenuItem"))->property("enabled").toBool(), canMoveUp);
+    QCOMPARE(editor.find(QStringLiteral("moveLayerDownMenuItem"))->property("enabled").toBool(), !canMoveUp);
+    QCOMPARE(editor.find(QStringLiteral("mergeLayerDownMenuItem"))->property("enabled").toBool(), !canMoveUp);
+
+    QVERIFY(click(editor.find(QStringLiteral("undoMenuItem"))));
+    QCOMPARE(project->layerCount(), 1);
+    QVERIFY(click(editor.find(QStringLiteral("redoMenuItem"))));
+    QCOMPARE(project->layerCount(), 2);
+
+    QObject *playback = editor.find(QStringLiteral("animationPlaybackMenuItem"));
+    QVERIFY(!project->isUsingAnimation());
+    QVERIFY(click(playback));
+    QVERIFY(project->isUsingAnimation());
+    QVERIFY(playback->property("checked").toBool());
+    QCOMPARE(editor.find(QStringLiteral("animationPlayMenuItem"))->property("text").toString(), QStringLiteral("Play"));
+
+    QVERIFY(click(revert));
+    QCOMPARE(project->layerCount(), 1);
+    QVERIFY(!project->hasUnsavedChanges());
+    QVERIFY(!revert->property("enabled").toBool());
+}
+
+void tst_MainWindow::loadLastOnStartupReopensTheRecentFile()
+{
+    const QUrl url = QUrl::fromLocalFile(filePath(QStringLiteral("last.vlp")));
+    {
+        Editor editor;
+        editor.layeredProject()->addNewLayer();
+        QVERIFY(editor.layeredProject()->saveAs(url));
+        editor.settings()->setLoadLastOnStartup(true);
+    }
+
+    Editor editor;
+    QVERIFY(editor.layeredProject());
+    QCOMPARE(editor.layeredProject()->url(), url);
+    QCOMPARE(editor.layeredProject()->layerCount(), 2);
+    QCOMPARE(title(editor), editor.layeredProject()->displayUrl());
+}
+
+void tst_MainWindow::brokenRecentFileShowsTheErrorAndNoProject()
+{
+    const QString path = filePath(QStringLiteral("broken.vlp"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a project");
+    }
+    {
+        QSettings store(QStringLiteral("Vexlo"), QStringLiteral("Vexlo"));
+        store.setValue(QStringLiteral("loadLastOnStartup"), true);
+        store.setValue(QStringLiteral("recentFiles"), QStringList{QUrl::fromLocalFile(path).toString()});
+    }
+
+    Editor editor;
+    QObject *errorPopup = editor.find(QStringLiteral("errorPopup"));
+    QVERIFY(errorPopup);
+    QTRY_VERIFY(errorPopup->property("visible").toBool());
+    QCOMPARE(errorPopup->property("title").toString(), QStringLiteral("Error"));
+    QVERIFY(!errorPopup->property("text").toString().isEmpty());
+    QVERIFY(!editor.projectManager()->project());
+    QCOMPARE(title(editor), QString());
+    QVERIFY(!editor.canvas());
+
+    // The editor can still make a new project afterwards.
+    QVERIFY(QMetaObject::invokeMethod(errorPopup, "close"));
+    QTRY_COMPARE(errorPopup->property("text").toString(), QString());
+    QVERIFY(click(editor.find(QStringLiteral("newMenuButton"))));
+    QVERIFY(editor.layeredProject());
+    QTRY_VERIFY(editor.canvas());
+}
+
+void tst_MainWindow::failedOpenKeepsTheCurrentProject()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject",
+                                      Q_ARG(QVariant, QUrl::fromLocalFile(filePath(QStringLiteral("missing.vlp"))))));
+    QObject *errorPopup = editor.find(QStringLiteral("errorPopup"));
+    QTRY_VERIFY(errorPopup->property("visible").toBool());
+    QCOMPARE(editor.projectManager()->project(), project);
+    QCOMPARE(title(editor), QStringLiteral("Untitled"));
+}
+
+void tst_MainWindow::recentFilesMenuListsAndOpensEntries()
+{
+    Editor editor;
+    QObject *subMenu = editor.find(QStringLiteral("recentFilesSubMenu"));
+    QVERIFY(subMenu);
+    QVERIFY(!subMenu->property("enabled").toBool());
+
+    const QUrl url = QUrl::fromLocalFile(filePath(QStringLiteral("recent.vlp")));
+    editor.layeredProject()->addNewLayer();
+    QVERIFY(editor.layeredProject()->saveAs(url));
+    QVERIFY(subMenu->property("enabled").toBool());
+
+    const QString itemName = editor.settings()->displayableFilePath(url.toString()) + QStringLiteral("MenuItem");
+    QObject *item = editor.find(itemName);
+    QVERIFY2(item, qPrintable(itemName));
+
+    // A new project with an edit: opening the recent file asks about the changes first.
+    QVERIFY(click(editor.find(QStringLiteral("newMenuButton"))));
+    QVERIFY(editor.layeredProject()->url().isEmpty());
+    editor.layeredProject()->addNewLayer();
+    QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));
+    QVERIFY(click(editor.find(itemName)));
+    QTRY_VERIFY(prompt->property("opened").toBool());
+    QVERIFY(click(editor.find(QStringLiteral("saveChangesDialogCancelButton"))));
+    QTRY_VERIFY(!prompt->property("visible").toBool());
+    QVERIFY(editor.layeredProject()->url().isEmpty());
+
+    QVERIFY(click(editor.find(itemName)));
+    QTRY_VERIFY(prompt->property("opened").toBool());
+    QVERIFY(click(editor.find(QStringLiteral("saveChangesDialogDontSaveButton"))));
+    QTRY_COMPARE(editor.layeredProject() ? editor.layeredProject()->url() : QUrl(), url);
+    QCOMPARE(editor.layeredProject()->layerCount(), 2);
+
+    QVERIFY(click(editor.find(QStringLiteral("clearRecentFilesMenuItem"))));
+    QTRY_VERIFY(!editor.find(itemName));
+    QVERIFY(!subMenu->property("enabled").toBool());
+}
+
+void tst_MainWindow::closePromptOutcomes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("cancel") << QStringLiteral("saveChangesDialogCancelButton") << false << false;
+    QTest::newRow("escape") << QString() << false << false;
+    QTest::newRow("don't save") << QStringLiteral("saveChangesDialogDontSaveButton") << true << false;
+    QTest::newRow("save") << QStringLiteral("saveChangesDialogSaveButton") << true << true;
+}
+
+void tst_MainWindow::closePromptOutcomes()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, quits);
+    QFETCH(bool, written);
+
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    const QString path = filePath(QStringLiteral("prompt.vlp"));
+    QVERIFY(project->saveAs(QUrl::fromLocalFile(path)));
+    const QByteArray savedContents = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    project->addNewLayer();
+
+    QSignalSpy quitSpy(editor.engine(), &QQmlEngine::quit);
+    QQuickWindow *window = editor.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The close request is refused and routed through the prompt.
+    window->close();
+    QVERIFY(window->isVisible());
+    QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));
+    QTRY_VERIFY(prompt->property("opened").toBool());
+    QCOMPARE(prompt->property("title").toString(), QStringLiteral("Unsaved changes"));
+    QCOMPARE(quitSpy.count(), 0);
+
+    if (button.isEmpty())
+        QTest::keyClick(window, Qt::Key_Escape);
+    else
+        QVERIFY(click(editor.find(button)));
+    QTRY_VERIFY(!prompt->property("visible").toBool());
+
+    QCOMPARE(quitSpy.count(), quits ? 1 : 0);
+    QCOMPARE(project->hasUnsavedChanges(), !written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() != savedContents, written);
+
+    if (!quits) {
+        // Without changes the next close request quits at once.
+        project->undoStack()->undo();
+        QVERIFY(!project->hasUnsavedChanges());
+        window->close();
+        QCOMPARE(quitSpy.count(), 1);
+        QVERIFY(!prompt->property("visible").toBool());
+    }
+}
+
+void tst_MainWindow::saveOfAnUntitledProjectWaitsForTheSave_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("save-as accepted") << QStringLiteral("accepted");
+    QTest::newRow("save-as rejected") << QStringLiteral("rejected");
+    QTest::newRow("save failed") << QStringLiteral("failed");
+}
+
+void tst_MainWindow::saveOfAnUntitledProjectWaitsForTheSave()
+{
+    QFETCH(QString, outcome);
+
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    project->addNewLayer();
+    QSignalSpy quitSpy(editor.engine(), &QQmlEngine::quit);
+
+    QVERIFY(click(editor.find(QStringLiteral("quitMenuItem"))));
+    QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));
+    QTRY_VERIFY(prompt->property("opened").toBool());
+    QVERIFY(click(editor.find(QStringLiteral("saveChangesDialogSaveButton"))));
+    QObject *saveAsDialog = editor.find(QStringLiteral("saveAsDialog"));
+    QVERIFY(saveAsDialog);
+    QVERIFY(saveAsDialog->property("visible").toBool());
+    // Nothing is done until the file is written.
+    QCOMPARE(quitSpy.count(), 0);
+
+    // What the dialog's acceptance does with the chosen file.
+    const auto saveAs = [&](const QString &name) { return project->saveAs(QUrl::fromLocalFile(filePath(name))); };
+    if (outcome == QLatin1String("accepted")) {
+        QVERIFY(saveAs(QStringLiteral("untitled.vlp")));
+        QCOMPARE(quitSpy.count(), 1);
+        QVERIFY(QFile::exists(filePath(QStringLiteral("untitled.vlp"))));
+        QVERIFY(QMetaObject::invokeMethod(saveAsDialog, "close"));
+        return;
+    }
+
+    if (outcome == QLatin1String("rejected")) {
+        QVERIFY(QMetaObject::invokeMethod(saveAsDialog, "reject"));
+    } else {
+        // A folder that does not exist cannot take the file; the error reaches the popup.
+        QVERIFY(!saveAs(QStringLiteral("missing/failed.vlp")));
+        QTRY_VERIFY(editor.find(QStringLiteral("errorPopup"))->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(saveAsDialog, "close"));
+    }
+    QCOMPARE(quitSpy.count(), 0);
+    QVERIFY(project->hasUnsavedChanges());
+    QCOMPARE(editor.projectManager()->project(), project);
+    // The request's handlers are gone: a later save quits nothing.
+    QVERIFY(saveAs(QStringLiteral("later.vlp")));
+    QCOMPARE(quitSpy.count(), 0);
+}
+
+void tst_MainWindow::closeMenuItemClosesTheProject()
+{
+    Editor editor;
+    QVERIFY(click(editor.find(QStringLiteral("closeMenuItem"))));
+    QVERIFY(!editor.layeredProject()->hasLoaded());
+    QCOMPARE(title(editor), QString());
+    QVERIFY(!editor.find(QStringLiteral("closeMenuItem"))->property("enabled").toBool());
+    QVERIFY(!editor.find(QStringLiteral("penToolButton"))->property("enabled").toBool());
+    QVERIFY(!editor.find(QStringLiteral("statusBarLayout"))->property("visible").toBool());
+    QVERIFY(editor.find(QStringLiteral("fullScreenToolButton"))->property("enabled").toBool());
+}
+
+void tst_MainWindow::shortcutsFollowTheSettings()
+{
+    Editor editor;
+    QObject *undo = editor.find(QStringLiteral("undoShortcut"));
+    QVERIFY(undo);
+    QCOMPARE(undo->property("sequence").toString(), editor.settings()->undoShortcut());
+    QCOMPARE(editor.find(QStringLiteral("penToolShortcut"))->property("sequence").toString(), QStringLiteral("B"));
+
+    editor.settings()->setEraserToolShortcut(QStringLiteral("Ctrl+Shift+X"));
+    QCOMPARE(editor.find(QStringLiteral("eraserToolShortcut"))->property("sequence").toString(),
+             QStringLiteral("Ctrl+Shift+X"));
+
+    QQuickWindow *window = editor.window();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    ImageCanvas *canvas = editor.canvas();
+    QTRY_VERIFY(canvas->hasActiveFocus());
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+Shift+X")));
+    QCOMPARE(canvas->tool(), ImageCanvas::EraserTool);
+    QCOMPARE(editor.find(QStringLiteral("eraserToolButton"))->property("checked").toBool(), true);
+    QTest::keySequence(window, QKeySequence(QStringLiteral("B")));
+    QCOMPARE(canvas->tool(), ImageCanvas::PenTool);
+    QCOMPARE(editor.find(QStringLiteral("penToolButton"))->property("checked").toBool(), true);
+
+    const int toolSize = canvas->toolSize();
+    QTest::keySequence(window, QKeySequence(editor.settings()->increaseToolSizeShortcut()));
+    QCOMPARE(canvas->toolSize(), toolSize + 1);
+}
+
+void tst_MainWindow::penStrokeIsOneUndoStep()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    LayeredImageProject *project = editor.layeredProject();
+    ImageCanvas *canvas = editor.canvas();
+    QVERIFY(canvas);
+    QTRY_VERIFY(canvas->hasActiveFocus());
+    canvas->setPenForegroundColour(Qt::red);
+
+    const QImage before = *project->currentLayer()->image();
+    const QPoint start = canvas->mapToScene(QPointF(canvas->width() / 2, canvas->height() / 2)).toPoint();
+    const QPoint end = start + QPoint(6, 0);
+    QTest::mouseMove(window, start);
+    QTRY_VERIFY(canvas->containsMouse());
+    const QPoint firstPixel(canvas->cursorSceneX(), canvas->cursorSceneY());
+    QVERIFY(QRect(QPoint(), project->size()).contains(firstPixel));
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int x = 1; x <= 6; ++x)
+        QTest::mouseMove(window, start + QPoint(x, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+
+    const QImage after = *project->currentLayer()->image();
+    QCOMPARE(after.pixelColor(firstPixel), QColor(Qt::red));
+    QVERIFY(after != before);
+    QCOMPARE(project->undoStack()->count(), 1);
+    QCOMPARE(title(editor), QStringLiteral("Untitled*"));
+
+    QTest::keySequence(window, QKeySequence(editor.settings()->undoShortcut()));
+    QCOMPARE(*project->currentLayer()->image(), before);
+    QTest::keySequence(window, QKeySequence(editor.settings()->redoShortcut()));
+    QCOMPARE(*project->currentLayer()->image(), after);
+
+    // Saving by shortcut on a saved project writes the file without a dialog.
+    const QString path = filePath(QStringLiteral("stroke.vlp"));
+    QVERIFY(project->saveAs(QUrl::fromLocalFile(path)));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 3));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 3));
+    QVERIFY(project->hasUnsavedChanges());
+    QTest::keySequence(window, QKeySequence(editor.settings()->saveShortcut()));
+    QVERIFY(!project->hasUnsavedChanges());
+}
+
+void tst_MainWindow::statusBarFollowsCursorAndZoom()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ImageCanvas *canvas = editor.canvas();
+    QObject *statusBarLayout = editor.find(QStringLiteral("statusBarLayout"));
+    QVERIFY(statusBarLayout->property("visible").toBool());
+
+    const QPoint centre = canvas->mapToScene(QPointF(canvas->width() / 2, canvas->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTRY_VERIFY(canvas->containsMouse());
+    QCOMPARE(editor.find(QStringLiteral("cursorPixelPosLabel"))->property("text").toString(),
+             QStringLiteral("%1, %2").arg(canvas->cursorSceneX()).arg(canvas->cursorSceneY()));
+
+    QObject *zoomLabel = editor.find(QStringLiteral("firstPaneZoomIndicatorLabel"));
+    QVERIFY(zoomLabel);
+    canvas->zoomIn();
+    QCOMPARE(zoomLabel->property("text").toString(), QString::number(canvas->firstPane()->integerZoomLevel()));
+
+    QObject *secondZoom = editor.find(QStringLiteral("secondPaneZoomIndicator"));
+    QVERIFY(!secondZoom->property("visible").toBool());
+    QVERIFY(click(editor.find(QStringLiteral("splitScreenMenuItem"))));
+    QVERIFY(canvas->isSplitScreen());
+    QVERIFY(secondZoom->property("visible").toBool());
+    QVERIFY(editor.find(QStringLiteral("layeredImageCanvasPaneItem1"))->property("visible").toBool());
+    QVERIFY(editor.find(QStringLiteral("splitterBar"))->property("visible").toBool());
+
+    editor.settings()->setShowCurrentLayerInStatusBar(true);
+    QCOMPARE(editor.find(QStringLiteral("currentLayerNameLabel"))->property("text").toString(),
+             editor.layeredProject()->currentLayer()->name());
+}
+
+void tst_MainWindow::errorPopupShowsProjectErrors()
+{
+    Editor editor;
+    QObject *errorPopup = editor.find(QStringLiteral("errorPopup"));
+    QVERIFY(!errorPopup->property("visible").toBool());
+    QVERIFY(!editor.layeredProject()->exportImage(QUrl::fromLocalFile(filePath(QStringLiteral("missing/export.png")))));
+    QTRY_VERIFY(errorPopup->property("visible").toBool());
+    const QString message = errorPopup->property("text").toString();
+    QVERIFY(!message.isEmpty());
+
+    // A second error replaces the text of the open popup.
+    QVERIFY(!editor.layeredProject()->saveAs(QUrl::fromLocalFile(filePath(QStringLiteral("missing/save.vlp")))));
+    QVERIFY(errorPopup->property("visible").toBool());
+    QVERIFY(errorPopup->property("text").toString() != message);
+}
+
+// Runs each case and each data row in a process of its own when none is named. The toolkit keeps
+// its animation timers per thread beyond the life of an application, so a second editor in a
+// process that already ran animations would reach timers of the first.
+int main(int argc, char **argv)
+{
+    tst_MainWindow test;
+    if (argc > 1)
+        return QTest::qExec(&test, argc, argv);
+
+    const QString program = QString::fromLocal8Bit(argv[0]);
+    QProcess listing;
+    listing.start(program, {QStringLiteral("-datatags")});
+    if (!listing.waitForFinished(-1) || listing.exitCode() != 0)
+        return 1;
+
+    // Each line holds the class name, the case and, for data-driven cases, the row's tag.
+    int failures = 0;
+    const QStringList lines = QString::fromUtf8(listing.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QString testCase = line.section(QLatin1Char(' '), 1, 1);
+        const QString tag = line.section(QLatin1Char(' '), 2);
+        if (testCase.isEmpty() || testCase == QLatin1String("initTestCase") || testCase == QLatin1String("cleanupTestCase"))
+            continue;
+        const QString argument = tag.isEmpty() ? testCase : testCase + QLatin1Char(':') + tag;
+        if (QProcess::execute(program, {argument}) != 0)
+            ++failures;
+    }
+    return failures;
+}
+
+#include "tst_mainwindow.moc"
