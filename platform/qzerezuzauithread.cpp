@@ -36,17 +36,23 @@ struct PendingCall
 
     const std::function<void()> &fn;
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable changed;
+    bool released = false;
     bool done = false;
 };
 
 void SDLCALL runFunction(void *data)
 {
     const std::unique_ptr<std::shared_ptr<PendingCall>> call(static_cast<std::shared_ptr<PendingCall> *>(data));
-    (*call)->fn();
-    std::lock_guard lock((*call)->mutex);
-    (*call)->done = true;
-    (*call)->finished.notify_all();
+    PendingCall &pending = **call;
+    {
+        std::unique_lock lock(pending.mutex);
+        pending.changed.wait(lock, [&] { return pending.released; });
+    }
+    pending.fn();
+    std::lock_guard lock(pending.mutex);
+    pending.done = true;
+    pending.changed.notify_all();
 }
 
 void pushWakeUp()
@@ -147,8 +153,15 @@ void QZerezUzaUiThread::call(const std::function<void()> &fn)
     // SDL runs queued calls when it looks for events; an event makes sure it looks now, even when
     // the call was queued just as the thread went to sleep.
     pushWakeUp();
+    // Waking the SDL thread sends an X message to one of SDL's windows, from this thread, after the
+    // call is queued. Should the SDL thread be awake already, the call could destroy that window
+    // before the message goes out, and the X server would end the program for naming a window
+    // that is gone (or SDL would read the freed window). So the call runs only once the waking is
+    // done.
     std::unique_lock lock(pending->mutex);
-    pending->finished.wait(lock, [&] { return pending->done; });
+    pending->released = true;
+    pending->changed.notify_all();
+    pending->changed.wait(lock, [&] { return pending->done; });
 }
 
 QSet<quint32> &QZerezUzaUiThread::presentedWindows()

@@ -24,6 +24,7 @@ private slots:
     void callsRunOnTheSdlThreadAndAreWaitedFor();
     void sdlEventsFromAnotherThreadArriveInOrder();
     void recordsQueuedFromManyThreadsKeepTheirOrder();
+    void windowsDestroyedWhileTheSdlThreadIsBusy();
 };
 
 void tst_Threads::callsRunOnTheSdlThreadAndAreWaitedFor()
@@ -107,6 +108,36 @@ void tst_Threads::recordsQueuedFromManyThreadsKeepTheirOrder()
         ++next[t];
     }
     QCOMPARE(next, QList<int>(4, perThread));
+}
+
+void tst_Threads::windowsDestroyedWhileTheSdlThreadIsBusy()
+{
+    // Each new window is the one SDL names when the GUI thread wakes it; showing a window keeps the
+    // SDL thread busy with X events, so the call that destroys the window finds that thread awake.
+    // Were the destruction to run before the waking message is out, the X server would reject
+    // that message and the program would end here.
+    TestWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    for (int i = 0; i < 300; ++i) {
+        TestWindow menu;
+        menu.setFlags(Qt::Popup);
+        menu.setTransientParent(&main);
+        menu.setGeometry(QRect(main.geometry().topLeft() + QPoint(10, 10), QSize(40, 30)));
+        menu.show();
+        TestWindow tooltip;
+        tooltip.setFlags(Qt::ToolTip);
+        tooltip.setTransientParent(&main);
+        tooltip.setGeometry(QRect(main.geometry().topLeft() + QPoint(20, 20), QSize(40, 20)));
+        tooltip.show();
+        TestWindow dialog;
+        dialog.setFlags(Qt::Dialog);
+        dialog.setTransientParent(&main);
+        dialog.setModality(Qt::ApplicationModal);
+        dialog.show();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(main.handle());
 }
 
 int main(int argc, char **argv)
