@@ -63,6 +63,26 @@ void pushWakeUp()
     SDL_PushEvent(&wakeUp);
 }
 
+// Whether SDL wakes its thread through window, or through a popup SDL would destroy with it:
+// SDL names its newest window in the X message that wakes the waiting thread.
+bool isWakeTarget(SDL_Window *window)
+{
+    int count = 0;
+    SDL_Window **windows = SDL_GetWindows(&count);
+    SDL_Window *newest = windows && count > 0 ? windows[0] : nullptr;
+    SDL_free(windows);
+    for (SDL_Window *candidate = newest; candidate; candidate = SDL_GetWindowParent(candidate)) {
+        if (candidate == window)
+            return true;
+    }
+    return false;
+}
+
+SDL_Window *windowFromId(quint32 id)
+{
+    return id ? SDL_GetWindowFromID(id) : nullptr;
+}
+
 } // namespace
 
 QZerezUzaUiThread::~QZerezUzaUiThread()
@@ -153,15 +173,39 @@ void QZerezUzaUiThread::call(const std::function<void()> &fn)
     // SDL runs queued calls when it looks for events; an event makes sure it looks now, even when
     // the call was queued just as the thread went to sleep.
     pushWakeUp();
-    // Waking the SDL thread sends an X message to one of SDL's windows, from this thread, after the
-    // call is queued. Should the SDL thread be awake already, the call could destroy that window
-    // before the message goes out, and the X server would end the program for naming a window
-    // that is gone (or SDL would read the freed window). So the call runs only once the waking is
-    // done.
+    // Waking the SDL thread makes SDL, on this thread, read one of its windows and send an X
+    // message naming it, after the call is queued. Should the SDL thread be awake already, the
+    // call could change or free that window meanwhile; so the call runs only once the waking is
+    // done, and what it does reaches the X server after the message.
     std::unique_lock lock(pending->mutex);
     pending->released = true;
     pending->changed.notify_all();
     pending->changed.wait(lock, [&] { return pending->done; });
+}
+
+void QZerezUzaUiThread::destroyWindow(quint32 id)
+{
+    // A waking message may still be on its way to the X server on SDL's other connection when
+    // the window it names is destroyed; the server then rejects it, which ends the program. So
+    // a window SDL wakes through first hands that role to a new hidden window, and is destroyed
+    // one call later, once SDL has gone back to waiting on the new one.
+    quint32 retired = 0;
+    call([&] {
+        mPresentedWindows.remove(id);
+        SDL_Window *window = windowFromId(id);
+        if (!window || !isWakeTarget(window))
+            return;
+        if (SDL_Window *spare = SDL_CreateWindow("", 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_UTILITY | SDL_WINDOW_NOT_FOCUSABLE)) {
+            retired = mSpareWindowId;
+            mSpareWindowId = SDL_GetWindowID(spare);
+        }
+    });
+    call([&] {
+        for (const quint32 gone : {id, retired}) {
+            if (SDL_Window *window = windowFromId(gone))
+                SDL_DestroyWindow(window);
+        }
+    });
 }
 
 QSet<quint32> &QZerezUzaUiThread::presentedWindows()
