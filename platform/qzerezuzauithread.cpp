@@ -176,7 +176,7 @@ void QZerezUzaUiThread::call(const std::function<void()> &fn)
     // Waking the SDL thread makes SDL, on this thread, read one of its windows and send an X
     // message naming it, after the call is queued. Should the SDL thread be awake already, the
     // call could change or free that window meanwhile; so the call runs only once the waking is
-    // done, and what it does reaches the X server after the message.
+    // done, and what it sends to the X server goes out after the message.
     std::unique_lock lock(pending->mutex);
     pending->released = true;
     pending->changed.notify_all();
