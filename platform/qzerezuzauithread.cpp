@@ -19,6 +19,9 @@ namespace QZerezUzaX11 {
 
 namespace {
 
+// How long the SDL thread waits for events before it looks whether it is to stop.
+constexpr Sint32 stopCheckMs = 100;
+
 struct StartAnswer
 {
     bool started = false;
@@ -146,8 +149,9 @@ void QZerezUzaUiThread::stop()
 {
     if (!mThread.joinable())
         return;
+    // No wake-up here: SDL's would name a window that shutting SDL down destroys right after,
+    // while the message may still be on its way. The thread sees the request within a wait.
     mStop.exchange(true);
-    pushWakeUp();
     mThread.join();
 }
 
@@ -217,7 +221,7 @@ void QZerezUzaUiThread::run()
 {
     while (!mStop.load()) {
         SDL_Event event;
-        if (SDL_WaitEvent(&event))
+        if (SDL_WaitEventTimeout(&event, stopCheckMs))
             dispatch(event);
     }
 }
