@@ -19,6 +19,9 @@ namespace QZerezUzaX11 {
 
 namespace {
 
+// How long the SDL thread waits for events before it looks whether it is to stop.
+constexpr Sint32 stopCheckMs = 100;
+
 struct StartAnswer
 {
     bool started = false;
@@ -36,17 +39,23 @@ struct PendingCall
 
     const std::function<void()> &fn;
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable changed;
+    bool released = false;
     bool done = false;
 };
 
 void SDLCALL runFunction(void *data)
 {
     const std::unique_ptr<std::shared_ptr<PendingCall>> call(static_cast<std::shared_ptr<PendingCall> *>(data));
-    (*call)->fn();
-    std::lock_guard lock((*call)->mutex);
-    (*call)->done = true;
-    (*call)->finished.notify_all();
+    PendingCall &pending = **call;
+    {
+        std::unique_lock lock(pending.mutex);
+        pending.changed.wait(lock, [&] { return pending.released; });
+    }
+    pending.fn();
+    std::lock_guard lock(pending.mutex);
+    pending.done = true;
+    pending.changed.notify_all();
 }
 
 void pushWakeUp()
@@ -55,6 +64,26 @@ void pushWakeUp()
     SDL_zero(wakeUp);
     wakeUp.type = SDL_EVENT_USER;
     SDL_PushEvent(&wakeUp);
+}
+
+// Whether SDL wakes its thread through window, or through a popup SDL would destroy with it:
+// SDL names its newest window in the X message that wakes the waiting thread.
+bool isWakeTarget(SDL_Window *window)
+{
+    int count = 0;
+    SDL_Window **windows = SDL_GetWindows(&count);
+    SDL_Window *newest = windows && count > 0 ? windows[0] : nullptr;
+    SDL_free(windows);
+    for (SDL_Window *candidate = newest; candidate; candidate = SDL_GetWindowParent(candidate)) {
+        if (candidate == window)
+            return true;
+    }
+    return false;
+}
+
+SDL_Window *windowFromId(quint32 id)
+{
+    return id ? SDL_GetWindowFromID(id) : nullptr;
 }
 
 } // namespace
@@ -120,8 +149,9 @@ void QZerezUzaUiThread::stop()
 {
     if (!mThread.joinable())
         return;
+    // No wake-up here: SDL's would name a window that shutting SDL down destroys right after,
+    // while the message may still be on its way. The thread sees the request within a wait.
     mStop.exchange(true);
-    pushWakeUp();
     mThread.join();
 }
 
@@ -147,8 +177,39 @@ void QZerezUzaUiThread::call(const std::function<void()> &fn)
     // SDL runs queued calls when it looks for events; an event makes sure it looks now, even when
     // the call was queued just as the thread went to sleep.
     pushWakeUp();
+    // Waking the SDL thread makes SDL, on this thread, read one of its windows and send an X
+    // message naming it, after the call is queued. Should the SDL thread be awake already, the
+    // call could change or free that window meanwhile; so the call runs only once the waking is
+    // done, and what it sends to the X server goes out after the message.
     std::unique_lock lock(pending->mutex);
-    pending->finished.wait(lock, [&] { return pending->done; });
+    pending->released = true;
+    pending->changed.notify_all();
+    pending->changed.wait(lock, [&] { return pending->done; });
+}
+
+void QZerezUzaUiThread::destroyWindow(quint32 id)
+{
+    // A waking message may still be on its way to the X server on SDL's other connection when
+    // the window it names is destroyed; the server then rejects it, which ends the program. So
+    // a window SDL wakes through first hands that role to a new hidden window, and is destroyed
+    // one call later, once SDL has gone back to waiting on the new one.
+    quint32 retired = 0;
+    call([&] {
+        mPresentedWindows.remove(id);
+        SDL_Window *window = windowFromId(id);
+        if (!window || !isWakeTarget(window))
+            return;
+        if (SDL_Window *spare = SDL_CreateWindow("", 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_UTILITY | SDL_WINDOW_NOT_FOCUSABLE)) {
+            retired = mSpareWindowId;
+            mSpareWindowId = SDL_GetWindowID(spare);
+        }
+    });
+    call([&] {
+        for (const quint32 gone : {id, retired}) {
+            if (SDL_Window *window = windowFromId(gone))
+                SDL_DestroyWindow(window);
+        }
+    });
 }
 
 QSet<quint32> &QZerezUzaUiThread::presentedWindows()
@@ -160,7 +221,7 @@ void QZerezUzaUiThread::run()
 {
     while (!mStop.load()) {
         SDL_Event event;
-        if (SDL_WaitEvent(&event))
+        if (SDL_WaitEventTimeout(&event, stopCheckMs))
             dispatch(event);
     }
 }

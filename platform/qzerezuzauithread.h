@@ -33,6 +33,9 @@ public:
     // thread does not run, fn does not run: callers initialise what fn would fill in.
     void call(const std::function<void()> &fn);
 
+    // Destroys an SDL window (with the popups SDL destroys along with it) and forgets its frame.
+    void destroyWindow(quint32 id);
+
     // Windows whose surface holds a complete frame. SDL thread only.
     QSet<quint32> &presentedWindows();
 
@@ -41,6 +44,9 @@ private:
     void dispatch(SDL_Event &event);
 
     QSet<quint32> mPresentedWindows;
+    // The hidden window SDL wakes its thread through while a window is being destroyed. SDL
+    // thread only.
+    quint32 mSpareWindowId = 0;
     std::thread mThread;
     std::atomic<bool> mStop{false};
 };

@@ -140,11 +140,7 @@ QZerezUzaWindow::~QZerezUzaWindow()
         return;
     QZerezUzaIntegration *integration = QZerezUzaIntegration::instance();
     integration->unregisterWindow(mSdlId);
-    integration->uiThread().call([&] {
-        integration->uiThread().presentedWindows().remove(mSdlId);
-        if (SDL_Window *sdlWindow = SDL_GetWindowFromID(mSdlId))
-            SDL_DestroyWindow(sdlWindow);
-    });
+    integration->uiThread().destroyWindow(mSdlId);
 }
 
 quint32 QZerezUzaWindow::sdlId() const

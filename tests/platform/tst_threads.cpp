@@ -8,7 +8,9 @@
 
 #include <SDL3/SDL.h>
 
+#include <memory>
 #include <thread>
+#include <utility>
 
 using namespace QZerezUzaX11;
 
@@ -24,6 +26,8 @@ private slots:
     void callsRunOnTheSdlThreadAndAreWaitedFor();
     void sdlEventsFromAnotherThreadArriveInOrder();
     void recordsQueuedFromManyThreadsKeepTheirOrder();
+    void windowsDestroyedWhileTheSdlThreadIsBusy();
+    void parentDestroyedBeforeItsPopup();
 };
 
 void tst_Threads::callsRunOnTheSdlThreadAndAreWaitedFor()
@@ -107,6 +111,86 @@ void tst_Threads::recordsQueuedFromManyThreadsKeepTheirOrder()
         ++next[t];
     }
     QCOMPARE(next, QList<int>(4, perThread));
+}
+
+void tst_Threads::windowsDestroyedWhileTheSdlThreadIsBusy()
+{
+    // Each new window is the one SDL names in the X message that wakes its thread, and showing
+    // windows keeps that thread busy with X events. Were a window destroyed while such a message
+    // is still on its way, the X server would reject the message and the program would end here.
+    TestWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    for (int i = 0; i < 300; ++i) {
+        TestWindow menu;
+        menu.setFlags(Qt::Popup);
+        menu.setTransientParent(&main);
+        menu.setGeometry(QRect(main.geometry().topLeft() + QPoint(10, 10), QSize(40, 30)));
+        menu.show();
+        TestWindow tooltip;
+        tooltip.setFlags(Qt::ToolTip);
+        tooltip.setTransientParent(&main);
+        tooltip.setGeometry(QRect(main.geometry().topLeft() + QPoint(20, 20), QSize(40, 20)));
+        tooltip.show();
+        TestWindow dialog;
+        dialog.setFlags(Qt::Dialog);
+        dialog.setTransientParent(&main);
+        dialog.setModality(Qt::ApplicationModal);
+        dialog.show();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(main.handle());
+}
+
+void tst_Threads::parentDestroyedBeforeItsPopup()
+{
+    QZerezUzaUiThread &uiThread = QZerezUzaIntegration::instance()->uiThread();
+    const auto newestSdlWindow = [&] {
+        quint32 id = 0;
+        SDL_WindowFlags flags = 0;
+        uiThread.call([&] {
+            int count = 0;
+            SDL_Window **windows = SDL_GetWindows(&count);
+            if (windows && count > 0) {
+                id = SDL_GetWindowID(windows[0]);
+                flags = SDL_GetWindowFlags(windows[0]);
+            }
+            SDL_free(windows);
+        });
+        return std::pair(id, flags);
+    };
+    const auto sdlWindowExists = [&](quint32 id) {
+        bool exists = false;
+        uiThread.call([&] { exists = SDL_GetWindowFromID(id); });
+        return exists;
+    };
+
+    auto parent = std::make_unique<TestWindow>();
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    TestWindow menu;
+    menu.setFlags(Qt::Popup);
+    menu.setTransientParent(parent.get());
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const quint32 parentId = static_cast<QZerezUzaWindow *>(parent->handle())->sdlId();
+    const quint32 menuId = static_cast<QZerezUzaWindow *>(menu.handle())->sdlId();
+    // The popup is the window SDL wakes its thread through.
+    QCOMPARE(newestSdlWindow().first, menuId);
+
+    // SDL destroys the popup with its parent; a hidden window takes over the waking.
+    parent.reset();
+    QVERIFY(!sdlWindowExists(parentId));
+    QVERIFY(!sdlWindowExists(menuId));
+    const auto [spareId, spareFlags] = newestSdlWindow();
+    QVERIFY(spareId != 0);
+    QVERIFY(spareFlags & SDL_WINDOW_HIDDEN);
+    QVERIFY(!QZerezUzaIntegration::instance()->window(spareId));
+
+    // The popup's own destruction finds nothing left to do.
+    menu.destroy();
+    QVERIFY(!menu.handle());
+    QCOMPARE(newestSdlWindow().first, spareId);
 }
 
 int main(int argc, char **argv)
