@@ -78,8 +78,10 @@ ApplicationWindow {
         }
     }
 
+    // Qt.quit() would first ask every window to close, and this one refuses (see onClosing), so
+    // the event loop is left directly.
     function quit() {
-        Qt.quit()
+        Qt.exit(0)
     }
 
     Component.onCompleted: {

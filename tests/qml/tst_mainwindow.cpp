@@ -345,7 +345,7 @@ void tst_MainWindow::closePromptOutcomes()
     }();
     project->addNewLayer();
 
-    QSignalSpy quitSpy(editor.engine(), &QQmlEngine::quit);
+    QSignalSpy quitSpy(editor.engine(), &QQmlEngine::exit);
     QQuickWindow *window = editor.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The close request is refused and routed through the prompt.
@@ -363,6 +363,9 @@ void tst_MainWindow::closePromptOutcomes()
     QTRY_VERIFY(!prompt->property("visible").toBool());
 
     QCOMPARE(quitSpy.count(), quits ? 1 : 0);
+    // Leaving the event loop directly: a plain quit would ask the window to close, which it refuses.
+    if (quits)
+        QCOMPARE(quitSpy.first().first().toInt(), 0);
     QCOMPARE(project->hasUnsavedChanges(), !written);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -393,7 +396,7 @@ void tst_MainWindow::saveOfAnUntitledProjectWaitsForTheSave()
     Editor editor;
     LayeredImageProject *project = editor.layeredProject();
     project->addNewLayer();
-    QSignalSpy quitSpy(editor.engine(), &QQmlEngine::quit);
+    QSignalSpy quitSpy(editor.engine(), &QQmlEngine::exit);
 
     QVERIFY(click(editor.find(QStringLiteral("quitMenuItem"))));
     QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));
