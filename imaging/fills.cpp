@@ -10,8 +10,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
+
+#include <sys/mman.h>
 
 Q_LOGGING_CATEGORY(lcPixelFloodFill, "app.pixelFloodFill")
 
@@ -232,12 +236,35 @@ private:
     bool mOneColour;
 };
 
+// A copy of a large image whose pixels sit in transparent huge pages where the system allows it:
+// first touching a fresh 64 MB image page by page costs more than the whole fill of it.
+QImage hugePageCopy(const QImage &source)
+{
+    constexpr size_t hugePageSize = 2 * 1024 * 1024;
+    const size_t bytes = size_t(source.sizeInBytes());
+    if (bytes < 4 * hugePageSize || source.colorCount() > 0)
+        return source.copy();
+
+    const size_t allocated = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
+    void *pixels = std::aligned_alloc(hugePageSize, allocated);
+    if (!pixels)
+        return source.copy();
+    madvise(pixels, allocated, MADV_HUGEPAGE);
+    std::memcpy(pixels, source.constBits(), bytes);
+    QImage copy(static_cast<uchar *>(pixels), source.width(), source.height(), source.bytesPerLine(),
+                source.format(), std::free, pixels);
+    copy.setDotsPerMeterX(source.dotsPerMeterX());
+    copy.setDotsPerMeterY(source.dotsPerMeterY());
+    copy.setOffset(source.offset());
+    return copy;
+}
+
 // Runs fill(pixels) on a copy of the source with the pixel access that suits its format, and
 // returns the copy.
 template <typename Fill>
 QImage fillCopy(const QImage &source, const QColor &targetColour, Fill fill)
 {
-    QImage result = source.copy();
+    QImage result = hugePageCopy(source);
     if (RawPixelFormat::supports(source.format())) {
         RawPixels pixels(source, result, targetColour);
         fill(pixels);

@@ -75,6 +75,8 @@ class tst_Fills : public QObject
     Q_OBJECT
 
 private slots:
+    void largeImagesFillACopyOfTheirOwn_data();
+    void largeImagesFillACopyOfTheirOwn();
     void mapFixtures_data();
     void mapFixtures();
     void refusals_data();
@@ -485,6 +487,49 @@ void tst_Fills::swatchProviderWithoutChancesGivesTheFillColour()
     // Colours added after the provider was made have no chances and are never indexed.
     parameters.swatch()->addColoursWithProbabilities({QColor(Qt::red)}, {1.0});
     QCOMPARE(provider.colour(QColor(Qt::cyan)), QColor(Qt::cyan));
+}
+
+void tst_Fills::largeImagesFillACopyOfTheirOwn_data()
+{
+    QTest::addColumn<bool>("greedy");
+    QTest::newRow("flood") << false;
+    QTest::newRow("greedy") << true;
+}
+
+// Images of several megabytes take another way to their copy; the result must still be a
+// complete, independent image that outlives its source.
+void tst_Fills::largeImagesFillACopyOfTheirOwn()
+{
+    QFETCH(bool, greedy);
+    QImage source(2048, 1100, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::white);
+    source.setDotsPerMeterX(5000);
+    // A black frame splits the image, so the flood fill stays inside while the greedy fill does not.
+    for (int x = 100; x < 200; ++x) {
+        source.setPixelColor(x, 100, Qt::black);
+        source.setPixelColor(x, 199, Qt::black);
+    }
+    for (int y = 100; y < 200; ++y) {
+        source.setPixelColor(100, y, Qt::black);
+        source.setPixelColor(199, y, Qt::black);
+    }
+    const QImage original = source.copy();
+    const FillColourProvider provider;
+    QImage filled = greedy ? imageGreedyPixelFill(&source, QPoint(150, 150), QColor(Qt::white), QColor(Qt::red), provider)
+                           : imagePixelFloodFill(&source, QPoint(150, 150), QColor(Qt::white), QColor(Qt::red), provider);
+    source = QImage();
+    QCOMPARE(filled.size(), QSize(2048, 1100));
+    QCOMPARE(filled.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(filled.dotsPerMeterX(), 5000);
+    QCOMPARE(filled.pixelColor(150, 150), QColor(Qt::red));
+    QCOMPARE(filled.pixelColor(100, 150), QColor(Qt::black));
+    QCOMPARE(filled.pixelColor(2047, 1099), greedy ? QColor(Qt::red) : QColor(Qt::white));
+
+    // Painting into the result and copying it leave everything else alone.
+    const QImage shared = filled;
+    filled.setPixelColor(0, 0, Qt::green);
+    QCOMPARE(shared.pixelColor(0, 0), greedy ? QColor(Qt::red) : QColor(Qt::white));
+    QCOMPARE(original.pixelColor(150, 150), QColor(Qt::white));
 }
 
 QTEST_GUILESS_MAIN(tst_Fills)
