@@ -184,18 +184,11 @@ void ImageProject::doClose()
     emit projectClosed();
 }
 
-bool ImageProject::isInTemporaryDirectory(const QString &filePath) const
-{
-    return mTempDir.isValid() && QDir::cleanPath(mTempDir.path()) == QFileInfo(filePath).absolutePath();
-}
-
 bool ImageProject::doSaveAs(const QUrl &url)
 {
     const QString filePath = url.toLocalFile();
-    if (isInTemporaryDirectory(filePath)) {
-        error(QStringLiteral("Cannot save project in internal temporary directory"));
+    if (!canSaveTo(filePath))
         return false;
-    }
     if (mImage.isNull()) {
         error(QStringLiteral("Failed to save project: image is null"));
         return false;

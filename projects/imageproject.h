@@ -75,7 +75,6 @@ private:
     // Pushes one undo step that makes the area of the image the whole canvas; refuses an area
     // that gives no image.
     void changeCanvasSize(const QString &macroText, const QRect &area);
-    bool isInTemporaryDirectory(const QString &filePath) const;
 
     QUrl mImageUrl;
     QImage mImage;

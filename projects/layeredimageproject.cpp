@@ -558,10 +558,8 @@ bool LayeredImageProject::exportImage(const QUrl &url)
         return false;
 
     const QString filePath = url.toLocalFile();
-    if (mTempDir.isValid() && QFileInfo(filePath).dir().path() == mTempDir.path()) {
-        error(QStringLiteral("Cannot save project in internal temporary directory"));
+    if (!canSaveTo(filePath))
         return false;
-    }
     return writeExportedImages(filePath, fileBaseName());
 }
 
@@ -958,10 +956,8 @@ void LayeredImageProject::doClose()
 bool LayeredImageProject::doSaveAs(const QUrl &url)
 {
     const QString filePath = url.toLocalFile();
-    if (mTempDir.isValid() && QFileInfo(filePath).dir().path() == mTempDir.path()) {
-        error(QStringLiteral("Cannot save project in internal temporary directory"));
+    if (!canSaveTo(filePath))
         return false;
-    }
 
     QJsonObject project;
     writeVersionNumbers(project);

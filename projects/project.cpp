@@ -740,6 +740,15 @@ void Project::endLivePreview(Project::LivePreviewModificationAction)
     qWarning() << "This project type doesn't support live preview!";
 }
 
+bool Project::canSaveTo(const QString &filePath)
+{
+    if (mTempDir.isValid() && QDir::cleanPath(mTempDir.path()) == QFileInfo(filePath).absolutePath()) {
+        error(QStringLiteral("Cannot save project in internal temporary directory"));
+        return false;
+    }
+    return true;
+}
+
 bool Project::warnIfLivePreviewNotActive(const QString &action) const
 {
     if (mLivePreviewActive)

@@ -165,6 +165,9 @@ public:
     void error(const QString &message);
     QUrl createTemporaryImage(int width, int height, const QColor &colour);
     bool warnIfLivePreviewNotActive(const QString &action) const;
+    // False, with the error reported, when the file would land in the project's own temporary
+    // directory, which goes away with the project.
+    bool canSaveTo(const QString &filePath);
 
 public slots:
     void load(const QUrl &url);
