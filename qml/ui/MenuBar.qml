@@ -4,6 +4,8 @@ import QtQuick.Controls
 
 import Vexlo
 
+import "."
+
 Controls.MenuBar {
     id: root
 
@@ -11,12 +13,11 @@ Controls.MenuBar {
     property ImageCanvas canvas
     property var window
 
-    readonly property Project project: projectManager.project
-    readonly property int projectType: project ? project.type : 0
-    readonly property bool isImageProjectType: projectType === Project.ImageType || projectType === Project.LayeredImageType
-    readonly property bool isLayeredProject: projectType === Project.LayeredImageType
-    readonly property bool projectLoaded: project !== null && project.loaded
-    readonly property bool layersEditable: canvas !== null && isLayeredProject
+    readonly property MenuActions actions: MenuActions {
+        projectManager: root.projectManager
+        canvas: root.canvas
+        window: root.window
+    }
 
     // Menu items keep their focus while the menu is open, for the arrow keys; once it closes the
     // canvas takes the focus back so that its shortcuts work again.
@@ -25,19 +26,13 @@ Controls.MenuBar {
             canvas.forceActiveFocus()
     }
 
-    function promptThen(action, skipChangesConfirmationIfNoProject) {
-        window.saveChangesDialog.doIfChangesSavedOrDiscarded(action, skipChangesConfirmationIfNoProject)
-    }
-
     Menu {
-        id: fileMenu
         title: qsTr("File")
         onClosed: root.restoreCanvasFocus()
 
         MenuItem {
             objectName: "newMenuButton"
-            text: qsTr("New")
-            onTriggered: root.promptThen(() => root.window.createNewProject(Project.LayeredImageType), true)
+            action: root.actions.newProject
         }
 
         MenuSeparator {}
@@ -56,8 +51,7 @@ Controls.MenuBar {
                 delegate: MenuItem {
                     objectName: text + "MenuItem"
                     text: settings.displayableFilePath(modelData)
-                    // Loading at once would replace this menu's items while it still handles the click.
-                    onTriggered: root.promptThen(() => Qt.callLater(root.window.loadProject, modelData), true)
+                    onTriggered: root.actions.openRecentFile(modelData)
 
                     required property string modelData
                 }
@@ -71,229 +65,178 @@ Controls.MenuBar {
 
             MenuItem {
                 objectName: "clearRecentFilesMenuItem"
-                text: qsTr("Clear Recent Files")
-                onTriggered: settings.clearRecentFiles()
+                action: root.actions.clearRecentFiles
             }
         }
 
         MenuItem {
             objectName: "openMenuItem"
-            text: qsTr("Open")
-            onTriggered: root.promptThen(() => root.window.openProjectDialog.open(), true)
+            action: root.actions.open
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "showLocationMenuItem"
-            text: qsTr("Show Location")
-            enabled: root.projectLoaded
-            onTriggered: Qt.openUrlExternally(root.project.dirUrl)
+            action: root.actions.showLocation
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "saveMenuItem"
-            text: qsTr("Save")
-            enabled: root.project !== null && root.project.canSave
-            onTriggered: root.window.saveOrSaveAs()
+            action: root.actions.save
         }
 
         MenuItem {
             objectName: "saveAsMenuItem"
-            text: qsTr("Save As")
-            enabled: root.projectLoaded
-            onTriggered: root.window.saveAsDialog.open()
+            action: root.actions.saveAs
         }
 
         MenuItem {
             objectName: "exportMenuItem"
-            text: qsTr("Export")
-            enabled: root.projectLoaded && root.isLayeredProject
-            onTriggered: root.window.exportAsDialog.open()
+            action: root.actions.exportImage
         }
 
         MenuItem {
             objectName: "autoExportMenuItem"
-            text: qsTr("Auto Export")
-            checkable: true
-            checked: enabled && root.project.autoExportEnabled
-            enabled: root.projectLoaded && root.isLayeredProject
-            onTriggered: root.project.autoExportEnabled = !root.project.autoExportEnabled
+            action: root.actions.autoExport
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "closeMenuItem"
-            text: qsTr("Close")
-            enabled: root.projectLoaded
-            onTriggered: root.promptThen(() => root.project.close())
+            action: root.actions.close
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "revertMenuItem"
-            text: qsTr("Revert")
-            enabled: root.projectLoaded && root.project.unsavedChanges
-            onTriggered: root.project.revert()
+            action: root.actions.revert
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "quitMenuItem"
-            text: qsTr("Quit Vexlo")
-            onTriggered: root.promptThen(root.window.quit)
+            action: root.actions.quit
         }
     }
 
     Menu {
-        id: editMenu
         title: qsTr("Edit")
         width: 240
         onClosed: root.restoreCanvasFocus()
 
         MenuItem {
             objectName: "undoMenuItem"
-            text: qsTr("Undo")
-            enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canUndo
-            onTriggered: root.project.undoStack.undo()
+            action: root.actions.undo
         }
 
         MenuItem {
             objectName: "redoMenuItem"
-            text: qsTr("Redo")
-            enabled: root.project !== null && root.project.undoStack.canRedo
-            onTriggered: root.project.undoStack.redo()
+            action: root.actions.redo
         }
     }
 
     Menu {
-        id: layersMenu
         title: qsTr("Layers")
         onClosed: root.restoreCanvasFocus()
 
         MenuItem {
             objectName: "addNewLayerMenuItem"
-            text: qsTr("New Layer")
-            enabled: root.layersEditable
-            onTriggered: root.project.addNewLayer()
+            action: root.actions.addNewLayer
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "moveLayerUpMenuItem"
-            text: qsTr("Move Layer Up")
-            enabled: root.layersEditable && root.project.currentLayerIndex > 0
-            onTriggered: root.project.moveCurrentLayerUp()
+            action: root.actions.moveLayerUp
         }
 
         MenuItem {
             objectName: "moveLayerDownMenuItem"
-            text: qsTr("Move Layer Down")
-            enabled: root.layersEditable && root.project.currentLayerIndex < root.project.layerCount - 1
-            onTriggered: root.project.moveCurrentLayerDown()
+            action: root.actions.moveLayerDown
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "mergeLayerUpMenuItem"
-            text: qsTr("Merge Layer Up")
-            enabled: root.layersEditable && root.project.currentLayerIndex > 0
-            onTriggered: root.project.mergeCurrentLayerUp()
+            action: root.actions.mergeLayerUp
         }
 
         MenuItem {
             objectName: "mergeLayerDownMenuItem"
-            text: qsTr("Merge Layer Down")
-            enabled: root.layersEditable && root.project.currentLayerIndex < root.project.layerCount - 1
-            onTriggered: root.project.mergeCurrentLayerDown()
+            action: root.actions.mergeLayerDown
         }
     }
 
     Menu {
-        id: animationMenu
         title: qsTr("Animation")
         width: implicitWidth + 50
         onClosed: root.restoreCanvasFocus()
 
-        readonly property var playback: root.project && root.project.animationSystem
-            ? root.project.animationSystem.currentAnimationPlayback : null
-
         MenuItem {
-            id: animationPlaybackMenuItem
             objectName: "animationPlaybackMenuItem"
-            text: qsTr("Animation Playback")
-            enabled: root.isImageProjectType && root.canvas !== null
-            checkable: true
-            checked: enabled && root.project.usingAnimation
-            onTriggered: root.project.usingAnimation = checked
+            action: root.actions.animationPlayback
         }
 
         MenuItem {
             objectName: "animationPlayMenuItem"
-            text: enabled && !animationMenu.playback.playing ? qsTr("Play") : qsTr("Pause")
-            enabled: animationPlaybackMenuItem.checked && animationMenu.playback !== null
-            onTriggered: animationMenu.playback.playing = !animationMenu.playback.playing
+            action: root.actions.animationPlay
         }
     }
 
     Menu {
-        id: viewMenu
         title: qsTr("View")
         onClosed: root.restoreCanvasFocus()
 
         MenuItem {
             objectName: "centreMenuItem"
-            text: qsTr("Centre")
-            enabled: root.canvas !== null
-            onTriggered: root.canvas.centreView()
+            action: root.actions.centre
         }
 
         MenuSeparator {}
 
         MenuItem {
             objectName: "splitScreenMenuItem"
-            text: qsTr("Split Screen")
-            enabled: root.canvas !== null
-            checkable: true
-            checked: root.canvas !== null && root.canvas.splitScreen
-            onTriggered: root.canvas.splitScreen = checked
+            action: root.actions.splitScreen
         }
 
         MenuItem {
             objectName: "splitterLockedMenuItem"
-            text: qsTr("Lock Splitter")
-            enabled: root.canvas !== null && root.canvas.splitScreen
-            checkable: true
-            checked: root.canvas !== null && !root.canvas.splitter.enabled
-            onTriggered: root.canvas.splitter.enabled = !checked
+            action: root.actions.splitterLocked
         }
 
         MenuItem {
             objectName: "scrollZoomMenuItem"
-            text: qsTr("Scroll Zoom")
-            enabled: root.canvas !== null
-            checkable: true
-            checked: settings.scrollZoom
-            onTriggered: settings.scrollZoom = checked
+            action: root.actions.scrollZoom
+        }
+
+        MenuSeparator {}
+
+        MenuItem {
+            objectName: "showAnimationFrameMarkersMenuItem"
+            action: root.actions.showAnimationFrameMarkers
         }
     }
 
     Menu {
-        id: helpMenu
         title: qsTr("Help")
         onClosed: root.restoreCanvasFocus()
 
         MenuItem {
+            objectName: "onlineDocumentationMenuItem"
+            action: root.actions.onlineDocumentation
+        }
+
+        MenuItem {
             objectName: "aboutMenuItem"
-            text: qsTr("About Vexlo")
-            onTriggered: root.window.aboutDialog.open()
+            action: root.actions.about
         }
     }
 }

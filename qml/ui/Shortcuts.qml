@@ -153,6 +153,21 @@ Item {
     }
 
     Shortcut {
+        objectName: "fillToolShortcut"
+        sequence: settings.fillToolShortcut
+        context: Qt.WindowShortcut
+        onActivated: if (canvas) canvas.tool = canvas.lastFillToolUsed
+    }
+
+    // Follows the fill tool's own sequence, so changing that one changes both.
+    Shortcut {
+        objectName: "cycleFillToolsShortcut"
+        sequence: "Shift+" + settings.fillToolShortcut
+        context: Qt.WindowShortcut
+        onActivated: if (canvas) canvas.cycleFillTools()
+    }
+
+    Shortcut {
         objectName: "eraserToolShortcut"
         sequence: settings.eraserToolShortcut
         context: Qt.WindowShortcut

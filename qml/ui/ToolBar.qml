@@ -15,8 +15,11 @@ ToolBarBase {
     property alias toolButtonGroup: toolButtonGroup
 
     readonly property int projectType: project ? project.type : 0
+    readonly property bool isTilesetProject: projectType === Project.TilesetType
     readonly property bool isImageProject: projectType === Project.ImageType || projectType === Project.LayeredImageType
     readonly property bool projectLoaded: canvas !== null && project !== null && project.loaded
+    readonly property string orTilesText: isTilesetProject ? qsTr(" or tiles") : ""
+    readonly property bool texturedFillLastUsed: canvas !== null && canvas.lastFillToolUsed === ImageCanvas.TexturedFillTool
 
     // Keeps the check on the button of the canvas's tool, whoever changed it.
     Connections {
@@ -37,6 +40,10 @@ ToolBarBase {
             break
         case ImageCanvas.EraserTool:
             toolButtonGroup.checkedButton = eraserToolButton
+            break
+        case ImageCanvas.FillTool:
+        case ImageCanvas.TexturedFillTool:
+            toolButtonGroup.checkedButton = fillToolButton
             break
         default:
             toolButtonGroup.checkedButton = null
@@ -92,7 +99,7 @@ ToolBarBase {
                 checkable: true
                 checked: true
                 enabled: root.projectLoaded
-                toolTipText: qsTr("Draw pixels%1 on the canvas").arg("")
+                toolTipText: qsTr("Draw pixels%1 on the canvas").arg(root.orTilesText)
                 onClicked: root.canvas.tool = ImageCanvas.PenTool
             }
 
@@ -102,7 +109,7 @@ ToolBarBase {
                 text: "\uf1fb"
                 checkable: true
                 enabled: root.projectLoaded
-                toolTipText: qsTr("Pick colours%1 from the canvas").arg("")
+                toolTipText: qsTr("Pick colours%1 from the canvas").arg(root.orTilesText)
                 onClicked: root.canvas.tool = ImageCanvas.EyeDropperTool
             }
 
@@ -112,8 +119,38 @@ ToolBarBase {
                 text: "\uf12d"
                 checkable: true
                 enabled: root.projectLoaded
-                toolTipText: qsTr("Erase pixels%1 from the canvas").arg("")
+                toolTipText: qsTr("Erase pixels%1 from the canvas").arg(root.orTilesText)
                 onClicked: root.canvas.tool = ImageCanvas.EraserTool
+            }
+
+            ToolButton {
+                id: fillToolButton
+                objectName: "fillToolButton"
+                icon.source: root.texturedFillLastUsed ? "qrc:/images/textured-fill.png" : "qrc:/images/fill.png"
+                checkable: true
+                enabled: root.projectLoaded
+                toolTipText: fillToolMenu.visible ? ""
+                    : root.isTilesetProject ? qsTr("Fill a contiguous area with pixels or tiles")
+                    : qsTr("Fill a contiguous area with %1pixels.\nHold Shift to fill all pixels matching the target colour.")
+                        .arg(root.texturedFillLastUsed ? qsTr("semi-randomised ") : "")
+                onClicked: root.canvas.tool = root.canvas.lastFillToolUsed
+                onPressAndHold: {
+                    if (!root.isTilesetProject)
+                        fillToolMenu.open()
+                }
+
+                ToolButtonMenuIndicator {
+                    visible: !root.isTilesetProject
+                    color: fillToolButton.icon.color
+                    x: fillToolButton.width - width - 6
+                    y: fillToolButton.height - height - 6
+                }
+
+                FillToolMenu {
+                    id: fillToolMenu
+                    canvas: root.canvas
+                    y: parent.height
+                }
             }
         }
 
@@ -160,12 +197,17 @@ ToolBarBase {
                     width: 260
                     y: parent.height
 
+                    ButtonGroup {
+                        id: toolShapeGroup
+                    }
+
                     MenuItem {
                         objectName: "squareToolShapeMenuItem"
                         text: qsTr("Square")
                         icon.source: "qrc:/images/square-tool-shape.png"
                         checkable: true
                         checked: root.canvas !== null && root.canvas.toolShape === ImageCanvas.SquareToolShape
+                        ButtonGroup.group: toolShapeGroup
                         onTriggered: root.canvas.toolShape = ImageCanvas.SquareToolShape
                     }
 
@@ -175,6 +217,7 @@ ToolBarBase {
                         icon.source: "qrc:/images/circle-tool-shape.png"
                         checkable: true
                         checked: root.canvas !== null && root.canvas.toolShape === ImageCanvas.CircleToolShape
+                        ButtonGroup.group: toolShapeGroup
                         onTriggered: root.canvas.toolShape = ImageCanvas.CircleToolShape
                     }
                 }

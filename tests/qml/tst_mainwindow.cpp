@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -45,7 +46,26 @@ public:
         return qobject_cast<LayeredImageProject *>(projectManager()->project());
     }
 
+    // The native menu bar replaces the in-window one when the file selector asks for it.
+    static bool hasNativeMenuBar()
+    {
+        return qEnvironmentVariable("QT_FILE_SELECTORS").split(QLatin1Char(',')).contains(QLatin1String("nativemenubar"));
+    }
+
+    QObject *newMenuItem() const
+    {
+        return find(hasNativeMenuBar() ? QStringLiteral("newMenuItem") : QStringLiteral("newMenuButton"));
+    }
+
     ImageCanvas *canvas() const { return qobject_cast<ImageCanvas *>(window()->property("canvas").value<QObject *>()); }
+
+    // Activates the window and waits until the canvas has the keyboard focus its shortcuts need.
+    bool focusCanvas() const
+    {
+        window()->requestActivate();
+        return QTest::qWaitForWindowActive(window()) && canvas()
+            && QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); });
+    }
 
     // Searches the object tree, the visual tree and the popups (whose items live under the
     // window's overlay) for an object of the given name.
@@ -80,7 +100,9 @@ bool click(QObject *button)
 {
     if (!button || !button->property("enabled").toBool())
         return false;
-    return QMetaObject::invokeMethod(button, "click");
+    // Items of the native menu bar have no click(): the platform activates them.
+    const bool clickable = button->metaObject()->indexOfMethod("click()") >= 0;
+    return QMetaObject::invokeMethod(button, clickable ? "click" : "activate");
 }
 
 QString title(const Editor &editor)
@@ -104,12 +126,14 @@ private slots:
     void brokenRecentFileShowsTheErrorAndNoProject();
     void failedOpenKeepsTheCurrentProject();
     void recentFilesMenuListsAndOpensEntries();
+    void viewMenuFollowsTheCanvas();
     void closePromptOutcomes_data();
     void closePromptOutcomes();
     void saveOfAnUntitledProjectWaitsForTheSave_data();
     void saveOfAnUntitledProjectWaitsForTheSave();
     void closeMenuItemClosesTheProject();
     void shortcutsFollowTheSettings();
+    void fillToolButtonMenuAndShortcuts();
     void penStrokeIsOneUndoStep();
     void statusBarFollowsCursorAndZoom();
     void errorPopupShowsProjectErrors();
@@ -262,7 +286,7 @@ void tst_MainWindow::brokenRecentFileShowsTheErrorAndNoProject()
     // The editor can still make a new project afterwards.
     QVERIFY(QMetaObject::invokeMethod(errorPopup, "close"));
     QTRY_COMPARE(errorPopup->property("text").toString(), QString());
-    QVERIFY(click(editor.find(QStringLiteral("newMenuButton"))));
+    QVERIFY(click(editor.newMenuItem()));
     QVERIFY(editor.layeredProject());
     QTRY_VERIFY(editor.canvas());
 }
@@ -296,7 +320,7 @@ void tst_MainWindow::recentFilesMenuListsAndOpensEntries()
     QVERIFY2(item, qPrintable(itemName));
 
     // A new project with an edit: opening the recent file asks about the changes first.
-    QVERIFY(click(editor.find(QStringLiteral("newMenuButton"))));
+    QVERIFY(click(editor.newMenuItem()));
     QVERIFY(editor.layeredProject()->url().isEmpty());
     editor.layeredProject()->addNewLayer();
     QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));
@@ -315,6 +339,51 @@ void tst_MainWindow::recentFilesMenuListsAndOpensEntries()
     QVERIFY(click(editor.find(QStringLiteral("clearRecentFilesMenuItem"))));
     QTRY_VERIFY(!editor.find(itemName));
     QVERIFY(!subMenu->property("enabled").toBool());
+}
+
+void tst_MainWindow::viewMenuFollowsTheCanvas()
+{
+    Editor editor;
+    QVERIFY(editor.newMenuItem());
+    // Only the native menus carry object names of their own.
+    QCOMPARE(editor.find(QStringLiteral("viewMenu")) != nullptr, Editor::hasNativeMenuBar());
+    QCOMPARE(qobject_cast<QQuickItem *>(editor.newMenuItem()) == nullptr, Editor::hasNativeMenuBar());
+
+    ImageCanvas *canvas = editor.canvas();
+    QObject *splitScreen = editor.find(QStringLiteral("splitScreenMenuItem"));
+    QObject *lockSplitter = editor.find(QStringLiteral("splitterLockedMenuItem"));
+    QObject *lockSplitterButton = editor.find(QStringLiteral("lockSplitterToolButton"));
+    QVERIFY(!lockSplitter->property("enabled").toBool());
+    QVERIFY(click(splitScreen));
+    QVERIFY(canvas->isSplitScreen());
+    QVERIFY(splitScreen->property("checked").toBool());
+    // The splitter starts locked; the menu item and the tool bar button show the same state.
+    QVERIFY(lockSplitter->property("enabled").toBool());
+    QVERIFY(!canvas->splitter()->isEnabled());
+    QVERIFY(lockSplitter->property("checked").toBool());
+    QVERIFY(lockSplitterButton->property("checked").toBool());
+    QVERIFY(click(lockSplitter));
+    QVERIFY(canvas->splitter()->isEnabled());
+    QVERIFY(!lockSplitter->property("checked").toBool());
+    QVERIFY(!lockSplitterButton->property("checked").toBool());
+    QVERIFY(click(lockSplitterButton));
+    QVERIFY(!canvas->splitter()->isEnabled());
+    QVERIFY(lockSplitter->property("checked").toBool());
+    canvas->setSplitScreen(false);
+    QVERIFY(!splitScreen->property("checked").toBool());
+    QVERIFY(!lockSplitter->property("enabled").toBool());
+
+    // Frame markers can be shown only while the project uses its animation.
+    QObject *markers = editor.find(QStringLiteral("showAnimationFrameMarkersMenuItem"));
+    QVERIFY(!markers->property("enabled").toBool());
+    QVERIFY(click(editor.find(QStringLiteral("animationPlaybackMenuItem"))));
+    QVERIFY(editor.layeredProject()->isUsingAnimation());
+    QVERIFY(markers->property("enabled").toBool());
+    QCOMPARE(markers->property("checked").toBool(), canvas->areAnimationMarkersVisible());
+    const bool markersVisible = canvas->areAnimationMarkersVisible();
+    QVERIFY(click(markers));
+    QCOMPARE(canvas->areAnimationMarkersVisible(), !markersVisible);
+    QCOMPARE(markers->property("checked").toBool(), !markersVisible);
 }
 
 void tst_MainWindow::closePromptOutcomes_data()
@@ -459,10 +528,8 @@ void tst_MainWindow::shortcutsFollowTheSettings()
              QStringLiteral("Ctrl+Shift+X"));
 
     QQuickWindow *window = editor.window();
-    window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(editor.focusCanvas());
     ImageCanvas *canvas = editor.canvas();
-    QTRY_VERIFY(canvas->hasActiveFocus());
     QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+Shift+X")));
     QCOMPARE(canvas->tool(), ImageCanvas::EraserTool);
     QCOMPARE(editor.find(QStringLiteral("eraserToolButton"))->property("checked").toBool(), true);
@@ -475,16 +542,75 @@ void tst_MainWindow::shortcutsFollowTheSettings()
     QCOMPARE(canvas->toolSize(), toolSize + 1);
 }
 
+void tst_MainWindow::fillToolButtonMenuAndShortcuts()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    ImageCanvas *canvas = editor.canvas();
+    QCOMPARE(canvas->lastFillToolUsed(), ImageCanvas::FillTool);
+
+    auto *fillButton = qobject_cast<QQuickItem *>(editor.find(QStringLiteral("fillToolButton")));
+    QVERIFY(fillButton);
+    const auto iconSource = [fillButton] {
+        return QQmlProperty::read(fillButton, QStringLiteral("icon.source")).toUrl();
+    };
+    QCOMPARE(iconSource(), QUrl(QStringLiteral("qrc:/images/fill.png")));
+    QVERIFY(!fillButton->property("toolTipText").toString().contains(QStringLiteral("semi-randomised")));
+    QVERIFY(click(fillButton));
+    QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
+    QVERIFY(fillButton->property("checked").toBool());
+
+    // Holding the button opens the menu; choosing the textured fill there changes the button.
+    QObject *menu = editor.find(QStringLiteral("fillToolMenu"));
+    QVERIFY(menu);
+    const QPoint buttonCentre = fillButton->mapToScene(QPointF(fillButton->width() / 2, fillButton->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, buttonCentre);
+    QTRY_VERIFY(menu->property("visible").toBool());
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, buttonCentre);
+    QObject *plainItem = editor.find(QStringLiteral("fillToolMenuItem"));
+    QObject *texturedItem = editor.find(QStringLiteral("texturedFillToolMenuItem"));
+    QVERIFY(plainItem->property("checked").toBool());
+    QVERIFY(!texturedItem->property("checked").toBool());
+    QVERIFY(click(texturedItem));
+    QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);
+    QCOMPARE(canvas->lastFillToolUsed(), ImageCanvas::TexturedFillTool);
+    QVERIFY(!plainItem->property("checked").toBool());
+    QVERIFY(texturedItem->property("checked").toBool());
+    QCOMPARE(iconSource(), QUrl(QStringLiteral("qrc:/images/textured-fill.png")));
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QVERIFY(fillButton->property("toolTipText").toString().contains(QStringLiteral("semi-randomised")));
+
+    // The button and the fill shortcut bring back the last fill used; the click goes through the
+    // mouse, as the button saw the press of the hold but not its release.
+    QTest::keySequence(window, QKeySequence(editor.settings()->penToolShortcut()));
+    QCOMPARE(canvas->tool(), ImageCanvas::PenTool);
+    QVERIFY(!fillButton->property("checked").toBool());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, buttonCentre);
+    QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);
+    QTest::keySequence(window, QKeySequence(editor.settings()->penToolShortcut()));
+    QTest::keySequence(window, QKeySequence(editor.settings()->fillToolShortcut()));
+    QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);
+    QVERIFY(fillButton->property("checked").toBool());
+
+    // Shift with the fill tool's sequence cycles, and follows a changed sequence.
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+G")));
+    QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
+    editor.settings()->setFillToolShortcut(QStringLiteral("F"));
+    QCOMPARE(editor.find(QStringLiteral("cycleFillToolsShortcut"))->property("sequence").toString(),
+             QStringLiteral("Shift+F"));
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+F")));
+    QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);
+    QCOMPARE(iconSource(), QUrl(QStringLiteral("qrc:/images/textured-fill.png")));
+}
+
 void tst_MainWindow::penStrokeIsOneUndoStep()
 {
     Editor editor;
     QQuickWindow *window = editor.window();
-    window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(editor.focusCanvas());
     LayeredImageProject *project = editor.layeredProject();
     ImageCanvas *canvas = editor.canvas();
-    QVERIFY(canvas);
-    QTRY_VERIFY(canvas->hasActiveFocus());
     canvas->setPenForegroundColour(Qt::red);
 
     const QImage before = *project->currentLayer()->image();
