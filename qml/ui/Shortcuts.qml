@@ -139,6 +139,14 @@ Item {
     }
 
     Shortcut {
+        objectName: "animationPlaybackShortcut"
+        sequence: settings.animationPlaybackShortcut
+        context: Qt.WindowShortcut
+        enabled: isImageProjectType && canvasHasActiveFocus
+        onActivated: project.usingAnimation = !project.usingAnimation
+    }
+
+    Shortcut {
         objectName: "penToolShortcut"
         sequence: settings.penToolShortcut
         context: Qt.WindowShortcut

@@ -2,6 +2,7 @@
 #include "applicationsettings.h"
 #include "imagecanvas.h"
 #include "imagelayer.h"
+#include "layeredimagecanvas.h"
 #include "layeredimageproject.h"
 
 #include <QFile>
@@ -136,6 +137,7 @@ private slots:
     void fillToolButtonMenuAndShortcuts();
     void penStrokeIsOneUndoStep();
     void statusBarFollowsCursorAndZoom();
+    void canvasDocumentFollowsTheProjectKind();
     void errorPopupShowsProjectErrors();
 
 private:
@@ -540,6 +542,10 @@ void tst_MainWindow::shortcutsFollowTheSettings()
     const int toolSize = canvas->toolSize();
     QTest::keySequence(window, QKeySequence(editor.settings()->increaseToolSizeShortcut()));
     QCOMPARE(canvas->toolSize(), toolSize + 1);
+
+    QVERIFY(!editor.layeredProject()->isUsingAnimation());
+    QTest::keySequence(window, QKeySequence(editor.settings()->animationPlaybackShortcut()));
+    QVERIFY(editor.layeredProject()->isUsingAnimation());
 }
 
 void tst_MainWindow::fillToolButtonMenuAndShortcuts()
@@ -678,6 +684,33 @@ void tst_MainWindow::statusBarFollowsCursorAndZoom()
     editor.settings()->setShowCurrentLayerInStatusBar(true);
     QCOMPARE(editor.find(QStringLiteral("currentLayerNameLabel"))->property("text").toString(),
              editor.layeredProject()->currentLayer()->name());
+}
+
+void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
+{
+    Editor editor;
+    const QString layeredPath = filePath(QStringLiteral("layers.vlp"));
+    QVERIFY(editor.layeredProject()->saveAs(QUrl::fromLocalFile(layeredPath)));
+    QVERIFY(qobject_cast<LayeredImageCanvas *>(editor.canvas()));
+    QCOMPARE(editor.canvas()->objectName(), QStringLiteral("layeredImageCanvas"));
+
+    const QString imagePath = filePath(QStringLiteral("picture.png"));
+    QImage picture(4, 3, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(imagePath));
+    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(imagePath))));
+    QTRY_COMPARE(editor.projectManager()->project()->type(), Project::ImageType);
+    QTRY_COMPARE(editor.canvas() ? editor.canvas()->objectName() : QString(), QStringLiteral("imageCanvas"));
+    QVERIFY(!qobject_cast<LayeredImageCanvas *>(editor.canvas()));
+    QCOMPARE(editor.canvas()->project(), editor.projectManager()->project());
+    QVERIFY(title(editor).endsWith(QStringLiteral("/picture.png")));
+    QVERIFY(!editor.find(QStringLiteral("addNewLayerMenuItem"))->property("enabled").toBool());
+    QVERIFY(editor.find(QStringLiteral("animationPlaybackMenuItem"))->property("enabled").toBool());
+
+    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
+    QTRY_VERIFY(qobject_cast<LayeredImageCanvas *>(editor.canvas()));
+    QCOMPARE(editor.canvas()->project(), editor.layeredProject());
+    QVERIFY(editor.find(QStringLiteral("addNewLayerMenuItem"))->property("enabled").toBool());
 }
 
 void tst_MainWindow::errorPopupShowsProjectErrors()
