@@ -3,6 +3,7 @@
 
 #include "alphaadjustment.h"
 #include "canvaspane.h"
+#include "pixelcanvas.h"
 #include "project.h"
 #include "splitter.h"
 #include "texturedfillparameters.h"
@@ -35,7 +36,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcImageCanvasLifecycle)
 // and gesture input into edits. It never paints itself: the per-pane items read its state and
 // repaint when it emits contentPaintRequested(). Edits are commands pushed through the project's
 // macros, so each stroke is one undo step.
-class ImageCanvas : public QQuickItem
+class ImageCanvas : public QQuickItem, public PixelCanvas
 {
     Q_OBJECT
     QML_ELEMENT
@@ -142,14 +143,6 @@ public:
     enum ResetPaneSizePolicy {
         DoNotResetPaneSizes,
         ResetPaneSizes
-    };
-
-    // One part of an editable image that a scene rectangle touches: bounds in the edited image,
-    // shown with its top-left corner at the scene position offset.
-    struct SubImage
-    {
-        QRect bounds;
-        QPoint offset;
     };
 
     explicit ImageCanvas(QQuickItem *parent = nullptr);
@@ -259,17 +252,18 @@ public:
     QPointF linePoint2() const;
 
     // What the pixel commands call back.
-    QRect normalisedLineRect(const QPointF &point1, const QPointF &point2) const;
-    void drawLine(QPainter *painter, QPointF point1, QPointF point2, QPainter::CompositionMode mode) const;
-    virtual QList<SubImage> subImagesInBounds(const QRect &sceneRect) const;
+    QRect normalisedLineRect(const QPointF &point1, const QPointF &point2) const override;
+    void drawLine(QPainter *painter, QPointF point1, QPointF point2, QPainter::CompositionMode mode) const override;
+    QList<SubImage> subImagesInBounds(const QRect &sceneRect) const override;
+    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease) override;
+    void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
+        const QPointF &lastPixelPenPressScenePositionF) override;
+    void replaceImage(int layerIndex, const QImage &image) override;
+
     virtual QImage *currentProjectImage();
     virtual const QImage *currentProjectImage() const;
     virtual QImage *imageForLayerAt(int layerIndex);
     virtual int currentLayerIndex() const;
-    virtual void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease);
-    virtual void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-        const QPointF &lastPixelPenPressScenePositionF);
-    virtual void replaceImage(int layerIndex, const QImage &image);
 
     // The image that the panes show; the result is kept for the cursor pixel colour.
     QImage contentImage();

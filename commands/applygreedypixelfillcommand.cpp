@@ -2,7 +2,7 @@
 
 Q_LOGGING_CATEGORY(lcApplyGreedyPixelFillCommand, "app.undo.applyGreedyPixelFillCommand")
 
-ApplyGreedyPixelFillCommand::ApplyGreedyPixelFillCommand(ImageCanvas *canvas, int layerIndex,
+ApplyGreedyPixelFillCommand::ApplyGreedyPixelFillCommand(PixelCanvas *canvas, int layerIndex,
     const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
     : ImageFillCommand(lcApplyGreedyPixelFillCommand, "ApplyGreedyPixelFillCommand", canvas, layerIndex,
         previousImage, newImage, parent)

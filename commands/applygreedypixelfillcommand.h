@@ -8,7 +8,7 @@
 class ApplyGreedyPixelFillCommand : public ImageFillCommand
 {
 public:
-    ApplyGreedyPixelFillCommand(ImageCanvas *canvas, int layerIndex, const QImage &previousImage,
+    ApplyGreedyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage,
         const QImage &newImage, UndoCommand *parent = nullptr);
 };
 

@@ -1,12 +1,12 @@
 #include "applypixelerasercommand.h"
 
-#include "imagecanvas.h"
+#include "pixelcanvas.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcApplyPixelEraserCommand, "app.undo.applyPixelEraserCommand")
 
-ApplyPixelEraserCommand::ApplyPixelEraserCommand(ImageCanvas *canvas, int layerIndex,
+ApplyPixelEraserCommand::ApplyPixelEraserCommand(PixelCanvas *canvas, int layerIndex,
     const QList<QPoint> &scenePositions, const QList<QColor> &previousColours, UndoCommand *parent)
     : UndoCommand(parent)
     , mCanvas(canvas)

@@ -8,14 +8,14 @@
 #include <QList>
 #include <QPoint>
 
-class ImageCanvas;
+class PixelCanvas;
 
 // Makes scene pixels transparent and remembers the colour each had. Eraser commands of one stroke
 // merge, so a long stroke is one command whose lists grow.
 class ApplyPixelEraserCommand : public UndoCommand
 {
 public:
-    ApplyPixelEraserCommand(ImageCanvas *canvas, int layerIndex, const QList<QPoint> &scenePositions,
+    ApplyPixelEraserCommand(PixelCanvas *canvas, int layerIndex, const QList<QPoint> &scenePositions,
         const QList<QColor> &previousColours, UndoCommand *parent = nullptr);
     ~ApplyPixelEraserCommand() override;
 
@@ -28,7 +28,7 @@ public:
 private:
     friend QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command);
 
-    ImageCanvas *mCanvas = nullptr;
+    PixelCanvas *mCanvas = nullptr;
     int mLayerIndex = -1;
     QList<QPoint> mScenePositions;
     QList<QColor> mPreviousColours;

@@ -2,7 +2,7 @@
 
 Q_LOGGING_CATEGORY(lcApplyPixelFillCommand, "app.undo.applyPixelFillCommand")
 
-ApplyPixelFillCommand::ApplyPixelFillCommand(ImageCanvas *canvas, int layerIndex, const QImage &previousImage,
+ApplyPixelFillCommand::ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage,
     const QImage &newImage, UndoCommand *parent)
     : ImageFillCommand(lcApplyPixelFillCommand, "ApplyPixelFillCommand", canvas, layerIndex, previousImage, newImage, parent)
 {

@@ -8,7 +8,7 @@
 class ApplyPixelFillCommand : public ImageFillCommand
 {
 public:
-    ApplyPixelFillCommand(ImageCanvas *canvas, int layerIndex, const QImage &previousImage, const QImage &newImage,
+    ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage, const QImage &newImage,
         UndoCommand *parent = nullptr);
 };
 

@@ -4,7 +4,7 @@
 
 Q_LOGGING_CATEGORY(lcApplyPixelLineCommand, "app.undo.applyPixelLineCommand")
 
-ApplyPixelLineCommand::ApplyPixelLineCommand(ImageCanvas *canvas, int layerIndex, QImage &image,
+ApplyPixelLineCommand::ApplyPixelLineCommand(PixelCanvas *canvas, int layerIndex, QImage &image,
     const QPointF &point1, const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
     const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode, UndoCommand *parent)
     : UndoCommand(parent)
@@ -14,8 +14,8 @@ ApplyPixelLineCommand::ApplyPixelLineCommand(ImageCanvas *canvas, int layerIndex
     , mOldLastPixelPenReleaseScenePos(oldLastPixelPenReleaseScenePos)
 {
     const QRect lineRect = mCanvas->normalisedLineRect(point1, point2);
-    const QList<ImageCanvas::SubImage> subImages = mCanvas->subImagesInBounds(lineRect);
-    for (const ImageCanvas::SubImage &subImage : subImages) {
+    const QList<PixelCanvas::SubImage> subImages = mCanvas->subImagesInBounds(lineRect);
+    for (const PixelCanvas::SubImage &subImage : subImages) {
         const QPoint sceneToImage = subImage.bounds.topLeft() - subImage.offset;
         SubImageData data;
         data.subImage = subImage;

@@ -1,7 +1,7 @@
 #ifndef APPLYPIXELLINECOMMAND_H
 #define APPLYPIXELLINECOMMAND_H
 
-#include "imagecanvas.h"
+#include "pixelcanvas.h"
 #include "undocommand.h"
 
 #include <QDebug>
@@ -19,13 +19,13 @@ class ApplyPixelLineCommand : public UndoCommand
 public:
     struct SubImageData
     {
-        ImageCanvas::SubImage subImage;
+        PixelCanvas::SubImage subImage;
         QRect bounds;
         QImage undoImage;
         QImage redoImage;
     };
 
-    ApplyPixelLineCommand(ImageCanvas *canvas, int layerIndex, QImage &image, const QPointF &point1,
+    ApplyPixelLineCommand(PixelCanvas *canvas, int layerIndex, QImage &image, const QPointF &point1,
         const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
         const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode,
         UndoCommand *parent = nullptr);
@@ -40,7 +40,7 @@ public:
 private:
     friend QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command);
 
-    ImageCanvas *mCanvas = nullptr;
+    PixelCanvas *mCanvas = nullptr;
     int mLayerIndex = -1;
     QPointF mNewLastPixelPenReleaseScenePos;
     QPointF mOldLastPixelPenReleaseScenePos;

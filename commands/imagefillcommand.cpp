@@ -1,8 +1,8 @@
 #include "imagefillcommand.h"
 
-#include "imagecanvas.h"
+#include "pixelcanvas.h"
 
-ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className, ImageCanvas *canvas,
+ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className, PixelCanvas *canvas,
     int layerIndex, const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
     : WholeImageCommand(category, className, previousImage, newImage, parent)
     , mCanvas(canvas)

@@ -3,21 +3,21 @@
 
 #include "wholeimagecommand.h"
 
-class ImageCanvas;
+class PixelCanvas;
 
 // What the commands of the image canvas's fills share: they hand the layer's whole image from
 // before or after the fill back to the canvas. Fills never merge: each is an undo step of its own.
 class ImageFillCommand : public WholeImageCommand
 {
 protected:
-    ImageFillCommand(LoggingCategory category, const char *className, ImageCanvas *canvas, int layerIndex,
+    ImageFillCommand(LoggingCategory category, const char *className, PixelCanvas *canvas, int layerIndex,
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent);
 
     void apply(const QImage &image) override;
     void writeFields(QDebug &debug) const override;
 
 private:
-    ImageCanvas *mCanvas = nullptr;
+    PixelCanvas *mCanvas = nullptr;
     int mLayerIndex = -1;
 };
 

@@ -1,0 +1,3 @@
+#include "pixelcanvas.h"
+
+PixelCanvas::~PixelCanvas() = default;
