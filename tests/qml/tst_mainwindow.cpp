@@ -18,9 +18,32 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// Every object under the roots, walking the object tree, the visual tree and the popups (whose
+// items live under the window's overlay), nearest first.
+QList<QObject *> objectTree(const QList<QObject *> &roots)
+{
+    QList<QObject *> objects;
+    QList<QObject *> pending = roots;
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeFirst();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        objects.append(object);
+        pending.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            const QList<QQuickItem *> childItems = item->childItems();
+            pending.append(QList<QObject *>(childItems.cbegin(), childItems.cend()));
+        }
+    }
+    return objects;
+}
 
 // The whole editor as the entry point builds it: the engine with its context properties, image
 // providers and initial property, loading the real main document from the resources.
@@ -68,26 +91,14 @@ public:
             && QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); });
     }
 
-    // Searches the object tree, the visual tree and the popups (whose items live under the
-    // window's overlay) for an object of the given name.
+    // Searches the window's objects (see objectTree()) for an object of the given name.
     QObject *find(const QString &objectName) const
     {
-        QList<QObject *> pending = {window(), window()->contentItem()};
-        QSet<QObject *> seen;
-        while (!pending.isEmpty()) {
-            QObject *object = pending.takeFirst();
-            if (!object || seen.contains(object))
-                continue;
-            seen.insert(object);
-            if (object->objectName() == objectName)
-                return object;
-            pending.append(object->children());
-            if (auto *item = qobject_cast<QQuickItem *>(object)) {
-                const QList<QQuickItem *> childItems = item->childItems();
-                pending.append(QList<QObject *>(childItems.cbegin(), childItems.cend()));
-            }
-        }
-        return nullptr;
+        const QList<QObject *> objects = objectTree({window(), window()->contentItem()});
+        const auto found = std::find_if(objects.cbegin(), objects.cend(), [&objectName](const QObject *object) {
+            return object->objectName() == objectName;
+        });
+        return found == objects.cend() ? nullptr : *found;
     }
 
 private:
@@ -135,6 +146,8 @@ private slots:
     void closeMenuItemClosesTheProject();
     void shortcutsFollowTheSettings();
     void fillToolButtonMenuAndShortcuts();
+    void toolSizeAndShapeControls();
+    void aboutDialogShowsTheVersions();
     void penStrokeIsOneUndoStep();
     void statusBarFollowsCursorAndZoom();
     void canvasDocumentFollowsTheProjectKind();
@@ -608,6 +621,77 @@ void tst_MainWindow::fillToolButtonMenuAndShortcuts()
     QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+F")));
     QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);
     QCOMPARE(iconSource(), QUrl(QStringLiteral("qrc:/images/textured-fill.png")));
+}
+
+void tst_MainWindow::toolSizeAndShapeControls()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    ImageCanvas *canvas = editor.canvas();
+
+    // The slider follows the canvas and, dragged past either end, stops at 1 and the maximum.
+    QObject *popup = editor.find(QStringLiteral("toolSizePopup"));
+    QVERIFY(click(editor.find(QStringLiteral("toolSizeButton"))));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto *slider = qobject_cast<QQuickItem *>(editor.find(QStringLiteral("toolSizeSlider")));
+    QVERIFY(slider);
+    canvas->setToolSize(7);
+    QCOMPARE(slider->property("value").toInt(), 7);
+    const int y = slider->height() / 2;
+    const auto drag = [&](qreal fromX, qreal toX) {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, slider->mapToScene(QPointF(fromX, y)).toPoint());
+        QTest::mouseMove(window, slider->mapToScene(QPointF((fromX + toX) / 2, y)).toPoint());
+        QTest::mouseMove(window, slider->mapToScene(QPointF(toX, y)).toPoint());
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, slider->mapToScene(QPointF(toX, y)).toPoint());
+    };
+    drag(slider->width() / 2, slider->width() + 50);
+    QCOMPARE(canvas->toolSize(), canvas->maxToolSize());
+    drag(slider->width() / 2, -50);
+    QCOMPARE(canvas->toolSize(), 1);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+
+    // The shape menu's items are exclusive and the button shows the chosen shape.
+    QObject *shapeButton = editor.find(QStringLiteral("toolShapeButton"));
+    QObject *square = editor.find(QStringLiteral("squareToolShapeMenuItem"));
+    QObject *circle = editor.find(QStringLiteral("circleToolShapeMenuItem"));
+    const auto shapeIcon = [shapeButton] { return QQmlProperty::read(shapeButton, QStringLiteral("icon.source")).toUrl(); };
+    QCOMPARE(canvas->toolShape(), ImageCanvas::SquareToolShape);
+    QVERIFY(square->property("checked").toBool());
+    QVERIFY(click(shapeButton));
+    QTRY_VERIFY(editor.find(QStringLiteral("toolShapeMenu"))->property("opened").toBool());
+    QVERIFY(click(circle));
+    QCOMPARE(canvas->toolShape(), ImageCanvas::CircleToolShape);
+    QVERIFY(circle->property("checked").toBool());
+    QVERIFY(!square->property("checked").toBool());
+    QCOMPARE(shapeIcon(), QUrl(QStringLiteral("qrc:/images/circle-tool-shape.png")));
+    QVERIFY(click(circle));
+    QCOMPARE(canvas->toolShape(), ImageCanvas::CircleToolShape);
+    QVERIFY(circle->property("checked").toBool());
+    canvas->setToolShape(ImageCanvas::SquareToolShape);
+    QVERIFY(square->property("checked").toBool());
+    QCOMPARE(shapeIcon(), QUrl(QStringLiteral("qrc:/images/square-tool-shape.png")));
+}
+
+void tst_MainWindow::aboutDialogShowsTheVersions()
+{
+    Editor editor;
+    QObject *dialog = editor.find(QStringLiteral("aboutDialog"));
+    QVERIFY(click(editor.find(QStringLiteral("aboutMenuItem"))));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("About Vexlo"));
+
+    QStringList texts;
+    for (const QObject *object : objectTree({dialog})) {
+        if (object->inherits("QQuickLabel"))
+            texts.append(object->property("text").toString());
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Built with Qt %1").arg(QString::fromLatin1(qVersion()))), qPrintable(texts.join(u'|')));
+    QVERIFY(texts.contains(QStringLiteral("Vexlo %1").arg(QCoreApplication::applicationVersion())));
+    QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.startsWith(QStringLiteral("Built from ")) && text.size() > 11;
+    }));
 }
 
 void tst_MainWindow::penStrokeIsOneUndoStep()
