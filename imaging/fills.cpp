@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <cstdlib>
 #include <typeinfo>
 #include <vector>
@@ -193,6 +194,20 @@ public:
             line(y)[x] = pixel(colour);
     }
 
+    // Takes the colours that paintFromPalette() paints, each converted once.
+    void setPalette(const QList<QColor> &palette)
+    {
+        mPalette.clear();
+        for (const QColor &colour : palette)
+            mPalette.push_back(colour.isValid() ? std::optional<QRgb>(pixel(colour)) : std::nullopt);
+    }
+
+    void paintFromPalette(int x, int y, qsizetype index)
+    {
+        if (const std::optional<QRgb> value = mPalette[size_t(index)])
+            line(y)[x] = *value;
+    }
+
 private:
     const QRgb *sourceLine(int y) const
     {
@@ -226,6 +241,7 @@ private:
     QRgba64 mLastComponents;
     QRgb mLastPixel = 0;
     bool mHasLastPixel = false;
+    std::vector<std::optional<QRgb>> mPalette;
 };
 
 // Pixel access of the fills for every other format, through QColor, on a copy of the source.
@@ -278,11 +294,33 @@ public:
         mResult.setPixelColor(x, y, colour);
     }
 
+    void setPalette(const QList<QColor> &palette)
+    {
+        mPalette = palette;
+    }
+
+    void paintFromPalette(int x, int y, qsizetype index)
+    {
+        mResult.setPixelColor(x, y, mPalette.at(index));
+    }
+
 private:
     const QImage &mSource;
     QImage &mResult;
     QColor mTargetColour;
+    QList<QColor> mPalette;
 };
+
+// Calls paint(x, i) for each set bit, x its column and i its number among them.
+template <typename Paint>
+void forEachBit(const quint64 *words, int wordCount, Paint paint)
+{
+    qsizetype next = 0;
+    for (int word = 0; word < wordCount; ++word) {
+        for (quint64 bits = words[word]; bits; bits &= bits - 1)
+            paint(word * 64 + std::countr_zero(bits), next++);
+    }
+}
 
 // Writes the rows of a fill's result, one colour from the provider per filled pixel, asked a row
 // at a time and handed out from left to right.
@@ -294,8 +332,22 @@ public:
         , mReplacementColour(replacementColour)
         // The plain provider's colour is the fill colour itself: a whole row takes one value.
         , mOneColour(typeid(provider) == typeid(FillColourProvider))
+        // The swatch provider picks from a few colours, which are better converted once.
+        , mSwatch(dynamic_cast<const SwatchTextureFillColourProvider *>(&provider))
         , mMatches(width, 1)
     {
+        if (mSwatch)
+            mPalette = mSwatch->palette();
+        if (mPalette.isEmpty())
+            mSwatch = nullptr;
+    }
+
+    // Readies the pixel access for the rows.
+    template <typename Pixels>
+    void prepare(Pixels &pixels) const
+    {
+        if (mSwatch)
+            pixels.setPalette(mPalette);
     }
 
     // Writes row y with the pixels whose bits are set painted.
@@ -310,12 +362,14 @@ public:
         qsizetype count = 0;
         for (int word = 0; word < wordCount; ++word)
             count += std::popcount(words[word]);
-        mColours.resize(count);
-        mProvider.colours(mReplacementColour, mColours.data(), count);
-        qsizetype next = 0;
-        for (int word = 0; word < wordCount; ++word) {
-            for (quint64 bits = words[word]; bits; bits &= bits - 1)
-                pixels.paint(word * 64 + std::countr_zero(bits), y, mColours[next++]);
+        if (mSwatch) {
+            mIndices.resize(count);
+            mSwatch->colourIndices(mIndices.data(), count);
+            forEachBit(words, wordCount, [&](int x, qsizetype i) { pixels.paintFromPalette(x, y, mIndices[i]); });
+        } else {
+            mColours.resize(count);
+            mProvider.colours(mReplacementColour, mColours.data(), count);
+            forEachBit(words, wordCount, [&](int x, qsizetype i) { pixels.paint(x, y, mColours[i]); });
         }
     }
 
@@ -335,8 +389,11 @@ private:
     const FillColourProvider &mProvider;
     QColor mReplacementColour;
     bool mOneColour;
+    const SwatchTextureFillColourProvider *mSwatch;
+    QList<QColor> mPalette;
     PixelBits mMatches;
     std::vector<QColor> mColours;
+    std::vector<qsizetype> mIndices;
 };
 
 // Runs fill(pixels) on a new result with the pixel access given, and returns the result; a null
@@ -504,6 +561,7 @@ QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QC
     qsizetype filled = 0;
     RowPainter painter(provider, replacementColour, image->width());
     const QImage result = fillCopy(*image, targetColour, [&](auto &pixels) {
+        painter.prepare(pixels);
         const FilledArea area = floodArea(image->size(), startPos, pixels);
         for (int y = 0; y < image->height(); ++y) {
             if (y < area.top || y > area.bottom)
@@ -535,6 +593,7 @@ QImage imageGreedyPixelFill(const QImage *image, const QPoint &startPos, const Q
 
     RowPainter painter(provider, replacementColour, image->width());
     return fillCopy(*image, targetColour, [&](auto &pixels) {
+        painter.prepare(pixels);
         for (int y = 0; y < image->height(); ++y)
             painter.paintMatching(pixels, y);
     });

@@ -46,22 +46,43 @@ QColor SwatchTextureFillColourProvider::colour(const QColor &colour) const
 
 void SwatchTextureFillColourProvider::colours(const QColor &colour, QColor *colours, qsizetype count) const
 {
-    const QList<SwatchColour> swatchColours = mParameters->swatch()->colours();
-    // The chance list was taken at construction; a swatch that shrank since must not be indexed
-    // past its end.
-    const qsizetype available = std::min(swatchColours.size(), mChances.size());
-    if (available == 0) {
+    const QList<QColor> palette = this->palette();
+    if (palette.isEmpty()) {
         std::fill_n(colours, count, colour);
         return;
     }
+    constexpr qsizetype chunk = 256;
+    qsizetype indices[chunk];
+    for (qsizetype first = 0; first < count; first += chunk) {
+        const qsizetype pixels = std::min(chunk, count - first);
+        colourIndices(indices, pixels);
+        for (qsizetype i = 0; i < pixels; ++i)
+            colours[first + i] = palette.at(indices[i]);
+    }
+}
 
+QList<QColor> SwatchTextureFillColourProvider::palette() const
+{
+    // The chance list was taken at construction; a swatch that shrank since must not be indexed
+    // past its end.
+    const QList<SwatchColour> swatchColours = mParameters->swatch()->colours();
+    QList<QColor> palette;
+    for (qsizetype i = 0; i < std::min(swatchColours.size(), mChances.size()); ++i)
+        palette.append(swatchColours.at(i).colour());
+    return palette;
+}
+
+void SwatchTextureFillColourProvider::colourIndices(qsizetype *indices, qsizetype count) const
+{
+    const qsizetype available = std::min(mParameters->swatch()->colours().size(), mChances.size());
+    Q_ASSERT(available > 0);
     constexpr qsizetype chunk = 256;
     double draws[chunk];
     for (qsizetype first = 0; first < count; first += chunk) {
         const qsizetype pixels = std::min(chunk, count - first);
         generateDoubles(mGenerator, draws, pixels);
         for (qsizetype i = 0; i < pixels; ++i)
-            colours[first + i] = swatchColours.at(chosenIndex(mChanceSum * draws[i], available)).colour();
+            indices[first + i] = chosenIndex(mChanceSum * draws[i], available);
     }
 }
 

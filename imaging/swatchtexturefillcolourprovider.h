@@ -25,6 +25,13 @@ public:
     // canProvideColours() still gets a defined colour.
     QColor colour(const QColor &colour) const override;
     void colours(const QColor &colour, QColor *colours, qsizetype count) const override;
+    // The colours that the provider picks from: those of the swatch's colours that have chances.
+    // Empty when it has none to pick from.
+    QList<QColor> palette() const;
+    // The positions in palette() of the colours that count calls of colour() would give, in turn,
+    // so that a fill can convert each colour of the palette once rather than every pixel's. Only
+    // for a provider whose palette isn't empty.
+    void colourIndices(qsizetype *indices, qsizetype count) const;
     bool allowsNoOpFills() const override;
     bool canProvideColours() const override;
     QString debugName() const override;

@@ -93,6 +93,7 @@ private slots:
     void greedyTexturedFillRefusesTheFillColour();
     void plainFillKeepsTheFillColoursAlpha();
     void swatchTextureDrawsByProbability();
+    void swatchColoursThatAreInvalidPaintNothing();
     void swatchTextureWithoutUsableColoursRefusesBothFills_data();
     void swatchTextureWithoutUsableColoursRefusesBothFills();
     void swatchProviderWithoutChancesGivesTheFillColour();
@@ -523,6 +524,30 @@ void tst_Fills::swatchTextureDrawsByProbability()
 
     QRandomGenerator greedyGenerator(7);
     QVERIFY(!greedyTexturedFill(&image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &greedyGenerator).isNull());
+}
+
+// A swatch read from a file may hold a colour that isn't valid; like QImage::setPixelColor(), the
+// fill leaves the pixels that draw it as they were.
+void tst_Fills::swatchColoursThatAreInvalidPaintNothing()
+{
+    TexturedFillParameters parameters;
+    parameters.setType(TexturedFillParameters::SwatchFillType);
+    parameters.swatch()->addColoursWithProbabilities({QColor(), QColor(Qt::red)}, {1.0, 1.0});
+    QCOMPARE(parameters.swatch()->colours().size(), 2);
+    const QImage image = pixelMap.image({u"........"_s, u"...##..."_s}, QImage::Format_ARGB32_Premultiplied);
+
+    QRandomGenerator generator(3);
+    const QImage filled = greedyTexturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters, &generator);
+    QRandomGenerator twin(3);
+    QStringList expected{u"........"_s, u"...##..."_s};
+    for (QString &row : expected) {
+        for (QChar &pixel : row) {
+            if (pixel == u'.' && twin.generateDouble() > 0.5)
+                pixel = u'r';
+        }
+    }
+    QCOMPARE(pixelMap.rows(filled), expected);
+    QVERIFY(expected.join(QString()).contains(u'.'));
 }
 
 void tst_Fills::swatchTextureWithoutUsableColoursRefusesBothFills_data()
