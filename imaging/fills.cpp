@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -93,13 +93,16 @@ void setBits(quint64 *words, int first, int last)
 QImage blankImage(const QImage &source)
 {
     constexpr size_t hugePageSize = 2 * 1024 * 1024;
-    const size_t bytes = size_t(source.sizeInBytes());
+    // Lines as QImage lays them out itself, whatever padding the source's own lines have, so that
+    // the fill leaves no byte unwritten.
+    const qsizetype bytesPerLine = (qsizetype(source.width()) * source.depth() + 31) / 32 * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(source.height());
     QImage image;
     if (bytes >= 4 * hugePageSize) {
         const size_t allocated = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
         if (void *pixels = std::aligned_alloc(hugePageSize, allocated)) {
             madvise(pixels, allocated, MADV_HUGEPAGE);
-            image = QImage(static_cast<uchar *>(pixels), source.width(), source.height(), source.bytesPerLine(),
+            image = QImage(static_cast<uchar *>(pixels), source.width(), source.height(), bytesPerLine,
                 source.format(), std::free, pixels);
         }
     } else {

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -285,6 +286,15 @@ void tst_Fills::fillsEqualTheReference()
                 reinterpret_cast<QRgb *>(image.scanLine(y))[x] = palette.at(random.bounded(int(palette.size())));
         }
         image = image.convertToFormat(format);
+        // Some images are views of other memory whose lines are padded.
+        std::vector<uchar> padded;
+        if (round % 5 == 4) {
+            const qsizetype stride = image.bytesPerLine() + 12;
+            padded.assign(size_t(stride * height), 0xab);
+            for (int y = 0; y < height; ++y)
+                std::copy_n(image.constScanLine(y), image.bytesPerLine(), padded.data() + y * stride);
+            image = QImage(padded.data(), width, height, stride, format);
+        }
 
         const QPoint start(random.bounded(-1, width + 1), random.bounded(-1, height + 1));
         const QPoint other(random.bounded(width), random.bounded(height));
