@@ -1,8 +1,17 @@
 #include "fillcolourprovider.h"
 
+#include <algorithm>
+#include <limits>
+
 QColor FillColourProvider::colour(const QColor &colour) const
 {
     return colour;
+}
+
+void FillColourProvider::colours(const QColor &colour, QColor *colours, qsizetype count) const
+{
+    for (qsizetype i = 0; i < count; ++i)
+        colours[i] = this->colour(colour);
 }
 
 bool FillColourProvider::allowsNoOpFills() const
@@ -18,4 +27,19 @@ bool FillColourProvider::canProvideColours() const
 QString FillColourProvider::debugName() const
 {
     return QStringLiteral("FillColourProvider");
+}
+
+void FillColourProvider::generateDoubles(QRandomGenerator *generator, double *numbers, qsizetype count)
+{
+    // generateDouble() keeps the top 53 bits of one 64-bit draw, which is the next two 32-bit
+    // values of the generator's stream as they lie in memory; fillRange() lays out the same stream.
+    constexpr int droppedBits = std::numeric_limits<quint64>::digits - std::numeric_limits<double>::digits;
+    constexpr double limit = double(quint64(1) << std::numeric_limits<double>::digits);
+    quint64 draws[256];
+    for (qsizetype first = 0; first < count; first += std::size(draws)) {
+        const qsizetype chunk = std::min<qsizetype>(std::size(draws), count - first);
+        generator->fillRange(draws, chunk);
+        for (qsizetype i = 0; i < chunk; ++i)
+            numbers[first + i] = double(draws[i] >> droppedBits) / limit;
+    }
 }

@@ -2,6 +2,7 @@
 #define FILLCOLOURPROVIDER_H
 
 #include <QColor>
+#include <QRandomGenerator>
 #include <QString>
 
 // Gives each pixel that a fill paints its colour. This plain provider paints the fill colour
@@ -16,11 +17,20 @@ public:
 
     // The colour of one filled pixel, given the fill (replacement) colour.
     virtual QColor colour(const QColor &colour) const;
+    // The colours of count filled pixels, as count calls of colour() in turn would give them. The
+    // fills ask for a row's colours at once, so that a provider does its own setting up once and
+    // draws its random numbers together.
+    virtual void colours(const QColor &colour, QColor *colours, qsizetype count) const;
     // Whether a flood fill may start on a pixel that already has the fill colour: only useful
     // when the provider paints something other than that colour.
     virtual bool allowsNoOpFills() const;
     virtual bool canProvideColours() const;
     virtual QString debugName() const;
+
+protected:
+    // Draws count numbers in [0, 1), the same as count calls of generator->generateDouble() but
+    // taking the generator's lock once.
+    static void generateDoubles(QRandomGenerator *generator, double *numbers, qsizetype count);
 };
 
 #endif // FILLCOLOURPROVIDER_H

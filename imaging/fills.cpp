@@ -6,12 +6,13 @@
 #include "texturedfillparameters.h"
 #include "variancetexturefillcolourprovider.h"
 
+#include <QColorSpace>
 #include <QLoggingCategory>
 
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -86,7 +87,43 @@ void setBits(quint64 *words, int first, int last)
         words[word] |= columnBits(word, first, last);
 }
 
-// Pixel access of the fills for the 32-bit formats: straight on the scan lines.
+// An image with the source's size, format and metadata, its pixels not yet written. A large one's
+// pixels sit in transparent huge pages where the system allows it: first touching a fresh 64 MB
+// image page by page costs more than the whole fill of it.
+QImage blankImage(const QImage &source)
+{
+    constexpr size_t hugePageSize = 2 * 1024 * 1024;
+    // Lines as QImage lays them out itself, whatever padding the source's own lines have, so that
+    // the fill leaves no byte unwritten.
+    const qsizetype bytesPerLine = (qsizetype(source.width()) * source.depth() + 31) / 32 * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(source.height());
+    QImage image;
+    if (bytes >= 4 * hugePageSize) {
+        const size_t allocated = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
+        if (void *pixels = std::aligned_alloc(hugePageSize, allocated)) {
+            madvise(pixels, allocated, MADV_HUGEPAGE);
+            image = QImage(static_cast<uchar *>(pixels), source.width(), source.height(), bytesPerLine,
+                source.format(), std::free, pixels);
+        }
+    } else {
+        image = QImage(source.size(), source.format());
+    }
+    if (image.isNull())
+        return image;
+    // What QImage::copy() keeps besides the pixels.
+    image.setDotsPerMeterX(source.dotsPerMeterX());
+    image.setDotsPerMeterY(source.dotsPerMeterY());
+    image.setOffset(source.offset());
+    image.setDevicePixelRatio(source.devicePixelRatio());
+    image.setColorSpace(source.colorSpace());
+    for (const QString &key : source.textKeys())
+        image.setText(key, source.text(key));
+    return image;
+}
+
+// Pixel access of the fills for the 32-bit formats: straight on the scan lines. The result starts
+// blank: a fill writes each of its rows once, through fillRow(), replaceRow() or copyRow(), and may
+// then paint single pixels of a copied row.
 class RawPixels
 {
 public:
@@ -101,42 +138,85 @@ public:
     {
     }
 
+    static QImage result(const QImage &source)
+    {
+        return blankImage(source);
+    }
+
     // Sets the bits of the pixels of row y that have the target colour, and clears the others.
     void matchRow(int y, quint64 *words) const
     {
-        const QRgb *line = reinterpret_cast<const QRgb *>(mSource + y * mSourceStride);
+        const QRgb *line = sourceLine(y);
         for (int word = 0; word * 64 < mWidth; ++word)
             words[word] = mMatcher.matches(line + word * 64, std::min(64, mWidth - word * 64));
     }
 
-    void paint(int x, int y, const QColor &colour)
+    void copyRow(int y)
     {
-        // As QImage::setPixelColor(), which refuses invalid colours.
-        if (colour.isValid())
-            line(y)[x] = pixel(colour);
+        std::copy_n(sourceLine(y), mWidth, line(y));
     }
 
-    // Paints the pixels of row y whose bits are set in one colour.
-    void paintBits(int y, const quint64 *words, const QColor &colour)
+    // Writes row y: the colour where the bits are set, the source pixels elsewhere.
+    void fillRow(int y, const quint64 *words, const QColor &colour)
     {
-        if (!colour.isValid())
+        // As QImage::setPixelColor(), which refuses invalid colours.
+        if (!colour.isValid()) {
+            copyRow(y);
             return;
+        }
         const QRgb value = pixel(colour);
-        for (int word = 0; word * 64 < mWidth; ++word) {
-            const quint64 bits = words[word];
-            QRgb *pixels = line(y) + word * 64;
-            if (bits == ~quint64(0)) {
-                std::fill(pixels, pixels + 64, value);
-            } else if (bits) {
+        const QRgb *source = sourceLine(y);
+        QRgb *result = line(y);
+        for (int first = 0; first < mWidth; first += 64) {
+            const quint64 bits = words[first >> 6];
+            const int count = std::min(64, mWidth - first);
+            if (!bits) {
+                std::copy_n(source + first, count, result + first);
+            } else if (bits == ~quint64(0)) {
+                std::fill_n(result + first, count, value);
+            } else {
                 // Without branches: scattered pixels would stall them.
-                const int count = std::min(64, mWidth - word * 64);
                 for (int i = 0; i < count; ++i)
-                    pixels[i] = (bits >> i) & 1 ? value : pixels[i];
+                    result[first + i] = (bits >> i) & 1 ? value : source[first + i];
             }
         }
     }
 
+    // Writes row y with the colour in place of every pixel of the target colour.
+    void replaceRow(int y, const QColor &colour)
+    {
+        if (colour.isValid())
+            mMatcher.replace(sourceLine(y), line(y), mWidth, pixel(colour));
+        else
+            copyRow(y);
+    }
+
+    void paint(int x, int y, const QColor &colour)
+    {
+        if (colour.isValid())
+            line(y)[x] = pixel(colour);
+    }
+
+    // Takes the colours that paintFromPalette() paints, each converted once.
+    void setPalette(const QList<QColor> &palette)
+    {
+        mPalette.clear();
+        for (const QColor &colour : palette)
+            mPalette.push_back(colour.isValid() ? std::optional<QRgb>(pixel(colour)) : std::nullopt);
+    }
+
+    void paintFromPalette(int x, int y, qsizetype index)
+    {
+        if (const std::optional<QRgb> value = mPalette[size_t(index)])
+            line(y)[x] = *value;
+    }
+
 private:
+    const QRgb *sourceLine(int y) const
+    {
+        return reinterpret_cast<const QRgb *>(mSource + y * mSourceStride);
+    }
+
     QRgb *line(int y)
     {
         return reinterpret_cast<QRgb *>(mResult + y * mResultStride);
@@ -164,9 +244,10 @@ private:
     QRgba64 mLastComponents;
     QRgb mLastPixel = 0;
     bool mHasLastPixel = false;
+    std::vector<std::optional<QRgb>> mPalette;
 };
 
-// Pixel access of the fills for every other format, through QColor.
+// Pixel access of the fills for every other format, through QColor, on a copy of the source.
 class ColourPixels
 {
 public:
@@ -175,6 +256,11 @@ public:
         , mResult(result)
         , mTargetColour(targetColour)
     {
+    }
+
+    static QImage result(const QImage &source)
+    {
+        return source.copy();
     }
 
     void matchRow(int y, quint64 *words) const
@@ -186,12 +272,11 @@ public:
         }
     }
 
-    void paint(int x, int y, const QColor &colour)
+    void copyRow(int)
     {
-        mResult.setPixelColor(x, y, colour);
     }
 
-    void paintBits(int y, const quint64 *words, const QColor &colour)
+    void fillRow(int y, const quint64 *words, const QColor &colour)
     {
         for (int x = 0; x < mResult.width(); ++x) {
             if ((words[x >> 6] >> (x & 63)) & 1)
@@ -199,80 +284,143 @@ public:
         }
     }
 
+    void replaceRow(int y, const QColor &colour)
+    {
+        for (int x = 0; x < mSource.width(); ++x) {
+            if (mSource.pixelColor(x, y) == mTargetColour)
+                mResult.setPixelColor(x, y, colour);
+        }
+    }
+
+    void paint(int x, int y, const QColor &colour)
+    {
+        mResult.setPixelColor(x, y, colour);
+    }
+
+    void setPalette(const QList<QColor> &palette)
+    {
+        mPalette = palette;
+    }
+
+    void paintFromPalette(int x, int y, qsizetype index)
+    {
+        mResult.setPixelColor(x, y, mPalette.at(index));
+    }
+
 private:
     const QImage &mSource;
     QImage &mResult;
     QColor mTargetColour;
+    QList<QColor> mPalette;
 };
 
-// Paints the filled pixels of a row, one colour from the provider per pixel.
+// Calls paint(x, i) for each set bit, x its column and i its number among them.
+template <typename Paint>
+void forEachBit(const quint64 *words, int wordCount, Paint paint)
+{
+    qsizetype next = 0;
+    for (int word = 0; word < wordCount; ++word) {
+        for (quint64 bits = words[word]; bits; bits &= bits - 1)
+            paint(word * 64 + std::countr_zero(bits), next++);
+    }
+}
+
+// Writes the rows of a fill's result, one colour from the provider per filled pixel, asked a row
+// at a time and handed out from left to right.
 class RowPainter
 {
 public:
-    RowPainter(const FillColourProvider &provider, const QColor &replacementColour)
+    RowPainter(const FillColourProvider &provider, const QColor &replacementColour, int width)
         : mProvider(provider)
         , mReplacementColour(replacementColour)
         // The plain provider's colour is the fill colour itself: a whole row takes one value.
         , mOneColour(typeid(provider) == typeid(FillColourProvider))
+        // The swatch provider picks from a few colours, which are better converted once.
+        , mSwatch(dynamic_cast<const SwatchTextureFillColourProvider *>(&provider))
+        , mMatches(width, 1)
     {
+        if (mSwatch)
+            mPalette = mSwatch->palette();
+        if (mPalette.isEmpty())
+            mSwatch = nullptr;
     }
 
+    // Readies the pixel access for the rows.
     template <typename Pixels>
-    void paint(Pixels &pixels, int y, const quint64 *words, int wordCount) const
+    void prepare(Pixels &pixels) const
+    {
+        if (mSwatch)
+            pixels.setPalette(mPalette);
+    }
+
+    // Writes row y with the pixels whose bits are set painted.
+    template <typename Pixels>
+    void paint(Pixels &pixels, int y, const quint64 *words, int wordCount)
     {
         if (mOneColour) {
-            pixels.paintBits(y, words, mReplacementColour);
+            pixels.fillRow(y, words, mReplacementColour);
             return;
         }
-        for (int word = 0; word < wordCount; ++word) {
-            for (quint64 bits = words[word]; bits; bits &= bits - 1)
-                pixels.paint(word * 64 + std::countr_zero(bits), y, mProvider.colour(mReplacementColour));
+        pixels.copyRow(y);
+        qsizetype count = 0;
+        for (int word = 0; word < wordCount; ++word)
+            count += std::popcount(words[word]);
+        if (mSwatch) {
+            mIndices.resize(count);
+            mSwatch->colourIndices(mIndices.data(), count);
+            forEachBit(words, wordCount, [&](int x, qsizetype i) { pixels.paintFromPalette(x, y, mIndices[i]); });
+        } else {
+            mColours.resize(count);
+            mProvider.colours(mReplacementColour, mColours.data(), count);
+            forEachBit(words, wordCount, [&](int x, qsizetype i) { pixels.paint(x, y, mColours[i]); });
         }
+    }
+
+    // Writes row y with its pixels of the target colour painted.
+    template <typename Pixels>
+    void paintMatching(Pixels &pixels, int y)
+    {
+        if (mOneColour) {
+            pixels.replaceRow(y, mReplacementColour);
+            return;
+        }
+        pixels.matchRow(y, mMatches.row(0));
+        paint(pixels, y, mMatches.row(0), mMatches.wordsPerRow());
     }
 
 private:
     const FillColourProvider &mProvider;
     QColor mReplacementColour;
     bool mOneColour;
+    const SwatchTextureFillColourProvider *mSwatch;
+    QList<QColor> mPalette;
+    PixelBits mMatches;
+    std::vector<QColor> mColours;
+    std::vector<qsizetype> mIndices;
 };
 
-// A copy of a large image whose pixels sit in transparent huge pages where the system allows it:
-// first touching a fresh 64 MB image page by page costs more than the whole fill of it.
-QImage hugePageCopy(const QImage &source)
+// Runs fill(pixels) on a new result with the pixel access given, and returns the result; a null
+// image when there is no memory for one.
+template <typename Pixels, typename Fill>
+QImage fillWith(const QImage &source, const QColor &targetColour, Fill fill)
 {
-    constexpr size_t hugePageSize = 2 * 1024 * 1024;
-    const size_t bytes = size_t(source.sizeInBytes());
-    if (bytes < 4 * hugePageSize || source.colorCount() > 0)
-        return source.copy();
-
-    const size_t allocated = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
-    void *pixels = std::aligned_alloc(hugePageSize, allocated);
-    if (!pixels)
-        return source.copy();
-    madvise(pixels, allocated, MADV_HUGEPAGE);
-    std::memcpy(pixels, source.constBits(), bytes);
-    QImage copy(static_cast<uchar *>(pixels), source.width(), source.height(), source.bytesPerLine(),
-                source.format(), std::free, pixels);
-    copy.setDotsPerMeterX(source.dotsPerMeterX());
-    copy.setDotsPerMeterY(source.dotsPerMeterY());
-    copy.setOffset(source.offset());
-    return copy;
+    QImage result = Pixels::result(source);
+    if (result.isNull()) {
+        qWarning() << "Not enough memory to fill an image of" << source.size();
+        return result;
+    }
+    Pixels pixels(source, result, targetColour);
+    fill(pixels);
+    return result;
 }
 
-// Runs fill(pixels) on a copy of the source with the pixel access that suits its format, and
-// returns the copy.
+// Runs fill(pixels) with the pixel access that suits the source's format.
 template <typename Fill>
 QImage fillCopy(const QImage &source, const QColor &targetColour, Fill fill)
 {
-    QImage result = hugePageCopy(source);
-    if (RawPixelFormat::supports(source.format())) {
-        RawPixels pixels(source, result, targetColour);
-        fill(pixels);
-    } else {
-        ColourPixels pixels(source, result, targetColour);
-        fill(pixels);
-    }
-    return result;
+    if (RawPixelFormat::supports(source.format()))
+        return fillWith<RawPixels>(source, targetColour, fill);
+    return fillWith<ColourPixels>(source, targetColour, fill);
 }
 
 struct FilledArea
@@ -414,11 +562,16 @@ QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QC
         return QImage();
 
     qsizetype filled = 0;
-    const RowPainter painter(provider, replacementColour);
+    RowPainter painter(provider, replacementColour, image->width());
     const QImage result = fillCopy(*image, targetColour, [&](auto &pixels) {
+        painter.prepare(pixels);
         const FilledArea area = floodArea(image->size(), startPos, pixels);
-        for (int y = area.top; y <= area.bottom; ++y)
-            painter.paint(pixels, y, area.pixels.row(y), area.pixels.wordsPerRow());
+        for (int y = 0; y < image->height(); ++y) {
+            if (y < area.top || y > area.bottom)
+                pixels.copyRow(y);
+            else
+                painter.paint(pixels, y, area.pixels.row(y), area.pixels.wordsPerRow());
+        }
         filled = area.count;
     });
     qCDebug(lcPixelFloodFill) << "... filled" << filled << "pixels.";
@@ -441,13 +594,11 @@ QImage imageGreedyPixelFill(const QImage *image, const QPoint &startPos, const Q
     if (!providesColours(provider))
         return QImage();
 
-    const RowPainter painter(provider, replacementColour);
+    RowPainter painter(provider, replacementColour, image->width());
     return fillCopy(*image, targetColour, [&](auto &pixels) {
-        PixelBits matches(image->width(), 1);
-        for (int y = 0; y < image->height(); ++y) {
-            pixels.matchRow(y, matches.row(0));
-            painter.paint(pixels, y, matches.row(0), matches.wordsPerRow());
-        }
+        painter.prepare(pixels);
+        for (int y = 0; y < image->height(); ++y)
+            painter.paintMatching(pixels, y);
     });
 }
 

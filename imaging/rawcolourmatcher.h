@@ -12,6 +12,9 @@ public:
 
     // Bit i of the result is set when pixels[i] reads as the colour; count is at most 64.
     quint64 matches(const QRgb *pixels, int count) const;
+    // Writes each of the count pixels to result, or value in place of those that read as the
+    // colour: a whole row matched and painted in one pass.
+    void replace(const QRgb *pixels, QRgb *result, qsizetype count, QRgb value) const;
 
 private:
     RawPixelFormat mFormat;

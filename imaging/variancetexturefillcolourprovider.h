@@ -18,6 +18,7 @@ public:
         QRandomGenerator *generator = QRandomGenerator::global());
 
     QColor colour(const QColor &colour) const override;
+    void colours(const QColor &colour, QColor *colours, qsizetype count) const override;
     bool allowsNoOpFills() const override;
     QString debugName() const override;
 

@@ -7,12 +7,14 @@
 #include "texturedfillparameters.h"
 #include "variancetexturefillcolourprovider.h"
 
+#include <QColorSpace>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -75,8 +77,8 @@ class tst_Fills : public QObject
     Q_OBJECT
 
 private slots:
-    void largeImagesFillACopyOfTheirOwn_data();
-    void largeImagesFillACopyOfTheirOwn();
+    void resultsAreCompleteCopiesOfTheirOwn_data();
+    void resultsAreCompleteCopiesOfTheirOwn();
     void mapFixtures_data();
     void mapFixtures();
     void refusals_data();
@@ -84,12 +86,15 @@ private slots:
     void fillsEqualTheReference_data();
     void fillsEqualTheReference();
     void pngImagesFillInTheirOwnFormat();
+    void texturedFillsEqualTheReference_data();
+    void texturedFillsEqualTheReference();
     void texturedFillPaintsVariedOpaqueColours_data();
     void texturedFillPaintsVariedOpaqueColours();
     void texturedFloodFillMayStartOnTheFillColour();
     void greedyTexturedFillRefusesTheFillColour();
     void plainFillKeepsTheFillColoursAlpha();
     void swatchTextureDrawsByProbability();
+    void swatchColoursThatAreInvalidPaintNothing();
     void swatchTextureWithoutUsableColoursRefusesBothFills_data();
     void swatchTextureWithoutUsableColoursRefusesBothFills();
     void swatchProviderWithoutChancesGivesTheFillColour();
@@ -281,6 +286,15 @@ void tst_Fills::fillsEqualTheReference()
                 reinterpret_cast<QRgb *>(image.scanLine(y))[x] = palette.at(random.bounded(int(palette.size())));
         }
         image = image.convertToFormat(format);
+        // Some images are views of other memory whose lines are padded.
+        std::vector<uchar> padded;
+        if (round % 5 == 4) {
+            const qsizetype stride = image.bytesPerLine() + 12;
+            padded.assign(size_t(stride * height), 0xab);
+            for (int y = 0; y < height; ++y)
+                std::copy_n(image.constScanLine(y), image.bytesPerLine(), padded.data() + y * stride);
+            image = QImage(padded.data(), width, height, stride, format);
+        }
 
         const QPoint start(random.bounded(-1, width + 1), random.bounded(-1, height + 1));
         const QPoint other(random.bounded(width), random.bounded(height));
@@ -319,6 +333,82 @@ void tst_Fills::pngImagesFillInTheirOwnFormat()
     QCOMPARE(pixelMap.rows(
                  imagePixelFloodFill(&premultiplied, QPoint(0, 0), premultiplied.pixelColor(0, 0), blue, provider)),
         (QStringList{u"BB"_s, u"BB"_s}));
+}
+
+void tst_Fills::texturedFillsEqualTheReference_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<TexturedFillParameters::TexturedFillType>("type");
+    QTest::addColumn<bool>("greedy");
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        for (const auto type : {TexturedFillParameters::VarianceFillType, TexturedFillParameters::SwatchFillType}) {
+            for (const bool greedy : {false, true}) {
+                QTest::addRow("%s, %s, %s", format == QImage::Format_RGB888 ? "RGB888" : "premultiplied",
+                    type == TexturedFillParameters::VarianceFillType ? "variance" : "swatch", greedy ? "greedy" : "flood")
+                    << format << type << greedy;
+            }
+        }
+    }
+}
+
+// Rows long enough to take their random numbers in several draws. The greedy fill paints in row
+// order, so its pixels are known exactly; the flood fill's order is its own, so only the colours
+// that it painted are compared there, and that they went to the right pixels.
+void tst_Fills::texturedFillsEqualTheReference()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(TexturedFillParameters::TexturedFillType, type);
+    QFETCH(bool, greedy);
+
+    TexturedFillParameters parameters;
+    parameters.setType(type);
+    for (TexturedFillVarianceParameter *parameter : {parameters.hue(), parameters.saturation(), parameters.lightness()}) {
+        parameter->setEnabled(true);
+        parameter->setVarianceLowerBound(-0.2);
+        parameter->setVarianceUpperBound(0.2);
+    }
+    QList<QColor> colours;
+    QList<double> probabilities;
+    for (int i = 0; i < 30; ++i) {
+        colours.append(QColor::fromHsv(i * 11, 150, 90 + i));
+        probabilities.append(i % 4);
+    }
+    parameters.swatch()->addColoursWithProbabilities(colours, probabilities);
+
+    QImage image(700, 9, QImage::Format_ARGB32);
+    QRandomGenerator random(77);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.bounded(5) ? 0xffffffff : 0xff000000);
+    }
+    image = image.convertToFormat(format);
+    const QPoint start(3, 4);
+    image.setPixelColor(start, Qt::white);
+    const QColor fillColour(40, 120, 200);
+
+    QRandomGenerator generator(5);
+    QRandomGenerator twin(5);
+    const QImage filled = greedy
+        ? greedyTexturedFill(&image, start, QColor(Qt::white), fillColour, parameters, &generator)
+        : texturedFill(&image, start, QColor(Qt::white), fillColour, parameters, &generator);
+    const auto reference = [&](const FillColourProvider &provider) {
+        return greedy ? referenceGreedyFill(image, start, QColor(Qt::white), fillColour, provider)
+                      : referenceFloodFill(image, start, QColor(Qt::white), fillColour, provider);
+    };
+    const QImage expected = type == TexturedFillParameters::VarianceFillType
+        ? reference(VarianceTextureFillColourProvider(parameters, &twin))
+        : reference(SwatchTextureFillColourProvider(parameters, &twin));
+    QVERIFY(!filled.isNull());
+    if (greedy) {
+        QCOMPARE(filled, expected);
+    } else {
+        QCOMPARE(sortedPixels(filled), sortedPixels(expected));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(filled.pixel(x, y) == image.pixel(x, y), expected.pixel(x, y) == image.pixel(x, y));
+        }
+    }
+    QCOMPARE(generator.generate(), twin.generate());
 }
 
 void tst_Fills::texturedFillPaintsVariedOpaqueColours_data()
@@ -446,6 +536,30 @@ void tst_Fills::swatchTextureDrawsByProbability()
     QVERIFY(!greedyTexturedFill(&image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &greedyGenerator).isNull());
 }
 
+// A swatch read from a file may hold a colour that isn't valid; like QImage::setPixelColor(), the
+// fill leaves the pixels that draw it as they were.
+void tst_Fills::swatchColoursThatAreInvalidPaintNothing()
+{
+    TexturedFillParameters parameters;
+    parameters.setType(TexturedFillParameters::SwatchFillType);
+    parameters.swatch()->addColoursWithProbabilities({QColor(), QColor(Qt::red)}, {1.0, 1.0});
+    QCOMPARE(parameters.swatch()->colours().size(), 2);
+    const QImage image = pixelMap.image({u"........"_s, u"...##..."_s}, QImage::Format_ARGB32_Premultiplied);
+
+    QRandomGenerator generator(3);
+    const QImage filled = greedyTexturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters, &generator);
+    QRandomGenerator twin(3);
+    QStringList expected{u"........"_s, u"...##..."_s};
+    for (QString &row : expected) {
+        for (QChar &pixel : row) {
+            if (pixel == u'.' && twin.generateDouble() > 0.5)
+                pixel = u'r';
+        }
+    }
+    QCOMPARE(pixelMap.rows(filled), expected);
+    QVERIFY(expected.join(QString()).contains(u'.'));
+}
+
 void tst_Fills::swatchTextureWithoutUsableColoursRefusesBothFills_data()
 {
     QTest::addColumn<bool>("greedy");
@@ -489,21 +603,31 @@ void tst_Fills::swatchProviderWithoutChancesGivesTheFillColour()
     QCOMPARE(provider.colour(QColor(Qt::cyan)), QColor(Qt::cyan));
 }
 
-void tst_Fills::largeImagesFillACopyOfTheirOwn_data()
+void tst_Fills::resultsAreCompleteCopiesOfTheirOwn_data()
 {
+    QTest::addColumn<int>("height");
     QTest::addColumn<bool>("greedy");
-    QTest::newRow("flood") << false;
-    QTest::newRow("greedy") << true;
+    // Images of several megabytes take another way to their copy.
+    QTest::newRow("flood, large") << 1100 << false;
+    QTest::newRow("greedy, large") << 1100 << true;
+    QTest::newRow("flood, small") << 300 << false;
+    QTest::newRow("greedy, small") << 300 << true;
 }
 
-// Images of several megabytes take another way to their copy; the result must still be a
-// complete, independent image that outlives its source.
-void tst_Fills::largeImagesFillACopyOfTheirOwn()
+// The result must be a complete, independent image that outlives its source and keeps what a
+// copy of it would keep besides the pixels.
+void tst_Fills::resultsAreCompleteCopiesOfTheirOwn()
 {
+    QFETCH(int, height);
     QFETCH(bool, greedy);
-    QImage source(2048, 1100, QImage::Format_ARGB32_Premultiplied);
+    QImage source(2048, height, QImage::Format_ARGB32_Premultiplied);
     source.fill(Qt::white);
     source.setDotsPerMeterX(5000);
+    source.setDotsPerMeterY(4000);
+    source.setOffset(QPoint(3, -2));
+    source.setDevicePixelRatio(2.0);
+    source.setColorSpace(QColorSpace::DisplayP3);
+    source.setText(QStringLiteral("Author"), QStringLiteral("someone"));
     // A black frame splits the image, so the flood fill stays inside while the greedy fill does not.
     for (int x = 100; x < 200; ++x) {
         source.setPixelColor(x, 100, Qt::black);
@@ -518,12 +642,22 @@ void tst_Fills::largeImagesFillACopyOfTheirOwn()
     QImage filled = greedy ? imageGreedyPixelFill(&source, QPoint(150, 150), QColor(Qt::white), QColor(Qt::red), provider)
                            : imagePixelFloodFill(&source, QPoint(150, 150), QColor(Qt::white), QColor(Qt::red), provider);
     source = QImage();
-    QCOMPARE(filled.size(), QSize(2048, 1100));
+    QCOMPARE(filled.size(), QSize(2048, height));
     QCOMPARE(filled.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(filled.dotsPerMeterX(), 5000);
+    QCOMPARE(filled.dotsPerMeterY(), 4000);
+    QCOMPARE(filled.offset(), QPoint(3, -2));
+    QCOMPARE(filled.devicePixelRatio(), 2.0);
+    QCOMPARE(filled.colorSpace(), QColorSpace(QColorSpace::DisplayP3));
+    QCOMPARE(filled.text(QStringLiteral("Author")), QStringLiteral("someone"));
     QCOMPARE(filled.pixelColor(150, 150), QColor(Qt::red));
     QCOMPARE(filled.pixelColor(100, 150), QColor(Qt::black));
-    QCOMPARE(filled.pixelColor(2047, 1099), greedy ? QColor(Qt::red) : QColor(Qt::white));
+    QCOMPARE(filled.pixelColor(2047, height - 1), greedy ? QColor(Qt::red) : QColor(Qt::white));
+    // Every pixel outside the frame was written: red in the greedy fill, the source's white in the flood fill.
+    const QImage outside = filled.copy(0, 200, 2048, height - 200);
+    QImage expectedOutside = outside.copy();
+    expectedOutside.fill(greedy ? Qt::red : Qt::white);
+    QVERIFY(outside == expectedOutside);
 
     // Painting into the result and copying it leave everything else alone.
     const QImage shared = filled;

@@ -36,6 +36,8 @@ private slots:
     void drawsMapOntoTheBounds_data();
     void drawsMapOntoTheBounds();
     void disabledComponentsDrawNothing();
+    void rowsOfColoursDrawAsSingleColours_data();
+    void rowsOfColoursDrawAsSingleColours();
     void describesItself();
 };
 
@@ -135,6 +137,50 @@ void tst_VarianceTextureFillColourProvider::disabledComponentsDrawNothing()
         QCOMPARE(varied.hslHueF(), colour.hslHueF());
         QCOMPARE(varied.lightnessF(), colour.lightnessF());
     }
+    QCOMPARE(generator.generate(), twin.generate());
+}
+
+void tst_VarianceTextureFillColourProvider::rowsOfColoursDrawAsSingleColours_data()
+{
+    QTest::addColumn<bool>("hue");
+    QTest::addColumn<bool>("saturation");
+    QTest::addColumn<bool>("lightness");
+    QTest::addColumn<int>("count");
+    QTest::newRow("all three, several chunks of draws") << true << true << true << 700;
+    QTest::newRow("hue and lightness") << true << false << true << 300;
+    QTest::newRow("saturation alone") << false << true << false << 257;
+    QTest::newRow("none") << false << false << false << 20;
+    QTest::newRow("no colours") << true << true << true << 0;
+}
+
+void tst_VarianceTextureFillColourProvider::rowsOfColoursDrawAsSingleColours()
+{
+    QFETCH(bool, hue);
+    QFETCH(bool, saturation);
+    QFETCH(bool, lightness);
+    QFETCH(int, count);
+
+    TexturedFillParameters parameters;
+    apply(parameters.hue(), Variance{hue, -0.3, 0.25});
+    apply(parameters.saturation(), Variance{saturation, 0.4, -0.1});
+    apply(parameters.lightness(), Variance{lightness, -0.2, 0.2});
+    QRandomGenerator generator(11);
+    QRandomGenerator twin(11);
+    const VarianceTextureFillColourProvider rows(parameters, &generator);
+    const VarianceTextureFillColourProvider singles(parameters, &twin);
+    const QColor colour(200, 40, 90, 77);
+
+    // Uneven rows, as a fill asks them, give the colours of single calls in the same order.
+    QList<QColor> fromRows;
+    for (int rowLength = 1; fromRows.size() < count; rowLength = rowLength * 3 + 1) {
+        QList<QColor> row(std::min<qsizetype>(rowLength, count - fromRows.size()));
+        rows.colours(colour, row.data(), row.size());
+        fromRows += row;
+    }
+    QList<QColor> fromSingles;
+    for (int i = 0; i < count; ++i)
+        fromSingles.append(singles.colour(colour));
+    QCOMPARE(fromRows, fromSingles);
     QCOMPARE(generator.generate(), twin.generate());
 }
 
