@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int startTimeout = 120000;
-constexpr int stepTimeout = 60000;
+constexpr int startTimeout = 60000;
+constexpr int stepTimeout = 30000;
 
 // Where the menu bar shows a title in the window, with the fonts the editor brings along, and the
 // height of an open menu's first item.
