@@ -1,4 +1,3 @@
-#include "imagelayer.h"
 #include "layeredimageproject.h"
 #include "xvfbserver.h"
 
@@ -9,9 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <memory>
 
@@ -20,42 +19,10 @@ namespace {
 constexpr int startTimeout = 60000;
 constexpr int stepTimeout = 30000;
 
-// Where the menu bar shows a title in the window, with the fonts the editor brings along, and the
-// height of an open menu's first item.
+// Where the menu bar shows a title in the window, with the fonts the editor brings along, and how
+// far down an open menu's first item lies.
 const QPoint layersMenuTitle(141, 21);
 constexpr int firstMenuItemY = 67;
-
-// A screenshot of one X window as xwd writes it: a header of big-endian 32-bit fields, a colour
-// map and the pixels in the server's own layout.
-QImage imageFromXwd(const QByteArray &data)
-{
-    enum Field { HeaderSize, Format = 2, Width = 4, Height, ByteOrder = 7, BitsPerPixel = 11, BytesPerLine,
-                 VisualClass, RedMask, GreenMask, BlueMask, ColourCount = 19, FieldCount = 25 };
-    if (data.size() < FieldCount * 4)
-        return QImage();
-    const auto field = [&](int index) { return qFromBigEndian<quint32>(data.constData() + index * 4); };
-    const int bytesPerPixel = int(field(BitsPerPixel)) / 8;
-    const qsizetype offset = qsizetype(field(HeaderSize)) + qsizetype(field(ColourCount)) * 12;
-    const int width = int(field(Width));
-    const int height = int(field(Height));
-    const qsizetype bytesPerLine = field(BytesPerLine);
-    // Only the layout Xvfb uses for a 24-bit screen is read: least significant byte first.
-    if (field(Format) != 2 || field(ByteOrder) != 0 || (bytesPerPixel != 3 && bytesPerPixel != 4)
-        || field(RedMask) != 0xff0000 || field(GreenMask) != 0xff00 || field(BlueMask) != 0xff
-        || data.size() < offset + bytesPerLine * height) {
-        return QImage();
-    }
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const uchar *>(data.constData() + offset + y * bytesPerLine);
-        auto *target = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const uchar *pixel = line + x * bytesPerPixel;
-            target[x] = qRgb(pixel[2], pixel[1], pixel[0]);
-        }
-    }
-    return image;
-}
 
 // The longest run of one colour along a line of the image: its first and last position.
 std::pair<int, int> longestRun(const QImage &image, QPoint from, QPoint step, QRgb colour)
@@ -86,6 +53,7 @@ class tst_EndToEnd : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void firstRunDrawsAddsALayerAndSaves();
@@ -106,6 +74,8 @@ private:
     void quitEditor();
 
     XvfbServer mServer;
+    // The test's own connection to the server, for screenshots and close requests.
+    Display *mDisplay = nullptr;
     QTemporaryDir mHome;
     QString mWorkingDirectory;
     std::unique_ptr<QProcess> mEditor;
@@ -122,10 +92,20 @@ private:
 void tst_EndToEnd::initTestCase()
 {
     QVERIFY2(mServer.start(), "cannot start Xvfb: the editor needs an X server to run on");
+    mDisplay = XOpenDisplay(mServer.display().constData());
+    QVERIFY(mDisplay);
+    // A request about a window that has just gone away fails that request, not the test.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     QVERIFY(mHome.isValid());
     mWorkingDirectory = mHome.filePath(QStringLiteral("work"));
     QVERIFY(QDir().mkpath(mWorkingDirectory));
     QVERIFY(QDir().mkpath(mHome.filePath(QStringLiteral("config"))));
+}
+
+void tst_EndToEnd::cleanupTestCase()
+{
+    if (mDisplay)
+        XCloseDisplay(mDisplay);
 }
 
 void tst_EndToEnd::cleanup()
@@ -180,14 +160,28 @@ QString tst_EndToEnd::focusedWindow() const
     return clientOutput({QStringLiteral("xdotool"), QStringLiteral("getwindowfocus")});
 }
 
+// What the editor's window shows, as the X server has it.
 QImage tst_EndToEnd::windowImage() const
 {
-    QProcess process;
-    process.setProcessEnvironment(x11Environment());
-    process.start(QStringLiteral("xwd"), {QStringLiteral("-silent"), QStringLiteral("-id"), mWindow});
-    if (!process.waitForFinished(stepTimeout) || process.exitCode() != 0)
+    XWindowAttributes attributes;
+    const Window window = mWindow.toULong();
+    if (!XGetWindowAttributes(mDisplay, window, &attributes))
         return QImage();
-    return imageFromXwd(process.readAllStandardOutput());
+    XImage *pixels = XGetImage(mDisplay, window, 0, 0, uint(attributes.width), uint(attributes.height), AllPlanes, ZPixmap);
+    if (!pixels)
+        return QImage();
+    QImage image;
+    // The layout of the server's 24-bit screen.
+    if (pixels->red_mask == 0xff0000 && pixels->green_mask == 0xff00 && pixels->blue_mask == 0xff) {
+        image = QImage(pixels->width, pixels->height, QImage::Format_RGB32);
+        for (int y = 0; y < pixels->height; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < pixels->width; ++x)
+                line[x] = QRgb(0xff000000 | XGetPixel(pixels, x, y));
+        }
+    }
+    XDestroyImage(pixels);
+    return image;
 }
 
 // Starts the editor as the README's command does, with the platform chosen by its start-up
@@ -246,18 +240,15 @@ void tst_EndToEnd::chooseFirstMenuItem(QPoint title, QPoint rest)
 // What a window manager sends when the user closes the window.
 bool tst_EndToEnd::requestClose() const
 {
-    Display *display = XOpenDisplay(mServer.display().constData());
-    if (!display)
-        return false;
     XEvent event = {};
     event.xclient.type = ClientMessage;
     event.xclient.window = mWindow.toULong();
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = long(XInternAtom(mDisplay, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display);
+    const Status sent = XSendEvent(mDisplay, event.xclient.window, False, NoEventMask, &event);
+    XFlush(mDisplay);
     return sent != 0;
 }
 
