@@ -108,8 +108,11 @@ void QZerezUzaWindow::create()
                 if (modal)
                     SDL_SetWindowModal(sdlWindow, true);
             }
-            SDL_StartTextInput(sdlWindow);
         }
+        // SDL hands the keyboard to an open menu popup, such as a completion list under a text
+        // field: typing goes on there and needs its text too.
+        if (!tooltip)
+            SDL_StartTextInput(sdlWindow);
         const SDL_PropertiesID windowProperties = SDL_GetWindowProperties(sdlWindow);
         if (void *hwnd = SDL_GetPointerProperty(windowProperties, SDL_PROP_WINDOW_WIN32_HWND_POINTER, nullptr))
             mNativeId = WId(hwnd);

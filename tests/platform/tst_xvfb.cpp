@@ -169,6 +169,7 @@ private slots:
     void burstIsDrainedInOneBatch();
     void dropOfTwoFiles();
     void clickAndTypingReachATextInput();
+    void typingGoesOnWhileAPopupIsOpen();
     void mouseButtonsAndWheel();
     void injectedWindowAndWheelEvents();
     void windowKindsReachSdl();
@@ -449,6 +450,39 @@ void tst_Xvfb::clickAndTypingReachATextInput()
     QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
                                                    QStringLiteral("30"), QStringLiteral("Hi there!")}));
     QTRY_COMPARE(input->property("text").toString(), QStringLiteral("Hi there!"));
+}
+
+void tst_Xvfb::typingGoesOnWhileAPopupIsOpen()
+{
+    TestWindow parent;
+    parent.setGeometry(100, 100, 300, 200);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                   QString::number(parent.winId())}));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &parent);
+
+    // A list of completions opens under a text field while the user types.
+    TestWindow popup(Qt::yellow);
+    popup.setFlags(Qt::Popup);
+    popup.setTransientParent(&parent);
+    popup.setGeometry(120, 150, 80, 60);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QTRY_COMPARE(clientOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(),
+                 QString::number(popup.winId()));
+
+    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                   QStringLiteral("30"), QStringLiteral("a/")}));
+    const auto pressedTexts = [&] {
+        QString texts;
+        for (const TestWindow::Key &key : std::as_const(popup.keys)) {
+            if (key.type == QEvent::KeyPress)
+                texts += key.text;
+        }
+        return texts;
+    };
+    QTRY_COMPARE(pressedTexts(), QStringLiteral("a/"));
 }
 
 void tst_Xvfb::mouseButtonsAndWheel()
