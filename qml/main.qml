@@ -78,6 +78,14 @@ ApplicationWindow {
         }
     }
 
+    // Switches off the layer effects under the item, which then draws plainly.
+    function disableLayerEffects(item) {
+        if (item.layer.effect)
+            item.layer.enabled = false
+        for (let i = 0; i < item.children.length; ++i)
+            disableLayerEffects(item.children[i])
+    }
+
     // Qt.quit() would first ask every window to close, and this one refuses (see onClosing), so
     // the event loop is left directly.
     function quit() {
@@ -93,6 +101,15 @@ ApplicationWindow {
             loadProject(settings.recentFiles[0])
         else
             createNewProject(Project.LayeredImageType)
+    }
+
+    // The editor renders with the software scene graph, which cannot run shader effects, and the
+    // style draws the backgrounds of menus, popups and dialogs through one (their shadow): they
+    // would show no background at all. Every popup is shown in the window's overlay, so the
+    // effects are switched off there.
+    Connections {
+        target: window.Overlay.overlay
+        function onChildrenChanged() { window.disableLayerEffects(window.Overlay.overlay) }
     }
 
     // A hidden or minimised window is never stored, or the next run would start out of sight.

@@ -148,6 +148,7 @@ private slots:
     void fillToolButtonMenuAndShortcuts();
     void toolSizeAndShapeControls();
     void aboutDialogShowsTheVersions();
+    void popupsDrawTheirBackground();
     void penStrokeIsOneUndoStep();
     void statusBarFollowsCursorAndZoom();
     void canvasDocumentFollowsTheProjectKind();
@@ -692,6 +693,36 @@ void tst_MainWindow::aboutDialogShowsTheVersions()
     QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
         return text.startsWith(QStringLiteral("Built from ")) && text.size() > 11;
     }));
+}
+
+// The style may draw a popup's background through a shader effect (its shadow), which the
+// software scene graph cannot run: the popup must still hide the white image zoomed in behind it.
+void tst_MainWindow::popupsDrawTheirBackground()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ImageCanvas *canvas = editor.canvas();
+    while (canvas->firstPane()->integerZoomLevel() < 6)
+        canvas->zoomIn();
+    canvas->centreView();
+    const QColor white(Qt::white);
+    for (const QString &name : {QStringLiteral("aboutDialog"), QStringLiteral("fillToolMenu")}) {
+        QObject *popup = editor.find(name);
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *background = popup->property("background").value<QQuickItem *>();
+        QVERIFY(background);
+        // Inside the top-right corner, clear of titles, texts and rounded corners.
+        const QPoint inside = background->mapToScene(QPointF(background->width() - 10, 10)).toPoint();
+        QVERIFY(canvas->contains(canvas->mapFromScene(inside)));
+        const QImage grab = window->grabWindow();
+        QVERIFY2(grab.pixelColor(inside * grab.devicePixelRatio()) != white, qPrintable(name));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        const QImage uncovered = window->grabWindow();
+        QCOMPARE(uncovered.pixelColor(inside * uncovered.devicePixelRatio()), white);
+    }
 }
 
 void tst_MainWindow::penStrokeIsOneUndoStep()
