@@ -20,10 +20,20 @@ Controls.MenuBar {
     }
 
     // Menu items keep their focus while the menu is open, for the arrow keys; once it closes the
-    // canvas takes the focus back so that its shortcuts work again.
+    // canvas takes the focus back so that its shortcuts work again. Moving to the next menu by
+    // keyboard closes one menu before it opens the other, which must keep the focus.
     function restoreCanvasFocus() {
-        if (canvas)
-            canvas.forceActiveFocus()
+        Qt.callLater(focusCanvasUnlessAMenuIsOpen)
+    }
+
+    function focusCanvasUnlessAMenuIsOpen() {
+        if (!canvas)
+            return
+        for (let i = 0; i < menus.length; ++i) {
+            if (menus[i].visible)
+                return
+        }
+        canvas.forceActiveFocus()
     }
 
     Menu {

@@ -149,6 +149,7 @@ private slots:
     void toolSizeAndShapeControls();
     void aboutDialogShowsTheVersions();
     void popupsDrawTheirBackground();
+    void menusByKeyboard();
     void penStrokeIsOneUndoStep();
     void statusBarFollowsCursorAndZoom();
     void canvasDocumentFollowsTheProjectKind();
@@ -723,6 +724,32 @@ void tst_MainWindow::popupsDrawTheirBackground()
         const QImage uncovered = window->grabWindow();
         QCOMPARE(uncovered.pixelColor(inside * uncovered.devicePixelRatio()), white);
     }
+}
+
+// Opening a menu by mouse and moving on by keyboard: each menu that opens keeps the focus, and
+// the canvas gets it back once the last one closes.
+void tst_MainWindow::menusByKeyboard()
+{
+    if (Editor::hasNativeMenuBar())
+        QSKIP("The platform draws the native menus");
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    auto *menuBar = window->property("menuBar").value<QQuickItem *>();
+    const QQmlListReference menus(menuBar, "menus");
+    QObject *fileMenu = menus.at(0);
+    QObject *layersMenu = menus.at(2);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, menuBar->height() / 2));
+    QTRY_VERIFY(fileMenu->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTRY_VERIFY(layersMenu->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(editor.layeredProject()->layerCount(), 2);
+    QTRY_VERIFY(!layersMenu->property("visible").toBool());
+    QTRY_VERIFY(editor.canvas()->hasActiveFocus());
 }
 
 void tst_MainWindow::penStrokeIsOneUndoStep()
