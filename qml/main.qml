@@ -93,6 +93,9 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        // The tool bar's background is drawn through a shadow effect too (see the overlay below).
+        disableLayerEffects(toolBar)
+
         if (windowSettings.windowVisibility === Window.Maximized || windowSettings.windowVisibility === Window.FullScreen)
             visibility = windowSettings.windowVisibility
 
