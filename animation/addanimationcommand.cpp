@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcAddAnimationCommand, "app.undo.addAnimationCommand")
 
-AddAnimationCommand::AddAnimationCommand(AnimationSystem *animationSystem, const QSize &projectSize,
-    UndoCommand *parent)
+AddAnimationCommand::AddAnimationCommand(
+        AnimationSystem *animationSystem, const QSize &projectSize, UndoCommand *parent)
     : UndoCommand(parent)
     , mAnimationSystem(animationSystem)
     , mIndex(animationSystem->animationCount())
@@ -34,7 +34,8 @@ QDebug operator<<(QDebug debug, const AddAnimationCommand *command)
     if (!command)
         return debug.nospace() << "AddAnimationCommand(0x0)";
 
-    debug.nospace() << "(AddAnimationCommand index=" << command->mIndex << " name=" << command->mName
-                    << " index= " << command->mIndex << " projectSize=" << command->mProjectSize << ")";
+    debug.nospace() << "(AddAnimationCommand index=" << command->mIndex
+                    << " name=" << command->mName << " index= " << command->mIndex
+                    << " projectSize=" << command->mProjectSize << ")";
     return debug;
 }

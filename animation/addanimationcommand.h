@@ -14,7 +14,8 @@ class AnimationSystem;
 class AddAnimationCommand : public UndoCommand
 {
 public:
-    AddAnimationCommand(AnimationSystem *animationSystem, const QSize &projectSize, UndoCommand *parent = nullptr);
+    AddAnimationCommand(AnimationSystem *animationSystem, const QSize &projectSize,
+            UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

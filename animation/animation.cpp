@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-Animation::Animation(QObject *parent) :
-    QObject(parent)
-{
-}
+Animation::Animation(QObject *parent)
+    : QObject(parent)
+{}
 
 template<typename T>
 void Animation::assign(T &member, const T &value, void (Animation::*changed)())
@@ -15,7 +14,7 @@ void Animation::assign(T &member, const T &value, void (Animation::*changed)())
         return;
 
     member = value;
-    emit (this->*changed)();
+    emit(this->*changed)();
 }
 
 QString Animation::name() const
@@ -128,7 +127,8 @@ int Animation::startIndex(int sourceImageWidth) const
     // Wide enough for any row and column; positions far outside any sheet come from damaged
     // documents and only need to stay outside it.
     const qint64 index = qint64(startRow()) * framesWide(sourceImageWidth) + startColumn();
-    return int(std::clamp<qint64>(index, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(
+            index, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Animation::write(QJsonObject &json) const
@@ -161,8 +161,9 @@ void Animation::read(const QJsonObject &json)
 bool operator==(const Animation &a, const Animation &b)
 {
     return a.name() == b.name() && a.fps() == b.fps() && a.frameCount() == b.frameCount()
-        && a.frameX() == b.frameX() && a.frameY() == b.frameY() && a.frameWidth() == b.frameWidth()
-        && a.frameHeight() == b.frameHeight() && a.isReverse() == b.isReverse();
+            && a.frameX() == b.frameX() && a.frameY() == b.frameY()
+            && a.frameWidth() == b.frameWidth() && a.frameHeight() == b.frameHeight()
+            && a.isReverse() == b.isReverse();
 }
 
 QDebug operator<<(QDebug debug, const Animation *animation)
@@ -171,10 +172,8 @@ QDebug operator<<(QDebug debug, const Animation *animation)
         return debug << "Animation(0x0)";
 
     QDebugStateSaver saver(debug);
-    debug.nospace() << "(Animation name=" << animation->name()
-                    << " fps=" << animation->fps()
-                    << " frameX=" << animation->frameX()
-                    << " frameY=" << animation->frameY()
+    debug.nospace() << "(Animation name=" << animation->name() << " fps=" << animation->fps()
+                    << " frameX=" << animation->frameX() << " frameY=" << animation->frameY()
                     << " frameWidth=" << animation->frameWidth()
                     << " frameHeight=" << animation->frameHeight()
                     << " frameCount=" << animation->frameCount()

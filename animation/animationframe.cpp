@@ -26,13 +26,15 @@ bool isUsableFrameSide(int side, int sheetSide)
 
 namespace ImageUtils {
 
-QImage imageForAnimationFrame(const QImage &image, const AnimationPlayback &playback, int frameIndex)
+QImage imageForAnimationFrame(
+        const QImage &image, const AnimationPlayback &playback, int frameIndex)
 {
     const Animation *animation = playback.animation();
     const int w = animation->frameWidth();
     const int h = animation->frameHeight();
     if (!isUsableFrameSide(w, image.width()) || !isUsableFrameSide(h, image.height())) {
-        qWarning() << "Cannot cut a frame of" << w << "x" << h << "from an image of" << image.size();
+        qWarning() << "Cannot cut a frame of" << w << "x" << h << "from an image of"
+                   << image.size();
         return QImage();
     }
 
@@ -40,14 +42,15 @@ QImage imageForAnimationFrame(const QImage &image, const AnimationPlayback &play
     const qint64 cell = qint64(animation->startIndex(image.width())) + frameIndex;
     // Positions far outside the sheet only need to stay outside it: clamping them keeps the
     // arithmetic in range and the copy unchanged (all transparent).
-    const qint64 row = std::clamp<qint64>(cell / cells, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const qint64 row = std::clamp<qint64>(
+            cell / cells, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const int x = int(std::clamp<qint64>((cell % cells) * w, -w, image.width()));
     const int y = int(std::clamp<qint64>(row * h, -h, image.height()));
-    qCDebug(lcAnimationFrame).nospace() << "returning image for animation:"
-                                        << " frameX=" << animation->frameX()
-                                        << " frameY=" << animation->frameY()
-                                        << " currentFrameIndex=" << playback.currentFrameIndex()
-                                        << " x=" << x << " y=" << y << " w=" << w << " h=" << h;
+    qCDebug(lcAnimationFrame).nospace()
+            << "returning image for animation:"
+            << " frameX=" << animation->frameX() << " frameY=" << animation->frameY()
+            << " currentFrameIndex=" << playback.currentFrameIndex() << " x=" << x << " y=" << y
+            << " w=" << w << " h=" << h;
     return image.copy(x, y, w, h);
 }
 

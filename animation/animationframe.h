@@ -11,7 +11,8 @@ namespace ImageUtils {
 // from the sprite sheet at the animation's frame size; the part outside the sheet is transparent.
 // The playback must have an animation. A frame size of less than 1, or one larger than both the
 // sheet and the largest frame that a user can ask for, gives a null image.
-QImage imageForAnimationFrame(const QImage &image, const AnimationPlayback &playback, int frameIndex);
+QImage imageForAnimationFrame(
+        const QImage &image, const AnimationPlayback &playback, int frameIndex);
 
 } // namespace ImageUtils
 

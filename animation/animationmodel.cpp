@@ -6,10 +6,9 @@
 
 Q_LOGGING_CATEGORY(lcAnimationModel, "app.animationModel")
 
-AnimationModel::AnimationModel(QObject *parent) :
-    QAbstractListModel(parent)
-{
-}
+AnimationModel::AnimationModel(QObject *parent)
+    : QAbstractListModel(parent)
+{}
 
 AnimationSystem *AnimationModel::animationSystem() const
 {
@@ -32,17 +31,27 @@ void AnimationModel::setAnimationSystem(AnimationSystem *animationSystem)
     if (!mAnimationSystem)
         return;
 
-    connect(mAnimationSystem, &AnimationSystem::preAnimationAdded, this, &AnimationModel::onPreAnimationAdded);
-    connect(mAnimationSystem, &AnimationSystem::postAnimationAdded, this, &AnimationModel::onPostAnimationAdded);
-    connect(mAnimationSystem, &AnimationSystem::animationModified, this, &AnimationModel::onAnimationModified);
-    connect(mAnimationSystem, &AnimationSystem::preAnimationMoved, this, &AnimationModel::onPreAnimationMoved);
-    connect(mAnimationSystem, &AnimationSystem::postAnimationMoved, this, &AnimationModel::onPostAnimationMoved);
-    connect(mAnimationSystem, &AnimationSystem::preAnimationRemoved, this, &AnimationModel::onPreAnimationRemoved);
-    connect(mAnimationSystem, &AnimationSystem::postAnimationRemoved, this, &AnimationModel::onPostAnimationRemoved);
+    connect(mAnimationSystem, &AnimationSystem::preAnimationAdded, this,
+            &AnimationModel::onPreAnimationAdded);
+    connect(mAnimationSystem, &AnimationSystem::postAnimationAdded, this,
+            &AnimationModel::onPostAnimationAdded);
+    connect(mAnimationSystem, &AnimationSystem::animationModified, this,
+            &AnimationModel::onAnimationModified);
+    connect(mAnimationSystem, &AnimationSystem::preAnimationMoved, this,
+            &AnimationModel::onPreAnimationMoved);
+    connect(mAnimationSystem, &AnimationSystem::postAnimationMoved, this,
+            &AnimationModel::onPostAnimationMoved);
+    connect(mAnimationSystem, &AnimationSystem::preAnimationRemoved, this,
+            &AnimationModel::onPreAnimationRemoved);
+    connect(mAnimationSystem, &AnimationSystem::postAnimationRemoved, this,
+            &AnimationModel::onPostAnimationRemoved);
     // Reading a document and resetting change the whole list at once.
-    connect(mAnimationSystem, &AnimationSystem::preAnimationsReset, this, &AnimationModel::beginResetModel);
-    connect(mAnimationSystem, &AnimationSystem::postAnimationsReset, this, &AnimationModel::endResetModel);
-    connect(mAnimationSystem, &QObject::destroyed, this, &AnimationModel::onAnimationSystemDestroyed);
+    connect(mAnimationSystem, &AnimationSystem::preAnimationsReset, this,
+            &AnimationModel::beginResetModel);
+    connect(mAnimationSystem, &AnimationSystem::postAnimationsReset, this,
+            &AnimationModel::endResetModel);
+    connect(mAnimationSystem, &QObject::destroyed, this,
+            &AnimationModel::onAnimationSystemDestroyed);
 }
 
 int AnimationModel::rowCount(const QModelIndex &) const
@@ -52,7 +61,8 @@ int AnimationModel::rowCount(const QModelIndex &) const
 
 QVariant AnimationModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid) || role != AnimationRole)
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid)
+            || role != AnimationRole)
         return QVariant();
 
     return QVariant::fromValue(mAnimationSystem->animationAt(index.row()));
@@ -99,7 +109,8 @@ void AnimationModel::onPreAnimationMoved(int fromIndex, int toIndex)
     const int destination = toIndex > fromIndex ? toIndex + 1 : toIndex;
     if (!beginMoveRows(QModelIndex(), fromIndex, fromIndex, QModelIndex(), destination)) {
         qWarning() << "beginMoveRows() failed when trying to move" << fromIndex << "to" << toIndex
-                   << "- weird stuff might be about to happen since we're not going to cancel the move operation";
+                   << "- weird stuff might be about to happen since we're not going to cancel the "
+                      "move operation";
     }
 }
 

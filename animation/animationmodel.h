@@ -1,17 +1,18 @@
 #ifndef ANIMATIONMODEL_H
 #define ANIMATIONMODEL_H
 
+#include "animationsystem.h"
+
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
-
-#include "animationsystem.h"
 
 // The animations of an animation system as a list, one row per animation under one role. It holds
 // no data of its own: it turns the system's paired change signals into row notifications.
 class AnimationModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem WRITE setAnimationSystem NOTIFY animationSystemChanged)
+    Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem WRITE setAnimationSystem NOTIFY
+                    animationSystemChanged)
     QML_ELEMENT
 
 public:

@@ -7,10 +7,9 @@
 
 Q_LOGGING_CATEGORY(lcAnimationPlayback, "app.animationPlayback")
 
-AnimationPlayback::AnimationPlayback(QObject *parent) :
-    QObject(parent)
-{
-}
+AnimationPlayback::AnimationPlayback(QObject *parent)
+    : QObject(parent)
+{}
 
 Animation *AnimationPlayback::animation() const
 {
@@ -37,7 +36,8 @@ void AnimationPlayback::setAnimation(Animation *animation)
 
     if (mAnimation) {
         connect(mAnimation, &Animation::fpsChanged, this, &AnimationPlayback::onFpsChanged);
-        connect(mAnimation, &Animation::reverseChanged, this, &AnimationPlayback::setCurrentIndexToStart);
+        connect(mAnimation, &Animation::reverseChanged, this,
+                &AnimationPlayback::setCurrentIndexToStart);
         // The animation is borrowed: when its owner deletes it, stop reading it.
         connect(mAnimation, &QObject::destroyed, this, &AnimationPlayback::onAnimationDestroyed);
         if (mResumePlaying)
@@ -60,8 +60,8 @@ void AnimationPlayback::setCurrentFrameIndex(int index)
     if (index == mCurrentFrameIndex)
         return;
 
-    qCDebug(lcAnimationPlayback) << "currentFrameIndex of" << objectName() << "was" << mCurrentFrameIndex
-                                 << "and is now" << index;
+    qCDebug(lcAnimationPlayback) << "currentFrameIndex of" << objectName() << "was"
+                                 << mCurrentFrameIndex << "and is now" << index;
     mCurrentFrameIndex = index;
     emit currentFrameIndexChanged();
 }
@@ -122,7 +122,8 @@ void AnimationPlayback::setPlaying(bool playing)
     if (mPlaying) {
         qCDebug(lcAnimationPlayback) << "starting timer on" << objectName();
         if (mPauseIndex != -1) {
-            qCDebug(lcAnimationPlayback) << "resuming animation on" << objectName() << "from" << mPauseIndex;
+            qCDebug(lcAnimationPlayback)
+                    << "resuming animation on" << objectName() << "from" << mPauseIndex;
             setCurrentFrameIndex(mPauseIndex);
             mPauseIndex = -1;
         }
@@ -197,7 +198,8 @@ void AnimationPlayback::timerEvent(QTimerEvent *event)
     // Wider than int: a frame index set from a script may sit at either end of its range.
     qint64 next = qint64(mCurrentFrameIndex) + (reverse ? -1 : 1);
     const bool finished = reverse ? next < 0 : next >= mAnimation->frameCount();
-    qCDebug(lcAnimationPlayback) << "timer triggered on" << objectName() << "- finished" << finished;
+    qCDebug(lcAnimationPlayback) << "timer triggered on" << objectName() << "- finished"
+                                 << finished;
     if (finished) {
         next = startFrameIndex();
         if (!mLoop) {

@@ -1,11 +1,11 @@
 #ifndef ANIMATIONPLAYBACK_H
 #define ANIMATIONPLAYBACK_H
 
+#include "animation.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-#include "animation.h"
 
 class QTimerEvent;
 
@@ -15,7 +15,8 @@ class QTimerEvent;
 class AnimationPlayback : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int currentFrameIndex READ currentFrameIndex WRITE setCurrentFrameIndex NOTIFY currentFrameIndexChanged)
+    Q_PROPERTY(int currentFrameIndex READ currentFrameIndex WRITE setCurrentFrameIndex NOTIFY
+                    currentFrameIndexChanged)
     Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
     Q_PROPERTY(bool loop READ shouldLoop WRITE setLoop NOTIFY loopChanged)
     Q_PROPERTY(Animation *animation READ animation WRITE setAnimation NOTIFY animationChanged)

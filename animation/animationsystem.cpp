@@ -20,8 +20,8 @@ void warnInvalidIndex(int index)
 
 } // namespace
 
-AnimationSystem::AnimationSystem(QObject *parent) :
-    QObject(parent)
+AnimationSystem::AnimationSystem(QObject *parent)
+    : QObject(parent)
 {
     mCurrentAnimationPlayback.setObjectName(QStringLiteral("animationSystemPlayback"));
     mEditAnimation.setObjectName(QStringLiteral("editAnimation"));
@@ -116,14 +116,15 @@ void AnimationSystem::addAnimation(Animation *animation, int index)
         return;
     }
 
-    qCDebug(lcAnimationSystem) << "adding new animation" << animation->name() << "at index" << index;
+    qCDebug(lcAnimationSystem) << "adding new animation" << animation->name() << "at index"
+                               << index;
     emit preAnimationAdded(index);
     adopt(animation);
     mAnimations.insert(index, animation);
     // Keep the same animation current; the first one becomes current itself.
-    const bool currentChanged = changeCurrentAnimation(
-        mAnimations.size() == 1 ? 0
-        : mCurrentAnimationIndex >= index ? mCurrentAnimationIndex + 1 : mCurrentAnimationIndex);
+    const bool currentChanged = changeCurrentAnimation(mAnimations.size() == 1 ? 0
+                    : mCurrentAnimationIndex >= index ? mCurrentAnimationIndex + 1
+                                                      : mCurrentAnimationIndex);
     emit postAnimationAdded(index);
     emit animationCountChanged();
     if (currentChanged)
@@ -331,7 +332,8 @@ void AnimationSystem::readCurrentLayout(const QJsonObject &json)
         emit animationCountChanged();
     }
 
-    mCurrentAnimationPlayback.read(json.value(QStringLiteral("currentAnimationPlayback")).toObject());
+    mCurrentAnimationPlayback.read(
+            json.value(QStringLiteral("currentAnimationPlayback")).toObject());
     setCurrentAnimationIndex(json.value(QStringLiteral("currentAnimationIndex")).toInt(-1));
 }
 

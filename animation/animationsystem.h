@@ -1,6 +1,9 @@
 #ifndef ANIMATIONSYSTEM_H
 #define ANIMATIONSYSTEM_H
 
+#include "animation.h"
+#include "animationplayback.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -10,9 +13,6 @@
 
 #include <memory>
 
-#include "animation.h"
-#include "animationplayback.h"
-
 // A project's ordered list of animations with one of them current. It owns the animations in its
 // list, keeps its playback on the current one, generates names for new animations and announces
 // every change of the list with a pair of signals around it, which the list model turns into row
@@ -21,8 +21,10 @@ class AnimationSystem : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(AnimationPlayback *currentAnimationPlayback READ currentAnimationPlayback CONSTANT)
-    Q_PROPERTY(int currentAnimationIndex READ currentAnimationIndex WRITE setCurrentAnimationIndex NOTIFY currentAnimationIndexChanged)
-    Q_PROPERTY(Animation *currentAnimation READ currentAnimation NOTIFY currentAnimationIndexChanged)
+    Q_PROPERTY(int currentAnimationIndex READ currentAnimationIndex WRITE setCurrentAnimationIndex
+                    NOTIFY currentAnimationIndexChanged)
+    Q_PROPERTY(
+            Animation *currentAnimation READ currentAnimation NOTIFY currentAnimationIndexChanged)
     Q_PROPERTY(Animation *editAnimation READ editAnimation CONSTANT)
     Q_PROPERTY(int animationCount READ animationCount NOTIFY animationCountChanged)
     QML_ELEMENT

@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcChangeAnimationOrderCommand, "app.undo.changeAnimationOrderCommand")
 
-ChangeAnimationOrderCommand::ChangeAnimationOrderCommand(AnimationSystem *animationSystem, int oldIndex,
-    int newIndex, UndoCommand *parent)
+ChangeAnimationOrderCommand::ChangeAnimationOrderCommand(
+        AnimationSystem *animationSystem, int oldIndex, int newIndex, UndoCommand *parent)
     : UndoCommand(parent)
     , mAnimationSystem(animationSystem)
     , mOldIndex(oldIndex)
@@ -34,7 +34,8 @@ QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command)
     if (!command)
         return debug.nospace() << "ChangeAnimationOrderCommand(0x0)";
 
-    debug.nospace() << "(ChangeAnimationOrderCommand" << " oldIndex=" << command->mOldIndex
-                    << " newIndex=" << command->mNewIndex << ")";
+    debug.nospace() << "(ChangeAnimationOrderCommand"
+                    << " oldIndex=" << command->mOldIndex << " newIndex=" << command->mNewIndex
+                    << ")";
     return debug;
 }

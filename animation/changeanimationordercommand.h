@@ -12,7 +12,7 @@ class ChangeAnimationOrderCommand : public UndoCommand
 {
 public:
     ChangeAnimationOrderCommand(AnimationSystem *animationSystem, int oldIndex, int newIndex,
-        UndoCommand *parent = nullptr);
+            UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -6,7 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcDeleteAnimationCommand, "app.undo.deleteAnimationCommand")
 
-DeleteAnimationCommand::DeleteAnimationCommand(AnimationSystem *animationSystem, int index, UndoCommand *parent)
+DeleteAnimationCommand::DeleteAnimationCommand(
+        AnimationSystem *animationSystem, int index, UndoCommand *parent)
     : UndoCommand(parent)
     , mAnimationSystem(animationSystem)
     , mIndex(index)
@@ -34,7 +35,8 @@ QDebug operator<<(QDebug debug, const DeleteAnimationCommand *command)
     if (!command)
         return debug.nospace() << "DeleteAnimationCommand(0x0)";
 
-    debug.nospace() << "(DeleteAnimationCommand index=" << command->mIndex << " index= " << command->mIndex
-                    << " animation=" << command->mAnimation.get() << ")";
+    debug.nospace() << "(DeleteAnimationCommand index=" << command->mIndex
+                    << " index= " << command->mIndex << " animation=" << command->mAnimation.get()
+                    << ")";
     return debug;
 }

@@ -15,7 +15,8 @@ class AnimationSystem;
 class DeleteAnimationCommand : public UndoCommand
 {
 public:
-    DeleteAnimationCommand(AnimationSystem *animationSystem, int index, UndoCommand *parent = nullptr);
+    DeleteAnimationCommand(
+            AnimationSystem *animationSystem, int index, UndoCommand *parent = nullptr);
     ~DeleteAnimationCommand() override;
 
     void undo() override;

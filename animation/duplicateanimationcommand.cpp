@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcDuplicateAnimationCommand, "app.undo.duplicateAnimationCommand")
 
-DuplicateAnimationCommand::DuplicateAnimationCommand(AnimationSystem *animationSystem, int targetIndex,
-    int duplicateIndex, const QString &name, UndoCommand *parent)
+DuplicateAnimationCommand::DuplicateAnimationCommand(AnimationSystem *animationSystem,
+        int targetIndex, int duplicateIndex, const QString &name, UndoCommand *parent)
     : UndoCommand(parent)
     , mAnimationSystem(animationSystem)
     , mTargetIndex(targetIndex)
@@ -49,7 +49,8 @@ QDebug operator<<(QDebug debug, const DuplicateAnimationCommand *command)
     if (!command)
         return debug.nospace() << "DuplicateAnimationCommand(0x0)";
 
-    debug.nospace() << "(DuplicateAnimationCommand" << " targetIndex=" << command->mTargetIndex
+    debug.nospace() << "(DuplicateAnimationCommand"
+                    << " targetIndex=" << command->mTargetIndex
                     << " duplicateIndex=" << command->mDuplicateIndex << " name=";
     if (command->mAnimation)
         debug << command->mAnimation->name();

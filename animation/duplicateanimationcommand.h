@@ -18,7 +18,7 @@ class DuplicateAnimationCommand : public UndoCommand
 {
 public:
     DuplicateAnimationCommand(AnimationSystem *animationSystem, int targetIndex, int duplicateIndex,
-        const QString &name, UndoCommand *parent = nullptr);
+            const QString &name, UndoCommand *parent = nullptr);
     ~DuplicateAnimationCommand() override;
 
     void undo() override;

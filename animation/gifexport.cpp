@@ -49,7 +49,8 @@ int truncatedSide(int side, double scale)
 
 namespace ImageUtils {
 
-bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &playback, QString &errorMessage)
+bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &playback,
+        QString &errorMessage)
 {
     const QString path = url.toLocalFile();
     if (!path.endsWith(QLatin1String(".gif"))) {
@@ -58,7 +59,8 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
     }
 
     if (image.width() <= 0 || image.height() <= 0) {
-        errorMessage = QObject::tr("Failed to export GIF: the width and/or height of the exported image is zero");
+        errorMessage = QObject::tr(
+                "Failed to export GIF: the width and/or height of the exported image is zero");
         return false;
     }
 
@@ -81,10 +83,8 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
                          << "original height:" << animation->frameHeight()
                          << "width:" << truncatedSide(animation->frameWidth(), scale)
                          << "height:" << truncatedSide(animation->frameHeight(), scale)
-                         << "scale:" << scale
-                         << "frames per second:" << fps
-                         << "frame delay in centiseconds:" << delay
-                         << "dither:" << true;
+                         << "scale:" << scale << "frames per second:" << fps
+                         << "frame delay in centiseconds:" << delay << "dither:" << true;
 
     const int frameCount = animation->frameCount();
     if (frameCount <= 0) {
@@ -92,8 +92,10 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
         return false;
     }
     if (frameCount > largestFrameCount) {
-        errorMessage = QObject::tr("Failed to export GIF: the animation has %1 frames, more than the %2 that can be exported")
-                           .arg(frameCount).arg(largestFrameCount);
+        errorMessage = QObject::tr("Failed to export GIF: the animation has %1 frames, more than "
+                                   "the %2 that can be exported")
+                               .arg(frameCount)
+                               .arg(largestFrameCount);
         return false;
     }
 
@@ -101,21 +103,30 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
     // Every frame is cut at the animation's frame size, so the first tells whether all can be.
     const QImage firstFrame = imageForAnimationFrame(sheet, playback, 0);
     if (firstFrame.isNull()) {
-        errorMessage = QObject::tr("Failed to export GIF: frames of %1 x %2 pixels can't be cut from an image of %3 x %4 pixels")
-                           .arg(animation->frameWidth()).arg(animation->frameHeight())
-                           .arg(image.width()).arg(image.height());
+        errorMessage = QObject::tr("Failed to export GIF: frames of %1 x %2 pixels can't be cut "
+                                   "from an image of %3 x %4 pixels")
+                               .arg(animation->frameWidth())
+                               .arg(animation->frameHeight())
+                               .arg(image.width())
+                               .arg(image.height());
         return false;
     }
 
-    const QSize frameSize(scaledSide(firstFrame.width(), scale), scaledSide(firstFrame.height(), scale));
+    const QSize frameSize(
+            scaledSide(firstFrame.width(), scale), scaledSide(firstFrame.height(), scale));
     if (frameSize.isEmpty()) {
-        errorMessage = QObject::tr("Failed to export GIF: at a scale of %1 the frames have no pixels").arg(scale);
+        errorMessage = QObject::tr(
+                "Failed to export GIF: at a scale of %1 the frames have no pixels")
+                               .arg(scale);
         return false;
     }
-    if (frameSize.width() > GifH::GifWriter::maximumSide || frameSize.height() > GifH::GifWriter::maximumSide
-        || qint64(frameSize.width()) * frameSize.height() > largestFramePixels) {
-        errorMessage = QObject::tr("Failed to export GIF: frames of %1 x %2 pixels are too large to export")
-                           .arg(frameSize.width()).arg(frameSize.height());
+    if (frameSize.width() > GifH::GifWriter::maximumSide
+            || frameSize.height() > GifH::GifWriter::maximumSide
+            || qint64(frameSize.width()) * frameSize.height() > largestFramePixels) {
+        errorMessage = QObject::tr(
+                "Failed to export GIF: frames of %1 x %2 pixels are too large to export")
+                               .arg(frameSize.width())
+                               .arg(frameSize.height());
         return false;
     }
 
@@ -133,12 +144,14 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
         writer.setDither(true);
         for (int n = 0; n < frameCount; ++n) {
             const QImage frame = n == 0 ? firstFrame : imageForAnimationFrame(sheet, playback, n);
-            writer.write_frame(frame.scaled(frameSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            writer.write_frame(
+                    frame.scaled(frameSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         }
     }
 
     if (!file.commit()) {
-        errorMessage = QObject::tr("Failed to export GIF: can't write %1: %2").arg(path, file.errorString());
+        errorMessage = QObject::tr("Failed to export GIF: can't write %1: %2")
+                               .arg(path, file.errorString());
         return false;
     }
 

@@ -13,7 +13,8 @@ namespace ImageUtils {
 // local file whose name ends in ".gif"): every frame scaled by the playback's scale and shown for
 // the animation's frame time, dithered, looping forever. Returns false with a message and leaves
 // any existing file untouched when it cannot export.
-bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &playback, QString &errorMessage);
+bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &playback,
+        QString &errorMessage);
 
 } // namespace ImageUtils
 

@@ -32,7 +32,8 @@ bool sameColour(const uint8_t *a, const uint8_t *b)
 // Quickselect on one channel: afterwards the pixel at neededCenter is in its sorted place, with
 // no greater value before it and no smaller one after it. Equal values go alternately to either
 // side, so that large areas of one colour do not degrade the selection to quadratic time.
-void partition_by_median(uint8_t *pixels, qsizetype left, qsizetype right, int component, qsizetype neededCenter)
+void partition_by_median(
+        uint8_t *pixels, qsizetype left, qsizetype right, int component, qsizetype neededCenter)
 {
     while (left < right - 1) {
         const qsizetype pivot = left + (right - left) / 2;
@@ -107,15 +108,15 @@ qsizetype reduceToDistinctColours(uint8_t *pixels, qsizetype count, int limit)
 QSize usableCanvasSize(const QSize &size)
 {
     return QSize(std::clamp(size.width(), 1, GifH::GifWriter::maximumSide),
-                 std::clamp(size.height(), 1, GifH::GifWriter::maximumSide));
+            std::clamp(size.height(), 1, GifH::GifWriter::maximumSide));
 }
 
 } // namespace
 
 namespace GifH {
 
-GifWriter::GifPalette::GifPalette(const QImage &previous, const QImage &next, bool buildForDither) :
-    mBuildForDither(buildForDither)
+GifWriter::GifPalette::GifPalette(const QImage &previous, const QImage &next, bool buildForDither)
+    : mBuildForDither(buildForDither)
 {
     const int tableSize = 1 << mBitDepth;
     const qsizetype pixelCount = qsizetype(next.width()) * next.height();
@@ -143,11 +144,11 @@ GifWriter::GifPalette::GifPalette(const QImage &previous, const QImage &next, bo
     // sends every search to index 1 first. Index 0 is the transparent one and stays black.
     mSplitComponents[tableSize / 2] = 0;
     mSplitValues[tableSize / 2] = 0;
-    mColours[transparentIndex] = { 0, 0, 0 };
+    mColours[transparentIndex] = {0, 0, 0};
 }
 
-void GifWriter::GifPalette::split(uint8_t *pixels, qsizetype count, int firstElt, int lastElt, int splitElt,
-                                  int splitDist, int treeNode)
+void GifWriter::GifPalette::split(uint8_t *pixels, qsizetype count, int firstElt, int lastElt,
+        int splitElt, int splitDist, int treeNode)
 {
     if (lastElt <= firstElt || count == 0)
         return;
@@ -156,20 +157,20 @@ void GifWriter::GifPalette::split(uint8_t *pixels, qsizetype count, int firstElt
         std::array<int, 3> &entry = mColours[firstElt];
         if (mBuildForDither && firstElt == 1) {
             // The darkest corner of the colours, so that dithering can reach it.
-            entry = { 255, 255, 255 };
+            entry = {255, 255, 255};
             for (qsizetype i = 0; i < count; ++i) {
                 for (int c = 0; c < 3; ++c)
                     entry[c] = std::min<int>(entry[c], pixels[i * bytesPerPixel + c]);
             }
         } else if (mBuildForDither && firstElt == (1 << mBitDepth) - 1) {
             // And the brightest.
-            entry = { 0, 0, 0 };
+            entry = {0, 0, 0};
             for (qsizetype i = 0; i < count; ++i) {
                 for (int c = 0; c < 3; ++c)
                     entry[c] = std::max<int>(entry[c], pixels[i * bytesPerPixel + c]);
             }
         } else {
-            std::array<qint64, 3> sums {};
+            std::array<qint64, 3> sums{};
             for (qsizetype i = 0; i < count; ++i) {
                 for (int c = 0; c < 3; ++c)
                     sums[c] += pixels[i * bytesPerPixel + c];
@@ -180,8 +181,8 @@ void GifWriter::GifPalette::split(uint8_t *pixels, qsizetype count, int firstElt
         return;
     }
 
-    std::array<int, 3> minimum = { 255, 255, 255 };
-    std::array<int, 3> maximum = { 0, 0, 0 };
+    std::array<int, 3> minimum = {255, 255, 255};
+    std::array<int, 3> maximum = {0, 0, 0};
     for (qsizetype i = 0; i < count; ++i) {
         for (int c = 0; c < 3; ++c) {
             const int value = pixels[i * bytesPerPixel + c];
@@ -204,8 +205,8 @@ void GifWriter::GifPalette::split(uint8_t *pixels, qsizetype count, int firstElt
     mSplitValues[treeNode] = pixels[countLow * bytesPerPixel + component];
 
     split(pixels, countLow, firstElt, splitElt, splitElt - splitDist, splitDist / 2, treeNode * 2);
-    split(pixels + countLow * bytesPerPixel, count - countLow, splitElt, lastElt, splitElt + splitDist,
-          splitDist / 2, treeNode * 2 + 1);
+    split(pixels + countLow * bytesPerPixel, count - countLow, splitElt, lastElt,
+            splitElt + splitDist, splitDist / 2, treeNode * 2 + 1);
 }
 
 QByteArray GifWriter::encode(const QVector<QImage> &frames, int delay, bool dither)
@@ -230,11 +231,11 @@ QByteArray GifWriter::encode(const QVector<QImage> &frames, int delay, bool dith
     return result;
 }
 
-GifWriter::GifWriter(const QSize &size, int delay, QIODevice &device) :
-    mSize(usableCanvasSize(size)),
-    mDelay(std::clamp(delay, 0, 0xFFFF)),
-    mDevice(&device),
-    mPreviousOutput(mSize, QImage::Format_RGBA8888_Premultiplied)
+GifWriter::GifWriter(const QSize &size, int delay, QIODevice &device)
+    : mSize(usableCanvasSize(size))
+    , mDelay(std::clamp(delay, 0, 0xFFFF))
+    , mDevice(&device)
+    , mPreviousOutput(mSize, QImage::Format_RGBA8888_Premultiplied)
 {
     if (mSize != size)
         qWarning() << "GIF canvas size" << size << "is out of range; writing" << mSize;
@@ -283,7 +284,7 @@ void GifWriter::write_frame(QImage frame)
         frame.fill(0);
     }
     frame = frame.convertToFormat(QImage::Format_RGBA8888_Premultiplied)
-                .scaled(mSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                    .scaled(mSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (frame.isNull()) {
         qWarning() << "Out of memory preparing a GIF frame of" << mSize << "- writing it black";
         frame = QImage(mSize, QImage::Format_RGBA8888_Premultiplied);
@@ -392,7 +393,7 @@ void GifWriter::write_palette(const GifPalette &palette)
 }
 
 void GifWriter::dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
-                             const GifPalette &palette) const
+        const GifPalette &palette) const
 {
     const int width = mSize.width();
     const int height = mSize.height();
@@ -417,16 +418,18 @@ void GifWriter::dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame,
     if (height > 1)
         load(below, 1);
 
-    int searched[3] = { -1, -1, -1 };
+    int searched[3] = {-1, -1, -1};
     int found = 0;
     for (int y = 0; y < height; ++y) {
         const bool hasBelow = y + 1 < height;
         for (int x = 0; x < width; ++x) {
             const qsizetype p = (qsizetype(y) * width + x) * bytesPerPixel;
             int *work = &row[3 * size_t(x)];
-            const int wanted[3] = { (work[0] + 127) / 256, (work[1] + 127) / 256, (work[2] + 127) / 256 };
+            const int wanted[3] = {
+                    (work[0] + 127) / 256, (work[1] + 127) / 256, (work[2] + 127) / 256};
 
-            if (lastFrame && lastFrame[p] == wanted[0] && lastFrame[p + 1] == wanted[1] && lastFrame[p + 2] == wanted[2]) {
+            if (lastFrame && lastFrame[p] == wanted[0] && lastFrame[p + 1] == wanted[1]
+                    && lastFrame[p + 2] == wanted[2]) {
                 for (int c = 0; c < 3; ++c)
                     outFrame[p + c] = uint8_t(wanted[c]);
                 outFrame[p + 3] = transparentIndex;
@@ -440,7 +443,8 @@ void GifWriter::dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame,
                 std::copy(wanted, wanted + 3, searched);
             }
             const std::array<int, 3> &entry = palette.mColours[found];
-            const int error[3] = { work[0] - entry[0] * 256, work[1] - entry[1] * 256, work[2] - entry[2] * 256 };
+            const int error[3] = {
+                    work[0] - entry[0] * 256, work[1] - entry[1] * 256, work[2] - entry[2] * 256};
             for (int c = 0; c < 3; ++c)
                 outFrame[p + c] = uint8_t(entry[c]);
             outFrame[p + 3] = uint8_t(found);
@@ -463,11 +467,11 @@ void GifWriter::dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame,
     }
 }
 
-void GifWriter::threshold_image(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
-                                const GifPalette &palette) const
+void GifWriter::threshold_image(const uint8_t *lastFrame, const uint8_t *nextFrame,
+        uint8_t *outFrame, const GifPalette &palette) const
 {
     const qsizetype pixelCount = qsizetype(mSize.width()) * mSize.height();
-    int searched[3] = { -1, -1, -1 };
+    int searched[3] = {-1, -1, -1};
     int found = 1;
     for (qsizetype i = 0; i < pixelCount; ++i) {
         const qsizetype p = i * bytesPerPixel;
@@ -479,7 +483,7 @@ void GifWriter::threshold_image(const uint8_t *lastFrame, const uint8_t *nextFra
             continue;
         }
 
-        const int colour[3] = { nextFrame[p], nextFrame[p + 1], nextFrame[p + 2] };
+        const int colour[3] = {nextFrame[p], nextFrame[p + 1], nextFrame[p + 2]};
         if (!std::equal(colour, colour + 3, searched)) {
             int bestDiff = 1000000;
             found = 1;
@@ -492,8 +496,8 @@ void GifWriter::threshold_image(const uint8_t *lastFrame, const uint8_t *nextFra
     }
 }
 
-void GifWriter::get_closest_palette_color(const GifPalette &palette, const int colour[3], int &bestIndex,
-                                          int &bestDiff, int treeRoot)
+void GifWriter::get_closest_palette_color(
+        const GifPalette &palette, const int colour[3], int &bestIndex, int &bestDiff, int treeRoot)
 {
     const int tableSize = 1 << palette.mBitDepth;
     if (treeRoot >= tableSize) {
@@ -501,7 +505,8 @@ void GifWriter::get_closest_palette_color(const GifPalette &palette, const int c
         if (index == transparentIndex)
             return;
         const std::array<int, 3> &entry = palette.mColours[index];
-        const int diff = std::abs(colour[0] - entry[0]) + std::abs(colour[1] - entry[1]) + std::abs(colour[2] - entry[2]);
+        const int diff = std::abs(colour[0] - entry[0]) + std::abs(colour[1] - entry[1])
+                + std::abs(colour[2] - entry[2]);
         if (diff < bestDiff) {
             bestIndex = index;
             bestDiff = diff;

@@ -40,14 +40,14 @@ public:
 
         // Median cut of count pixels into the table indices firstElt to lastElt - 1, recording
         // the split planes from treeNode down.
-        void split(uint8_t *pixels, qsizetype count, int firstElt, int lastElt, int splitElt, int splitDist,
-                   int treeNode);
+        void split(uint8_t *pixels, qsizetype count, int firstElt, int lastElt, int splitElt,
+                int splitDist, int treeNode);
 
         int mBitDepth = 8;
-        std::array<std::array<int, 3>, 256> mColours {};
+        std::array<std::array<int, 3>, 256> mColours{};
         // Per split node: the channel it splits on (0 red, 1 green, 2 blue) and the value it splits at.
-        std::array<uint8_t, 256> mSplitComponents {};
-        std::array<uint8_t, 256> mSplitValues {};
+        std::array<uint8_t, 256> mSplitComponents{};
+        std::array<uint8_t, 256> mSplitValues{};
         bool mBuildForDither = false;
     };
 
@@ -57,7 +57,7 @@ public:
         uint8_t mBitIndex = 0;
         uint8_t mByte = 0;
         uint32_t mChunkIndex = 0;
-        std::array<uint8_t, 256> mChunk {};
+        std::array<uint8_t, 256> mChunk{};
     };
 
     // The whole stream for frames, each frame shown for delay hundredths of a second. The canvas
@@ -85,11 +85,11 @@ private:
     void write_palette(const GifPalette &palette);
 
     void dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
-                      const GifPalette &palette) const;
+            const GifPalette &palette) const;
     void threshold_image(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
-                         const GifPalette &palette) const;
-    static void get_closest_palette_color(const GifPalette &palette, const int colour[3], int &bestIndex,
-                                          int &bestDiff, int treeRoot);
+            const GifPalette &palette) const;
+    static void get_closest_palette_color(const GifPalette &palette, const int colour[3],
+            int &bestIndex, int &bestDiff, int treeRoot);
 
     void write_bit(GifBitStatus &stat, unsigned bit);
     void write_code(GifBitStatus &stat, unsigned code, unsigned length);

@@ -7,17 +7,18 @@
 
 Q_LOGGING_CATEGORY(lcModifyAnimationCommand, "app.undo.modifyAnimationCommand")
 
-ModifyAnimationCommand::ModifyAnimationCommand(AnimationSystem *animationSystem, int index, const QString &name,
-    int fps, int frameCount, int frameX, int frameY, int frameWidth, int frameHeight, bool reverse,
-    UndoCommand *parent)
+ModifyAnimationCommand::ModifyAnimationCommand(AnimationSystem *animationSystem, int index,
+        const QString &name, int fps, int frameCount, int frameX, int frameY, int frameWidth,
+        int frameHeight, bool reverse, UndoCommand *parent)
     : UndoCommand(parent)
     , mAnimationSystem(animationSystem)
     , mIndex(index)
     , mNew{name, fps, frameCount, frameX, frameY, frameWidth, frameHeight, reverse}
 {
     if (const Animation *animation = mAnimationSystem->animationAt(mIndex)) {
-        mOld = Settings{animation->name(), animation->fps(), animation->frameCount(), animation->frameX(),
-            animation->frameY(), animation->frameWidth(), animation->frameHeight(), animation->isReverse()};
+        mOld = Settings{animation->name(), animation->fps(), animation->frameCount(),
+                animation->frameX(), animation->frameY(), animation->frameWidth(),
+                animation->frameHeight(), animation->isReverse()};
     }
     qCDebug(lcModifyAnimationCommand) << "constructed" << this;
 }

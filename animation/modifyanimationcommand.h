@@ -14,9 +14,9 @@ class AnimationSystem;
 class ModifyAnimationCommand : public UndoCommand
 {
 public:
-    ModifyAnimationCommand(AnimationSystem *animationSystem, int index, const QString &name, int fps,
-        int frameCount, int frameX, int frameY, int frameWidth, int frameHeight, bool reverse,
-        UndoCommand *parent = nullptr);
+    ModifyAnimationCommand(AnimationSystem *animationSystem, int index, const QString &name,
+            int fps, int frameCount, int frameX, int frameY, int frameWidth, int frameHeight,
+            bool reverse, UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

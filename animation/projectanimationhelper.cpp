@@ -10,13 +10,12 @@
 #include "project.h"
 #include "projectutils.h"
 
-ProjectAnimationHelper::ProjectAnimationHelper(Project *project, AnimationSystem *animationSystem,
-    const bool *usingAnimation)
+ProjectAnimationHelper::ProjectAnimationHelper(
+        Project *project, AnimationSystem *animationSystem, const bool *usingAnimation)
     : mProject(project)
     , mAnimationSystem(animationSystem)
     , mUsingAnimation(usingAnimation)
-{
-}
+{}
 
 void ProjectAnimationHelper::addAnimation()
 {
@@ -25,8 +24,9 @@ void ProjectAnimationHelper::addAnimation()
         return;
     }
 
-    ProjectUtils::addChangeInMacro(mProject, QStringLiteral("AddAnimationCommand"),
-        new AddAnimationCommand(mAnimationSystem, mProject->size()));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("AddAnimationCommand"),
+                    new AddAnimationCommand(mAnimationSystem, mProject->size()));
 }
 
 void ProjectAnimationHelper::duplicateAnimation(int index)
@@ -46,8 +46,10 @@ void ProjectAnimationHelper::duplicateAnimation(int index)
         return;
     }
 
-    ProjectUtils::addChangeInMacro(mProject, QStringLiteral("DuplicateAnimationCommand"),
-        new DuplicateAnimationCommand(mAnimationSystem, index, mAnimationSystem->animationCount(), name));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("DuplicateAnimationCommand"),
+                    new DuplicateAnimationCommand(
+                            mAnimationSystem, index, mAnimationSystem->animationCount(), name));
 }
 
 void ProjectAnimationHelper::modifyAnimation(int index)
@@ -60,11 +62,13 @@ void ProjectAnimationHelper::renameAnimation(int index)
     changeAnimation(index, QStringLiteral("rename"), NameOnly);
 }
 
-void ProjectAnimationHelper::changeAnimation(int index, const QString &verb, ChangedSettings changed)
+void ProjectAnimationHelper::changeAnimation(
+        int index, const QString &verb, ChangedSettings changed)
 {
     const Animation *animation = mAnimationSystem->animationAt(index);
     if (!animation) {
-        qWarning().noquote() << "Cannot" << verb << "animation" << index << "because it does not exist";
+        qWarning().noquote() << "Cannot" << verb << "animation" << index
+                             << "because it does not exist";
         return;
     }
 
@@ -75,10 +79,12 @@ void ProjectAnimationHelper::changeAnimation(int index, const QString &verb, Cha
         return;
 
     const Animation *settings = changed == AllSettings ? edited : animation;
-    ProjectUtils::addChangeInMacro(mProject, QStringLiteral("ModifyAnimationCommand"),
-        new ModifyAnimationCommand(mAnimationSystem, index, edited->name(), settings->fps(), settings->frameCount(),
-            settings->frameX(), settings->frameY(), settings->frameWidth(), settings->frameHeight(),
-            settings->isReverse()));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("ModifyAnimationCommand"),
+                    new ModifyAnimationCommand(mAnimationSystem, index, edited->name(),
+                            settings->fps(), settings->frameCount(), settings->frameX(),
+                            settings->frameY(), settings->frameWidth(), settings->frameHeight(),
+                            settings->isReverse()));
 }
 
 void ProjectAnimationHelper::moveCurrentAnimationUp()
@@ -89,8 +95,9 @@ void ProjectAnimationHelper::moveCurrentAnimationUp()
         return;
     }
 
-    ProjectUtils::addChangeInMacro(mProject, QStringLiteral("ChangeAnimationOrderCommand"),
-        new ChangeAnimationOrderCommand(mAnimationSystem, current, current - 1));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("ChangeAnimationOrderCommand"),
+                    new ChangeAnimationOrderCommand(mAnimationSystem, current, current - 1));
 }
 
 void ProjectAnimationHelper::moveCurrentAnimationDown()
@@ -102,8 +109,9 @@ void ProjectAnimationHelper::moveCurrentAnimationDown()
         return;
     }
 
-    ProjectUtils::addChangeInMacro(mProject, QStringLiteral("ChangeAnimationOrderCommand"),
-        new ChangeAnimationOrderCommand(mAnimationSystem, current, current + 1));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("ChangeAnimationOrderCommand"),
+                    new ChangeAnimationOrderCommand(mAnimationSystem, current, current + 1));
 }
 
 void ProjectAnimationHelper::removeAnimation(int index)
@@ -113,16 +121,18 @@ void ProjectAnimationHelper::removeAnimation(int index)
         return;
     }
 
-    ProjectUtils::addChangeInMacro(mProject, QStringLiteral("RemoveAnimationCommand"),
-        new DeleteAnimationCommand(mAnimationSystem, index));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("RemoveAnimationCommand"),
+                    new DeleteAnimationCommand(mAnimationSystem, index));
 }
 
 bool ProjectAnimationHelper::exportGif(const QUrl &url, QString &errorMessage) const
 {
     if (!*mUsingAnimation) {
-        errorMessage = QObject::tr("Cannot export as GIF because the project isn't using animation");
+        errorMessage = QObject::tr(
+                "Cannot export as GIF because the project isn't using animation");
         return false;
     }
-    return ImageUtils::exportGif(mProject->exportedImage(), url, *mAnimationSystem->currentAnimationPlayback(),
-                                 errorMessage);
+    return ImageUtils::exportGif(mProject->exportedImage(), url,
+            *mAnimationSystem->currentAnimationPlayback(), errorMessage);
 }

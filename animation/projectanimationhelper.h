@@ -15,7 +15,8 @@ class ProjectAnimationHelper
 {
 public:
     // usingAnimation points at the project's flag, which is read at each call.
-    ProjectAnimationHelper(Project *project, AnimationSystem *animationSystem, const bool *usingAnimation);
+    ProjectAnimationHelper(
+            Project *project, AnimationSystem *animationSystem, const bool *usingAnimation);
 
     void addAnimation();
     void duplicateAnimation(int index);
@@ -32,7 +33,10 @@ public:
     bool exportGif(const QUrl &url, QString &errorMessage) const;
 
 private:
-    enum ChangedSettings { AllSettings, NameOnly };
+    enum ChangedSettings {
+        AllSettings,
+        NameOnly
+    };
 
     // Pushes the name of the edit animation and, unless only the name changes, its other settings.
     void changeAnimation(int index, const QString &verb, ChangedSettings changed);

@@ -23,10 +23,9 @@ constexpr int defaultFrameSide = 64;
 
 } // namespace
 
-SpriteImageProvider::SpriteImageProvider() :
-    QQuickImageProvider(QQuickImageProvider::Image)
-{
-}
+SpriteImageProvider::SpriteImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{}
 
 int SpriteImageProvider::parseFrameIndex(const QString &text) const
 {
@@ -63,7 +62,8 @@ QImage SpriteImageProvider::requestImage(const QString &id, QSize *size, const Q
     const QStringList parts = id.split(QLatin1Char(','));
     if (parts.size() != 1 && parts.size() != 2 && parts.size() != 4) {
         qWarning() << "Must pass either (fileName), (fileName, frameIndex) or"
-                   << "(fileName, frameWidth, frameHeight, frameIndex) as arguments for SpriteImageProvider source";
+                   << "(fileName, frameWidth, frameHeight, frameIndex) as arguments for "
+                      "SpriteImageProvider source";
         return QImage();
     }
 
@@ -93,7 +93,7 @@ QImage SpriteImageProvider::requestImage(const QString &id, QSize *size, const Q
     // The frame must fit the sheet: otherwise no whole cell fits a row to count by, and a
     // frame larger than the sheet has nothing to show.
     if (frameIndex < 0 || frameWidth < 1 || frameHeight < 1 || frameWidth > image.width()
-        || frameHeight > image.height()) {
+            || frameHeight > image.height()) {
         qWarning() << "Frame" << frameIndex << "of" << frameWidth << "x" << frameHeight
                    << "does not fit the sprite sheet" << parts.first() << "of" << image.size();
         return QImage();
@@ -102,7 +102,8 @@ QImage SpriteImageProvider::requestImage(const QString &id, QSize *size, const Q
     const int cells = image.width() / frameWidth;
     // A row beyond the sheet is transparent anyway; clamping keeps the product in range.
     const int row = std::min(frameIndex / cells, image.height() / frameHeight + 1);
-    const QImage frame = image.copy((frameIndex % cells) * frameWidth, row * frameHeight, frameWidth, frameHeight);
+    const QImage frame = image.copy(
+            (frameIndex % cells) * frameWidth, row * frameHeight, frameWidth, frameHeight);
     if (size)
         *size = frame.size();
     return frame;

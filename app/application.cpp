@@ -46,14 +46,17 @@ Application::Application(int &argc, char **argv, const QString &applicationName)
     mProjectManager.setApplicationSettings(mSettings.get());
     // The engine owns its image providers.
     mEngine->addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
-    mEngine->addImageProvider(QStringLiteral("project"), new ProjectImageProvider(&mProjectManager));
+    mEngine->addImageProvider(
+            QStringLiteral("project"), new ProjectImageProvider(&mProjectManager));
 
     mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
     // The version the program actually runs with, not the one it was built against.
-    mEngine->rootContext()->setContextProperty(QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
+    mEngine->rootContext()->setContextProperty(
+            QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
 
     qCDebug(lcApplication) << "Loading main.qml...";
-    mEngine->setInitialProperties({{QStringLiteral("projectManager"), QVariant::fromValue(&mProjectManager)}});
+    mEngine->setInitialProperties(
+            {{QStringLiteral("projectManager"), QVariant::fromValue(&mProjectManager)}});
     mEngine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (mEngine->rootObjects().isEmpty())
         qCDebug(lcApplication) << "... failed to load main.qml";
@@ -62,9 +65,11 @@ Application::Application(int &argc, char **argv, const QString &applicationName)
     qCDebug(lcApplication) << "... constructed Application";
 }
 
-std::unique_ptr<QApplication> Application::createApplication(int &argc, char **argv, const QString &applicationName)
+std::unique_ptr<QApplication> Application::createApplication(
+        int &argc, char **argv, const QString &applicationName)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("app.* = false\ntests.* = false\nui.* = false"));
+    QLoggingCategory::setFilterRules(
+            QStringLiteral("app.* = false\ntests.* = false\nui.* = false"));
 
     // The settings store is located through these, so they come before anything reads it.
     QCoreApplication::setOrganizationName(organisationName);
@@ -116,10 +121,10 @@ void Application::registerQmlTypes()
 void Application::addFonts()
 {
     const QStringList fonts = {
-        QStringLiteral(":/fonts/FontAwesome.otf"),
-        QStringLiteral(":/fonts/Roboto/Roboto-Bold.ttf"),
-        QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"),
-    };
+            QStringLiteral(":/fonts/FontAwesome.otf"),
+                    QStringLiteral(":/fonts/Roboto/Roboto-Bold.ttf"),
+                            QStringLiteral(":/fonts/Roboto/Roboto-Regular.ttf"),
+                    };
     for (const QString &font : fonts) {
         if (QFontDatabase::addApplicationFont(font) == -1)
             qCWarning(lcApplication) << "Failed to load font:" << font;
@@ -132,30 +137,31 @@ void Application::installTranslators()
     QDir translationsDir = QDir::current();
     // Without a "translations" folder the working directory itself is searched.
     translationsDir.cd(QStringLiteral("translations"));
-    const QStringList knownTranslations =
-        QStringLiteral("translations/vexlo_ar_EG.ts translations/vexlo_nb_NO.ts translations/vexlo_zh_CN.ts")
-            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList knownTranslations = QStringLiteral("translations/vexlo_ar_EG.ts translations/vexlo_nb_NO.ts translations/vexlo_zh_CN.ts")
+                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
     qCDebug(lcApplication) << "looking for translation for" << locale.name() << "locale in"
-                           << translationsDir.absolutePath() << "with the following known translations:"
-                           << knownTranslations;
+                           << translationsDir.absolutePath()
+                           << "with the following known translations:" << knownTranslations;
 
     auto *translator = new QTranslator(mApplication.get());
-    if (translator->load(locale, QStringLiteral("vexlo_"), QString(), translationsDir.absolutePath(), QString())) {
+    if (translator->load(locale,
+                QStringLiteral("vexlo_"), QString(), translationsDir.absolutePath(), QString())) {
         QCoreApplication::installTranslator(translator);
     } else {
         const bool known = std::any_of(knownTranslations.cbegin(), knownTranslations.cend(),
-                                       [&](const QString &entry) { return entry.contains(locale.name()); });
+                [&](const QString &entry) { return entry.contains(locale.name()); });
         if (known) {
-            qCWarning(lcApplication) << "Failed to load vexlo_* translation for locale" << locale.name() << "from"
-                                     << translationsDir.absolutePath();
+            qCWarning(lcApplication) << "Failed to load vexlo_* translation for locale"
+                                     << locale.name() << "from" << translationsDir.absolutePath();
         }
         delete translator;
     }
 
     auto *toolkitTranslator = new QTranslator(mApplication.get());
-    if (toolkitTranslator->load(locale, QStringLiteral("qt_"), QString(),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString())) {
+    if (toolkitTranslator->load(locale,
+                QStringLiteral("qt_"), QString(),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString())) {
         QCoreApplication::installTranslator(toolkitTranslator);
     } else {
         delete toolkitTranslator;

@@ -28,7 +28,8 @@ public:
     ProjectManager *projectManager();
 
 private:
-    static std::unique_ptr<QApplication> createApplication(int &argc, char **argv, const QString &applicationName);
+    static std::unique_ptr<QApplication> createApplication(
+            int &argc, char **argv, const QString &applicationName);
 
     void registerQmlTypes();
     void addFonts();

@@ -29,8 +29,8 @@ QString localFileOf(const QString &urlText)
 
 } // namespace
 
-ApplicationSettings::ApplicationSettings(QObject *parent) :
-    QSettings(parent)
+ApplicationSettings::ApplicationSettings(QObject *parent)
+    : QSettings(parent)
 {
     qCDebug(lcApplicationSettings) << "Loading settings from" << fileName();
 }
@@ -53,35 +53,43 @@ bool ApplicationSettings::store(const QString &key, const T &defaultValue, const
 }
 
 // Getter, setter and default of one setting; every setting works the same way.
-#define VEXLO_SETTING(Type, ParameterType, key, Key, getter, setter, defaultValue) \
-    Type ApplicationSettings::getter() const \
-    { \
-        return storedOrDefault(QStringLiteral(#key), default##Key()); \
-    } \
-    void ApplicationSettings::setter(ParameterType value) \
-    { \
-        if (store(QStringLiteral(#key), default##Key(), value)) \
-            emit key##Changed(); \
-    } \
-    Type ApplicationSettings::default##Key() const \
-    { \
-        return defaultValue; \
+#define VEXLO_SETTING(Type, ParameterType, key, Key, getter, setter, defaultValue)                 \
+    Type ApplicationSettings::getter() const                                                       \
+    {                                                                                              \
+        return storedOrDefault(QStringLiteral(#key), default##Key());                              \
+    }                                                                                              \
+    void ApplicationSettings::setter(ParameterType value)                                          \
+    {                                                                                              \
+        if (store(QStringLiteral(#key), default##Key(), value))                                    \
+            emit key##Changed();                                                                   \
+    }                                                                                              \
+    Type ApplicationSettings::default##Key() const                                                 \
+    {                                                                                              \
+        return defaultValue;                                                                       \
     }
 
-VEXLO_SETTING(bool, bool, loadLastOnStartup, LoadLastOnStartup, loadLastOnStartup, setLoadLastOnStartup, false)
+VEXLO_SETTING(bool, bool, loadLastOnStartup, LoadLastOnStartup, loadLastOnStartup,
+        setLoadLastOnStartup, false)
 VEXLO_SETTING(bool, bool, scrollZoom, ScrollZoom, scrollZoom, setScrollZoom, true)
 VEXLO_SETTING(bool, bool, fpsVisible, FpsVisible, isFpsVisible, setFpsVisible, false)
-VEXLO_SETTING(bool, bool, showCurrentLayerInStatusBar, ShowCurrentLayerInStatusBar, showCurrentLayerInStatusBar,
-              setShowCurrentLayerInStatusBar, true)
-VEXLO_SETTING(bool, bool, gesturesEnabled, GesturesEnabled, areGesturesEnabled, setGesturesEnabled, false)
-VEXLO_SETTING(bool, bool, autoSwatchEnabled, AutoSwatchEnabled, isAutoSwatchEnabled, setAutoSwatchEnabled, false)
-VEXLO_SETTING(bool, bool, alwaysShowCrosshair, AlwaysShowCrosshair, isAlwaysShowCrosshair, setAlwaysShowCrosshair, false)
+VEXLO_SETTING(bool, bool, showCurrentLayerInStatusBar, ShowCurrentLayerInStatusBar,
+        showCurrentLayerInStatusBar, setShowCurrentLayerInStatusBar, true)
+VEXLO_SETTING(
+        bool, bool, gesturesEnabled, GesturesEnabled, areGesturesEnabled, setGesturesEnabled, false)
+VEXLO_SETTING(bool, bool, autoSwatchEnabled, AutoSwatchEnabled, isAutoSwatchEnabled,
+        setAutoSwatchEnabled, false)
+VEXLO_SETTING(bool, bool, alwaysShowCrosshair, AlwaysShowCrosshair, isAlwaysShowCrosshair,
+        setAlwaysShowCrosshair, false)
 VEXLO_SETTING(qreal, qreal, windowOpacity, WindowOpacity, windowOpacity, setWindowOpacity, 1.0)
-VEXLO_SETTING(QColor, const QColor &, checkerColour1, CheckerColour1, checkerColour1, setCheckerColour1, QColor(0x44, 0x44, 0x44))
-VEXLO_SETTING(QColor, const QColor &, checkerColour2, CheckerColour2, checkerColour2, setCheckerColour2, QColor(0x7e, 0x7e, 0x7e))
-VEXLO_SETTING(int, int, penToolRightClickBehaviour, PenToolRightClickBehaviour, penToolRightClickBehaviour,
-              setPenToolRightClickBehaviour, int(ImageCanvas::PenToolRightClickAppliesEraser))
-VEXLO_SETTING(QString, const QString &, language, Language, language, setLanguage, QStringLiteral("en_GB"))
+VEXLO_SETTING(QColor, const QColor &, checkerColour1, CheckerColour1, checkerColour1,
+        setCheckerColour1, QColor(0x44, 0x44, 0x44))
+VEXLO_SETTING(QColor, const QColor &, checkerColour2, CheckerColour2, checkerColour2,
+        setCheckerColour2, QColor(0x7e, 0x7e, 0x7e))
+VEXLO_SETTING(int, int, penToolRightClickBehaviour, PenToolRightClickBehaviour,
+        penToolRightClickBehaviour, setPenToolRightClickBehaviour,
+        int(ImageCanvas::PenToolRightClickAppliesEraser))
+VEXLO_SETTING(QString, const QString &, language, Language, language, setLanguage,
+        QStringLiteral("en_GB"))
 
 QStringList ApplicationSettings::recentFiles() const
 {
@@ -133,7 +141,7 @@ QString ApplicationSettings::displayableFilePath(const QString &filePath) const
     return localFileOf(filePath);
 }
 
-#define VEXLO_SHORTCUT(key, Key, defaultValue) \
+#define VEXLO_SHORTCUT(key, Key, defaultValue)                                                     \
     VEXLO_SETTING(QString, const QString &, key, Key, key, set##Key, defaultValue)
 
 VEXLO_SHORTCUT(newShortcut, NewShortcut, standardShortcut(QKeySequence::New))
@@ -176,7 +184,8 @@ VEXLO_SHORTCUT(swatchUpShortcut, SwatchUpShortcut, QStringLiteral("W"))
 VEXLO_SHORTCUT(swatchDownShortcut, SwatchDownShortcut, QStringLiteral("S"))
 VEXLO_SHORTCUT(fullScreenToggleShortcut, FullScreenToggleShortcut, QStringLiteral("F11"))
 VEXLO_SHORTCUT(selectNextLayerUpShortcut, SelectNextLayerUpShortcut, QStringLiteral("Ctrl+Up"))
-VEXLO_SHORTCUT(selectNextLayerDownShortcut, SelectNextLayerDownShortcut, QStringLiteral("Ctrl+Down"))
+VEXLO_SHORTCUT(
+        selectNextLayerDownShortcut, SelectNextLayerDownShortcut, QStringLiteral("Ctrl+Down"))
 
 #undef VEXLO_SHORTCUT
 #undef VEXLO_SETTING
@@ -205,7 +214,8 @@ void ApplicationSettings::resetShortcutsToDefaults()
         if (!contains(key))
             continue;
 
-        const QMetaProperty property = meta->property(meta->indexOfProperty(key.toLatin1().constData()));
+        const QMetaProperty property = meta->property(
+                meta->indexOfProperty(key.toLatin1().constData()));
         const QVariant before = property.read(this);
         remove(key);
         if (property.read(this) != before)

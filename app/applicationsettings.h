@@ -11,60 +11,109 @@
 class ApplicationSettings : public QSettings
 {
     Q_OBJECT
-    Q_PROPERTY(bool loadLastOnStartup READ loadLastOnStartup WRITE setLoadLastOnStartup NOTIFY loadLastOnStartupChanged)
+    Q_PROPERTY(bool loadLastOnStartup READ loadLastOnStartup WRITE setLoadLastOnStartup NOTIFY
+                    loadLastOnStartupChanged)
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
     Q_PROPERTY(bool scrollZoom READ scrollZoom WRITE setScrollZoom NOTIFY scrollZoomChanged)
     Q_PROPERTY(bool fpsVisible READ isFpsVisible WRITE setFpsVisible NOTIFY fpsVisibleChanged)
-    Q_PROPERTY(bool showCurrentLayerInStatusBar READ showCurrentLayerInStatusBar WRITE setShowCurrentLayerInStatusBar NOTIFY showCurrentLayerInStatusBarChanged)
-    Q_PROPERTY(bool gesturesEnabled READ areGesturesEnabled WRITE setGesturesEnabled NOTIFY gesturesEnabledChanged)
-    Q_PROPERTY(bool autoSwatchEnabled READ isAutoSwatchEnabled WRITE setAutoSwatchEnabled NOTIFY autoSwatchEnabledChanged)
-    Q_PROPERTY(bool alwaysShowCrosshair READ isAlwaysShowCrosshair WRITE setAlwaysShowCrosshair NOTIFY alwaysShowCrosshairChanged)
-    Q_PROPERTY(qreal windowOpacity READ windowOpacity WRITE setWindowOpacity NOTIFY windowOpacityChanged)
-    Q_PROPERTY(QColor checkerColour1 READ checkerColour1 WRITE setCheckerColour1 NOTIFY checkerColour1Changed)
-    Q_PROPERTY(QColor checkerColour2 READ checkerColour2 WRITE setCheckerColour2 NOTIFY checkerColour2Changed)
-    Q_PROPERTY(int penToolRightClickBehaviour READ penToolRightClickBehaviour WRITE setPenToolRightClickBehaviour NOTIFY penToolRightClickBehaviourChanged)
+    Q_PROPERTY(bool showCurrentLayerInStatusBar READ showCurrentLayerInStatusBar WRITE
+                    setShowCurrentLayerInStatusBar NOTIFY showCurrentLayerInStatusBarChanged)
+    Q_PROPERTY(bool gesturesEnabled READ areGesturesEnabled WRITE setGesturesEnabled NOTIFY
+                    gesturesEnabledChanged)
+    Q_PROPERTY(bool autoSwatchEnabled READ isAutoSwatchEnabled WRITE setAutoSwatchEnabled NOTIFY
+                    autoSwatchEnabledChanged)
+    Q_PROPERTY(bool alwaysShowCrosshair READ isAlwaysShowCrosshair WRITE setAlwaysShowCrosshair
+                    NOTIFY alwaysShowCrosshairChanged)
+    Q_PROPERTY(qreal windowOpacity READ windowOpacity WRITE setWindowOpacity NOTIFY
+                    windowOpacityChanged)
+    Q_PROPERTY(QColor checkerColour1 READ checkerColour1 WRITE setCheckerColour1 NOTIFY
+                    checkerColour1Changed)
+    Q_PROPERTY(QColor checkerColour2 READ checkerColour2 WRITE setCheckerColour2 NOTIFY
+                    checkerColour2Changed)
+    Q_PROPERTY(int penToolRightClickBehaviour READ penToolRightClickBehaviour WRITE
+                    setPenToolRightClickBehaviour NOTIFY penToolRightClickBehaviourChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QString newShortcut READ newShortcut WRITE setNewShortcut NOTIFY newShortcutChanged)
-    Q_PROPERTY(QString openShortcut READ openShortcut WRITE setOpenShortcut NOTIFY openShortcutChanged)
-    Q_PROPERTY(QString saveShortcut READ saveShortcut WRITE setSaveShortcut NOTIFY saveShortcutChanged)
-    Q_PROPERTY(QString saveAsShortcut READ saveAsShortcut WRITE setSaveAsShortcut NOTIFY saveAsShortcutChanged)
-    Q_PROPERTY(QString exportShortcut READ exportShortcut WRITE setExportShortcut NOTIFY exportShortcutChanged)
-    Q_PROPERTY(QString closeShortcut READ closeShortcut WRITE setCloseShortcut NOTIFY closeShortcutChanged)
-    Q_PROPERTY(QString revertShortcut READ revertShortcut WRITE setRevertShortcut NOTIFY revertShortcutChanged)
-    Q_PROPERTY(QString quitShortcut READ quitShortcut WRITE setQuitShortcut NOTIFY quitShortcutChanged)
-    Q_PROPERTY(QString undoShortcut READ undoShortcut WRITE setUndoShortcut NOTIFY undoShortcutChanged)
-    Q_PROPERTY(QString redoShortcut READ redoShortcut WRITE setRedoShortcut NOTIFY redoShortcutChanged)
-    Q_PROPERTY(QString flipHorizontallyShortcut READ flipHorizontallyShortcut WRITE setFlipHorizontallyShortcut NOTIFY flipHorizontallyShortcutChanged)
-    Q_PROPERTY(QString flipVerticallyShortcut READ flipVerticallyShortcut WRITE setFlipVerticallyShortcut NOTIFY flipVerticallyShortcutChanged)
-    Q_PROPERTY(QString resizeCanvasShortcut READ resizeCanvasShortcut WRITE setResizeCanvasShortcut NOTIFY resizeCanvasShortcutChanged)
-    Q_PROPERTY(QString resizeImageShortcut READ resizeImageShortcut WRITE setResizeImageShortcut NOTIFY resizeImageShortcutChanged)
-    Q_PROPERTY(QString moveContentsShortcut READ moveContentsShortcut WRITE setMoveContentsShortcut NOTIFY moveContentsShortcutChanged)
-    Q_PROPERTY(QString gridVisibleShortcut READ gridVisibleShortcut WRITE setGridVisibleShortcut NOTIFY gridVisibleShortcutChanged)
-    Q_PROPERTY(QString rulersVisibleShortcut READ rulersVisibleShortcut WRITE setRulersVisibleShortcut NOTIFY rulersVisibleShortcutChanged)
-    Q_PROPERTY(QString guidesVisibleShortcut READ guidesVisibleShortcut WRITE setGuidesVisibleShortcut NOTIFY guidesVisibleShortcutChanged)
-    Q_PROPERTY(QString centreShortcut READ centreShortcut WRITE setCentreShortcut NOTIFY centreShortcutChanged)
-    Q_PROPERTY(QString zoomInShortcut READ zoomInShortcut WRITE setZoomInShortcut NOTIFY zoomInShortcutChanged)
-    Q_PROPERTY(QString zoomOutShortcut READ zoomOutShortcut WRITE setZoomOutShortcut NOTIFY zoomOutShortcutChanged)
-    Q_PROPERTY(QString splitScreenShortcut READ splitScreenShortcut WRITE setSplitScreenShortcut NOTIFY splitScreenShortcutChanged)
-    Q_PROPERTY(QString splitterLockedShortcut READ splitterLockedShortcut WRITE setSplitterLockedShortcut NOTIFY splitterLockedShortcutChanged)
-    Q_PROPERTY(QString animationPlaybackShortcut READ animationPlaybackShortcut WRITE setAnimationPlaybackShortcut NOTIFY animationPlaybackShortcutChanged)
-    Q_PROPERTY(QString optionsShortcut READ optionsShortcut WRITE setOptionsShortcut NOTIFY optionsShortcutChanged)
-    Q_PROPERTY(QString penToolShortcut READ penToolShortcut WRITE setPenToolShortcut NOTIFY penToolShortcutChanged)
-    Q_PROPERTY(QString eyeDropperToolShortcut READ eyeDropperToolShortcut WRITE setEyeDropperToolShortcut NOTIFY eyeDropperToolShortcutChanged)
-    Q_PROPERTY(QString eraserToolShortcut READ eraserToolShortcut WRITE setEraserToolShortcut NOTIFY eraserToolShortcutChanged)
-    Q_PROPERTY(QString fillToolShortcut READ fillToolShortcut WRITE setFillToolShortcut NOTIFY fillToolShortcutChanged)
-    Q_PROPERTY(QString selectionToolShortcut READ selectionToolShortcut WRITE setSelectionToolShortcut NOTIFY selectionToolShortcutChanged)
-    Q_PROPERTY(QString noteToolShortcut READ noteToolShortcut WRITE setNoteToolShortcut NOTIFY noteToolShortcutChanged)
-    Q_PROPERTY(QString toolModeShortcut READ toolModeShortcut WRITE setToolModeShortcut NOTIFY toolModeShortcutChanged)
-    Q_PROPERTY(QString decreaseToolSizeShortcut READ decreaseToolSizeShortcut WRITE setDecreaseToolSizeShortcut NOTIFY decreaseToolSizeShortcutChanged)
-    Q_PROPERTY(QString increaseToolSizeShortcut READ increaseToolSizeShortcut WRITE setIncreaseToolSizeShortcut NOTIFY increaseToolSizeShortcutChanged)
-    Q_PROPERTY(QString swatchLeftShortcut READ swatchLeftShortcut WRITE setSwatchLeftShortcut NOTIFY swatchLeftShortcutChanged)
-    Q_PROPERTY(QString swatchRightShortcut READ swatchRightShortcut WRITE setSwatchRightShortcut NOTIFY swatchRightShortcutChanged)
-    Q_PROPERTY(QString swatchUpShortcut READ swatchUpShortcut WRITE setSwatchUpShortcut NOTIFY swatchUpShortcutChanged)
-    Q_PROPERTY(QString swatchDownShortcut READ swatchDownShortcut WRITE setSwatchDownShortcut NOTIFY swatchDownShortcutChanged)
-    Q_PROPERTY(QString fullScreenToggleShortcut READ fullScreenToggleShortcut WRITE setFullScreenToggleShortcut NOTIFY fullScreenToggleShortcutChanged)
-    Q_PROPERTY(QString selectNextLayerUpShortcut READ selectNextLayerUpShortcut WRITE setSelectNextLayerUpShortcut NOTIFY selectNextLayerUpShortcutChanged)
-    Q_PROPERTY(QString selectNextLayerDownShortcut READ selectNextLayerDownShortcut WRITE setSelectNextLayerDownShortcut NOTIFY selectNextLayerDownShortcutChanged)
+    Q_PROPERTY(
+            QString openShortcut READ openShortcut WRITE setOpenShortcut NOTIFY openShortcutChanged)
+    Q_PROPERTY(
+            QString saveShortcut READ saveShortcut WRITE setSaveShortcut NOTIFY saveShortcutChanged)
+    Q_PROPERTY(QString saveAsShortcut READ saveAsShortcut WRITE setSaveAsShortcut NOTIFY
+                    saveAsShortcutChanged)
+    Q_PROPERTY(QString exportShortcut READ exportShortcut WRITE setExportShortcut NOTIFY
+                    exportShortcutChanged)
+    Q_PROPERTY(QString closeShortcut READ closeShortcut WRITE setCloseShortcut NOTIFY
+                    closeShortcutChanged)
+    Q_PROPERTY(QString revertShortcut READ revertShortcut WRITE setRevertShortcut NOTIFY
+                    revertShortcutChanged)
+    Q_PROPERTY(
+            QString quitShortcut READ quitShortcut WRITE setQuitShortcut NOTIFY quitShortcutChanged)
+    Q_PROPERTY(
+            QString undoShortcut READ undoShortcut WRITE setUndoShortcut NOTIFY undoShortcutChanged)
+    Q_PROPERTY(
+            QString redoShortcut READ redoShortcut WRITE setRedoShortcut NOTIFY redoShortcutChanged)
+    Q_PROPERTY(QString flipHorizontallyShortcut READ flipHorizontallyShortcut WRITE
+                    setFlipHorizontallyShortcut NOTIFY flipHorizontallyShortcutChanged)
+    Q_PROPERTY(QString flipVerticallyShortcut READ flipVerticallyShortcut WRITE
+                    setFlipVerticallyShortcut NOTIFY flipVerticallyShortcutChanged)
+    Q_PROPERTY(QString resizeCanvasShortcut READ resizeCanvasShortcut WRITE setResizeCanvasShortcut
+                    NOTIFY resizeCanvasShortcutChanged)
+    Q_PROPERTY(QString resizeImageShortcut READ resizeImageShortcut WRITE setResizeImageShortcut
+                    NOTIFY resizeImageShortcutChanged)
+    Q_PROPERTY(QString moveContentsShortcut READ moveContentsShortcut WRITE setMoveContentsShortcut
+                    NOTIFY moveContentsShortcutChanged)
+    Q_PROPERTY(QString gridVisibleShortcut READ gridVisibleShortcut WRITE setGridVisibleShortcut
+                    NOTIFY gridVisibleShortcutChanged)
+    Q_PROPERTY(QString rulersVisibleShortcut READ rulersVisibleShortcut WRITE
+                    setRulersVisibleShortcut NOTIFY rulersVisibleShortcutChanged)
+    Q_PROPERTY(QString guidesVisibleShortcut READ guidesVisibleShortcut WRITE
+                    setGuidesVisibleShortcut NOTIFY guidesVisibleShortcutChanged)
+    Q_PROPERTY(QString centreShortcut READ centreShortcut WRITE setCentreShortcut NOTIFY
+                    centreShortcutChanged)
+    Q_PROPERTY(QString zoomInShortcut READ zoomInShortcut WRITE setZoomInShortcut NOTIFY
+                    zoomInShortcutChanged)
+    Q_PROPERTY(QString zoomOutShortcut READ zoomOutShortcut WRITE setZoomOutShortcut NOTIFY
+                    zoomOutShortcutChanged)
+    Q_PROPERTY(QString splitScreenShortcut READ splitScreenShortcut WRITE setSplitScreenShortcut
+                    NOTIFY splitScreenShortcutChanged)
+    Q_PROPERTY(QString splitterLockedShortcut READ splitterLockedShortcut WRITE
+                    setSplitterLockedShortcut NOTIFY splitterLockedShortcutChanged)
+    Q_PROPERTY(QString animationPlaybackShortcut READ animationPlaybackShortcut WRITE
+                    setAnimationPlaybackShortcut NOTIFY animationPlaybackShortcutChanged)
+    Q_PROPERTY(QString optionsShortcut READ optionsShortcut WRITE setOptionsShortcut NOTIFY
+                    optionsShortcutChanged)
+    Q_PROPERTY(QString penToolShortcut READ penToolShortcut WRITE setPenToolShortcut NOTIFY
+                    penToolShortcutChanged)
+    Q_PROPERTY(QString eyeDropperToolShortcut READ eyeDropperToolShortcut WRITE
+                    setEyeDropperToolShortcut NOTIFY eyeDropperToolShortcutChanged)
+    Q_PROPERTY(QString eraserToolShortcut READ eraserToolShortcut WRITE setEraserToolShortcut NOTIFY
+                    eraserToolShortcutChanged)
+    Q_PROPERTY(QString fillToolShortcut READ fillToolShortcut WRITE setFillToolShortcut NOTIFY
+                    fillToolShortcutChanged)
+    Q_PROPERTY(QString selectionToolShortcut READ selectionToolShortcut WRITE
+                    setSelectionToolShortcut NOTIFY selectionToolShortcutChanged)
+    Q_PROPERTY(QString noteToolShortcut READ noteToolShortcut WRITE setNoteToolShortcut NOTIFY
+                    noteToolShortcutChanged)
+    Q_PROPERTY(QString toolModeShortcut READ toolModeShortcut WRITE setToolModeShortcut NOTIFY
+                    toolModeShortcutChanged)
+    Q_PROPERTY(QString decreaseToolSizeShortcut READ decreaseToolSizeShortcut WRITE
+                    setDecreaseToolSizeShortcut NOTIFY decreaseToolSizeShortcutChanged)
+    Q_PROPERTY(QString increaseToolSizeShortcut READ increaseToolSizeShortcut WRITE
+                    setIncreaseToolSizeShortcut NOTIFY increaseToolSizeShortcutChanged)
+    Q_PROPERTY(QString swatchLeftShortcut READ swatchLeftShortcut WRITE setSwatchLeftShortcut NOTIFY
+                    swatchLeftShortcutChanged)
+    Q_PROPERTY(QString swatchRightShortcut READ swatchRightShortcut WRITE setSwatchRightShortcut
+                    NOTIFY swatchRightShortcutChanged)
+    Q_PROPERTY(QString swatchUpShortcut READ swatchUpShortcut WRITE setSwatchUpShortcut NOTIFY
+                    swatchUpShortcutChanged)
+    Q_PROPERTY(QString swatchDownShortcut READ swatchDownShortcut WRITE setSwatchDownShortcut NOTIFY
+                    swatchDownShortcutChanged)
+    Q_PROPERTY(QString fullScreenToggleShortcut READ fullScreenToggleShortcut WRITE
+                    setFullScreenToggleShortcut NOTIFY fullScreenToggleShortcutChanged)
+    Q_PROPERTY(QString selectNextLayerUpShortcut READ selectNextLayerUpShortcut WRITE
+                    setSelectNextLayerUpShortcut NOTIFY selectNextLayerUpShortcutChanged)
+    Q_PROPERTY(QString selectNextLayerDownShortcut READ selectNextLayerDownShortcut WRITE
+                    setSelectNextLayerDownShortcut NOTIFY selectNextLayerDownShortcutChanged)
 
 public:
     explicit ApplicationSettings(QObject *parent = nullptr);

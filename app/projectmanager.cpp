@@ -9,8 +9,7 @@ Q_LOGGING_CATEGORY(lcProjectManager, "app.projectManager")
 
 ProjectManager::ProjectManager(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 ProjectManager::~ProjectManager()
 {
@@ -78,9 +77,11 @@ void ProjectManager::beginCreation(Project::Type projectType)
     }
 
     if (mTemporaryProject) {
-        qCDebug(lcProjectManager).nospace() << "beginning creation of " << mTemporaryProject->typeString()
-                                            << " project (" << mTemporaryProject << ")";
-        connect(mTemporaryProject, &Project::errorOccurred, this, &ProjectManager::onCreationFailed);
+        qCDebug(lcProjectManager).nospace()
+                << "beginning creation of " << mTemporaryProject->typeString() << " project ("
+                << mTemporaryProject << ")";
+        connect(mTemporaryProject, &Project::errorOccurred, this,
+                &ProjectManager::onCreationFailed);
     }
     emit temporaryProjectChanged();
 }
@@ -102,7 +103,8 @@ bool ProjectManager::completeCreation()
         Project *oldProject = mProject;
         mProject = nullptr;
         setReady(false);
-        qCDebug(lcProjectManager) << "nullified old project " << oldProject << "; about to emit projectChanged()";
+        qCDebug(lcProjectManager) << "nullified old project " << oldProject
+                                  << "; about to emit projectChanged()";
         emit projectChanged();
         delete oldProject;
     }
@@ -181,7 +183,8 @@ void ProjectManager::onCreationFailed(const QString &errorMessage)
     if (!failedProject || sender() != failedProject)
         return;
 
-    qCDebug(lcProjectManager) << "creation of" << failedProject->typeString() << "project failed;" << errorMessage;
+    qCDebug(lcProjectManager) << "creation of" << failedProject->typeString() << "project failed;"
+                              << errorMessage;
     mProjectCreationFailed = true;
 
     // This runs inside the project's own errorOccurred emission, with its operation still on the

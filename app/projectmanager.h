@@ -18,7 +18,8 @@ class ProjectManager : public QObject
     Q_OBJECT
     Q_PROPERTY(Project *project READ project NOTIFY projectChanged)
     Q_PROPERTY(Project *temporaryProject READ temporaryProject NOTIFY temporaryProjectChanged)
-    Q_PROPERTY(ApplicationSettings *applicationSettings READ applicationSettings WRITE setApplicationSettings NOTIFY applicationSettingsChanged)
+    Q_PROPERTY(ApplicationSettings *applicationSettings READ applicationSettings WRITE
+                    setApplicationSettings NOTIFY applicationSettingsChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
     QML_ELEMENT
 

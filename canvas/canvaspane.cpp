@@ -7,10 +7,9 @@
 
 Q_LOGGING_CATEGORY(lcCanvasPane, "app.canvasPane")
 
-CanvasPane::CanvasPane(QObject *parent) :
-    QObject(parent)
-{
-}
+CanvasPane::CanvasPane(QObject *parent)
+    : QObject(parent)
+{}
 
 qreal CanvasPane::size() const
 {
@@ -54,7 +53,8 @@ int CanvasPane::maxZoomLevel() const
 
 QSize CanvasPane::zoomedSize(const QSize &size) const
 {
-    return QSize(qRound(qreal(size.width()) * integerZoomLevel()), qRound(qreal(size.height()) * integerZoomLevel()));
+    return QSize(qRound(qreal(size.width()) * integerZoomLevel()),
+            qRound(qreal(size.height()) * integerZoomLevel()));
 }
 
 QPointF CanvasPane::offset() const
@@ -101,7 +101,7 @@ void CanvasPane::read(const QJsonObject &json)
     setZoomLevel(json.value(QStringLiteral("zoomLevel")).toInt());
     // The saved offset keeps its fraction, but is restored as whole pixels (towards zero).
     setOffset(QPointF(std::trunc(json.value(QStringLiteral("offsetX")).toDouble()),
-                      std::trunc(json.value(QStringLiteral("offsetY")).toDouble())));
+            std::trunc(json.value(QStringLiteral("offsetY")).toDouble())));
     mSceneCentered = json.value(QStringLiteral("sceneCentered")).toBool();
     qCDebug(lcCanvasPane) << "... read pane" << this;
 }
@@ -128,7 +128,8 @@ QDebug operator<<(QDebug debug, const CanvasPane *pane)
     QDebugStateSaver saver(debug);
     if (!pane)
         return debug.nospace() << "CanvasPane(0x0)";
-    debug.nospace() << "(CanvasPane objectName=" << pane->objectName() << " offset=" << pane->integerOffset()
-                    << " size=" << pane->size() << " zoomLevel=" << pane->zoomLevel() << ")";
+    debug.nospace() << "(CanvasPane objectName=" << pane->objectName()
+                    << " offset=" << pane->integerOffset() << " size=" << pane->size()
+                    << " zoomLevel=" << pane->zoomLevel() << ")";
     return debug;
 }

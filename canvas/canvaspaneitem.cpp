@@ -7,8 +7,8 @@
 
 #include <QPainter>
 
-CanvasPaneItem::CanvasPaneItem(QQuickItem *parent) :
-    QQuickPaintedItem(parent)
+CanvasPaneItem::CanvasPaneItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
 {
     setObjectName(QStringLiteral("CanvasPaneItem"));
     setRenderTarget(QQuickPaintedItem::FramebufferObject);
@@ -66,13 +66,14 @@ bool CanvasPaneItem::isRectVisible(const QRect &sceneRect) const
 {
     if (!mCanvas || !mPane)
         return false;
-    return sceneRect.intersects(QRect(0, 0, mCanvas->paneWidth(mPaneIndex), int(mCanvas->height())));
+    return sceneRect.intersects(
+            QRect(0, 0, mCanvas->paneWidth(mPaneIndex), int(mCanvas->height())));
 }
 
 void CanvasPaneItem::connectToCanvas()
 {
-    connect(mCanvas, &ImageCanvas::contentPaintRequested, this, &CanvasPaneItem::onContentPaintRequested,
-        Qt::UniqueConnection);
+    connect(mCanvas, &ImageCanvas::contentPaintRequested, this,
+            &CanvasPaneItem::onContentPaintRequested, Qt::UniqueConnection);
 }
 
 void CanvasPaneItem::onContentPaintRequested(int paneIndex)
@@ -110,10 +111,11 @@ void CanvasPaneItem::paint(QPainter *painter)
     // Only the image pixels that the pane can show are scaled: at high zoom on a large image the
     // rest would be scaled only to be clipped away.
     const int zoom = mPane->integerZoomLevel();
-    const QRect visibleTarget = painter->clipBoundingRect().toAlignedRect() & QRect(QPoint(0, 0), zoomedSize);
+    const QRect visibleTarget = painter->clipBoundingRect().toAlignedRect()
+            & QRect(QPoint(0, 0), zoomedSize);
     if (visibleTarget.isEmpty())
         return;
     const QRect source(QPoint(visibleTarget.left() / zoom, visibleTarget.top() / zoom),
-        QPoint(visibleTarget.right() / zoom, visibleTarget.bottom() / zoom));
+            QPoint(visibleTarget.right() / zoom, visibleTarget.bottom() / zoom));
     painter->drawImage(QRect(source.topLeft() * zoom, source.size() * zoom), image, source);
 }

@@ -1,12 +1,12 @@
 #ifndef CANVASPANEITEM_H
 #define CANVASPANEITEM_H
 
+#include "canvaspane.h"
+#include "imagecanvas.h"
+
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
-
-#include "canvaspane.h"
-#include "imagecanvas.h"
 
 // Paints one pane of a canvas: the checker background under the image and the canvas's content
 // image, scaled by the pane's whole-number zoom and shifted by its whole-pixel offset. It

@@ -6,8 +6,8 @@
 #include "fillcolourprovider.h"
 #include "fills.h"
 #include "imageproject.h"
-#include "probabilityswatch.h"
 #include "imageutils.h"
+#include "probabilityswatch.h"
 #include "project.h"
 
 #include <QCursor>
@@ -67,9 +67,9 @@ QString toString(const T &value)
 
 } // namespace
 
-ImageCanvas::ImageCanvas(QQuickItem *parent) :
-    QQuickItem(parent),
-    mCurrentPane(&mFirstPane)
+ImageCanvas::ImageCanvas(QQuickItem *parent)
+    : QQuickItem(parent)
+    , mCurrentPane(&mFirstPane)
 {
     setEnabled(false);
     setFlag(QQuickItem::ItemIsFocusScope);
@@ -94,7 +94,8 @@ ImageCanvas::ImageCanvas(QQuickItem *parent) :
 
     for (CanvasPane *pane : {&mFirstPane, &mSecondPane}) {
         connect(pane, &CanvasPane::zoomLevelChanged, this, &ImageCanvas::onZoomLevelChanged);
-        connect(pane, &CanvasPane::integerOffsetChanged, this, &ImageCanvas::onPaneIntegerOffsetChanged);
+        connect(pane, &CanvasPane::integerOffsetChanged, this,
+                &ImageCanvas::onPaneIntegerOffsetChanged);
         connect(pane, &CanvasPane::sizeChanged, this, &ImageCanvas::onPaneSizeChanged);
     }
     connect(&mSplitter, &Splitter::positionChanged, this, &ImageCanvas::onSplitterPositionChanged);
@@ -153,7 +154,8 @@ void ImageCanvas::setProject(Project *project)
 
 void ImageCanvas::connectSignals()
 {
-    qCDebug(lcImageCanvas) << "connecting signals for" << this << "as we have a new project" << mProject;
+    qCDebug(lcImageCanvas) << "connecting signals for" << this << "as we have a new project"
+                           << mProject;
 
     connect(mProject, &Project::loadedChanged, this, &ImageCanvas::onLoadedChanged);
     connect(mProject, &Project::projectCreated, this, &ImageCanvas::requestContentPaint);
@@ -162,8 +164,8 @@ void ImageCanvas::connectSignals()
     connect(mProject, &Project::contentsModified, this, &ImageCanvas::requestContentPaint);
 
     if (window()) {
-        mWindowConnection = connect(window(), &QQuickWindow::activeFocusItemChanged,
-            this, &ImageCanvas::updateWindowCursorShape);
+        mWindowConnection = connect(window(), &QQuickWindow::activeFocusItemChanged, this,
+                &ImageCanvas::updateWindowCursorShape);
     }
 }
 
@@ -187,7 +189,8 @@ bool ImageCanvas::hasLoadedProject() const
 
 void ImageCanvas::onLoadedChanged()
 {
-    qCDebug(lcImageCanvas) << "onLoadedChanged - mProject->hasLoaded():" << (mProject->hasLoaded() ? "true" : "false");
+    qCDebug(lcImageCanvas) << "onLoadedChanged - mProject->hasLoaded():"
+                           << (mProject->hasLoaded() ? "true" : "false");
     if (mProject->hasLoaded())
         recentreCentredPanes();
     updateWindowCursorShape();
@@ -560,7 +563,7 @@ void ImageCanvas::applyZoom(qreal zoomLevel, const QPoint &origin)
 
     const QPoint relative = eventPosRelativeToCurrentPane(origin);
     const QPointF distance = QPointF(relative - mCurrentPane->integerOffset())
-        * (mCurrentPane->integerZoomLevel() / oldZoom);
+            * (mCurrentPane->integerZoomLevel() / oldZoom);
     mCurrentPane->setIntegerOffset(relative - roundedPoint(distance));
 }
 
@@ -835,13 +838,15 @@ void ImageCanvas::updateCursorPos(const QPoint &itemPos)
 
     const QPoint scenePos(mCursorSceneX, mCursorSceneY);
     const QRect projectRect(0, 0, mProject->widthInPixels(), mProject->heightInPixels());
-    if (projectRect.contains(scenePos) && !mContentImage.isNull() && mContentImage.rect().contains(scenePos))
+    if (projectRect.contains(scenePos) && !mContentImage.isNull()
+            && mContentImage.rect().contains(scenePos))
         setCursorPixelColour(mContentImage.pixelColor(scenePos));
     else
         setCursorPixelColour(Qt::black);
 
-    qCDebug(lcImageCanvasCursorPos) << "mCursorX" << mCursorX << "mCursorY" << mCursorY
-                                    << "mCursorSceneX" << mCursorSceneX << "mCursorSceneY" << mCursorSceneY;
+    qCDebug(lcImageCanvasCursorPos)
+            << "mCursorX" << mCursorX << "mCursorY" << mCursorY << "mCursorSceneX" << mCursorSceneX
+            << "mCursorSceneY" << mCursorSceneY;
 }
 
 bool ImageCanvas::isPanning() const
@@ -866,19 +871,23 @@ void ImageCanvas::updateWindowCursorShape()
         shape = Qt::BlankCursor;
     } else if (isPanning()) {
         shape = mMouseButtonPressed == Qt::LeftButton || mMouseButtonPressed == Qt::MiddleButton
-            ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+                ? Qt::ClosedHandCursor
+                : Qt::OpenHandCursor;
     } else if (splitterHovered) {
         shape = Qt::SplitHCursor;
     } else if (toolsForbidden && nothingOverUs) {
         shape = Qt::ForbiddenCursor;
     }
 
-    qCDebug(lcImageCanvasCursorShape).nospace() << "Updating window cursor shape for " << objectName()
-        << "\n    hasLoaded=" << mProject->hasLoaded() << "\n    hasActiveFocus=" << hasActiveFocus()
-        << "\n    containsMouse=" << mContainsMouse << "\n    hasBlankCursor=" << mHasBlankCursor
-        << " (nothingOverUs=" << nothingOverUs << " !isPanning()=" << !isPanning()
-        << " !splitterHovered=" << !splitterHovered << " !toolsForbidden=" << !toolsForbidden << ")"
-        << "\n    cursor shape=" << toString(shape);
+    qCDebug(lcImageCanvasCursorShape).nospace()
+            << "Updating window cursor shape for " << objectName()
+            << "\n    hasLoaded=" << mProject->hasLoaded()
+            << "\n    hasActiveFocus=" << hasActiveFocus()
+            << "\n    containsMouse=" << mContainsMouse
+            << "\n    hasBlankCursor=" << mHasBlankCursor << " (nothingOverUs=" << nothingOverUs
+            << " !isPanning()=" << !isPanning() << " !splitterHovered=" << !splitterHovered
+            << " !toolsForbidden=" << !toolsForbidden << ")"
+            << "\n    cursor shape=" << toString(shape);
 
     setCursor(shape);
 }
@@ -903,9 +912,7 @@ void ImageCanvas::setTool(const Tool &tool)
     emit toolChanged();
 }
 
-void ImageCanvas::toolChange()
-{
-}
+void ImageCanvas::toolChange() {}
 
 ImageCanvas::Tool ImageCanvas::lastFillToolUsed() const
 {
@@ -1068,7 +1075,8 @@ ImageCanvas::Tool ImageCanvas::penRightClickTool() const
 
 QColor ImageCanvas::penColour() const
 {
-    return effectivePressedMouseButton() == Qt::RightButton ? mPenBackgroundColour : mPenForegroundColour;
+    return effectivePressedMouseButton() == Qt::RightButton ? mPenBackgroundColour
+                                                            : mPenForegroundColour;
 }
 
 bool ImageCanvas::areToolsForbidden() const
@@ -1092,10 +1100,12 @@ void ImageCanvas::setToolsForbiddenReason(const QString &reason)
 
 void ImageCanvas::updateToolsForbidden()
 {
-    static const QString indexedReason = tr("Image cannot be edited because its format is indexed 8-bit, "
-                                            "which does not support modification.");
+    static const QString indexedReason = tr(
+            "Image cannot be edited because its format is indexed 8-bit, "
+            "which does not support modification.");
     const QImage *image = currentProjectImage();
-    setToolsForbiddenReason(image && image->format() == QImage::Format_Indexed8 ? indexedReason : QString());
+    setToolsForbiddenReason(
+            image && image->format() == QImage::Format_Indexed8 ? indexedReason : QString());
 }
 
 bool ImageCanvas::supportsSelectionTool() const
@@ -1106,7 +1116,7 @@ bool ImageCanvas::supportsSelectionTool() const
 void ImageCanvas::setPenColourThroughEyedropper(const QColor &colour)
 {
     if (effectivePressedMouseButton() == Qt::RightButton
-        && mPenToolRightClickBehaviour != PenToolRightClickAppliesEyeDropper) {
+            && mPenToolRightClickBehaviour != PenToolRightClickAppliesEyeDropper) {
         setPenBackgroundColour(colour);
     } else {
         setPenForegroundColour(colour);
@@ -1151,8 +1161,9 @@ void ImageCanvas::applyPixelLineStroke(const QString &macroText, QPainter::Compo
 
     // Opening a macro while the stroke's macro is open does nothing, so the whole drag is one step.
     mProject->beginMacro(macroText);
-    mProject->addChange(new ApplyPixelLineCommand(this, mProject->currentLayerIndex(), *image,
-        linePoint1(), linePoint2(), mPressScenePositionF, mLastPixelPenPressScenePositionF, mode));
+    mProject->addChange(
+            new ApplyPixelLineCommand(this, mProject->currentLayerIndex(), *image, linePoint1(),
+                    linePoint2(), mPressScenePositionF, mLastPixelPenPressScenePositionF, mode));
 }
 
 void ImageCanvas::applyEyeDropper()
@@ -1167,8 +1178,9 @@ void ImageCanvas::applyEyeDropper()
 void ImageCanvas::applyFillTool(bool textured)
 {
     if (textured && mTexturedFillParameters.type() == TexturedFillParameters::SwatchFillType
-        && !mTexturedFillParameters.swatch()->hasNonZeroProbabilitySum()) {
-        error(tr("Cannot use textured swatch fill without swatch colours or at least one non-zero swatch colour "
+            && !mTexturedFillParameters.swatch()->hasNonZeroProbabilitySum()) {
+        error(tr("Cannot use textured swatch fill without swatch colours or at least one non-zero "
+                 "swatch colour "
                  "probability"));
         return;
     }
@@ -1177,10 +1189,12 @@ void ImageCanvas::applyFillTool(bool textured)
     QString macroText;
     if (mShiftPressed) {
         filledImage = textured ? greedyTexturedFillPixels() : greedyFillPixels();
-        macroText = textured ? QStringLiteral("GreedyPixelTexturedFillTool") : QStringLiteral("GreedyPixelFillTool");
+        macroText = textured ? QStringLiteral("GreedyPixelTexturedFillTool")
+                             : QStringLiteral("GreedyPixelFillTool");
     } else {
         filledImage = textured ? texturedFillPixels() : fillPixels();
-        macroText = textured ? QStringLiteral("PixelTexturedFillTool") : QStringLiteral("PixelFillTool");
+        macroText = textured ? QStringLiteral("PixelTexturedFillTool")
+                             : QStringLiteral("PixelFillTool");
     }
     // A refused fill would be an undo step that changes nothing.
     if (filledImage.isNull())
@@ -1190,9 +1204,11 @@ void ImageCanvas::applyFillTool(bool textured)
     const QImage previousImage = *currentProjectImage();
     mProject->beginMacro(macroText);
     if (mShiftPressed)
-        mProject->addChange(new ApplyGreedyPixelFillCommand(this, layerIndex, previousImage, filledImage));
+        mProject->addChange(
+                new ApplyGreedyPixelFillCommand(this, layerIndex, previousImage, filledImage));
     else
-        mProject->addChange(new ApplyPixelFillCommand(this, layerIndex, previousImage, filledImage));
+        mProject->addChange(
+                new ApplyPixelFillCommand(this, layerIndex, previousImage, filledImage));
     mProject->endMacro();
 }
 
@@ -1207,14 +1223,16 @@ QImage ImageCanvas::fillAtCursor(const PixelFill &fill) const
 
 QImage ImageCanvas::fillPixels() const
 {
-    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target, const QColor &replacement) {
+    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target,
+                                const QColor &replacement) {
         return imagePixelFloodFill(image, startPos, target, replacement, FillColourProvider());
     });
 }
 
 QImage ImageCanvas::greedyFillPixels() const
 {
-    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target, const QColor &replacement) {
+    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target,
+                                const QColor &replacement) {
         return imageGreedyPixelFill(image, startPos, target, replacement, FillColourProvider());
     });
 }
@@ -1222,7 +1240,7 @@ QImage ImageCanvas::greedyFillPixels() const
 QImage ImageCanvas::texturedFillPixels() const
 {
     return fillAtCursor([this](const QImage *image, const QPoint &startPos, const QColor &target,
-                            const QColor &replacement) {
+                                const QColor &replacement) {
         return texturedFill(image, startPos, target, replacement, mTexturedFillParameters);
     });
 }
@@ -1230,7 +1248,7 @@ QImage ImageCanvas::texturedFillPixels() const
 QImage ImageCanvas::greedyTexturedFillPixels() const
 {
     return fillAtCursor([this](const QImage *image, const QPoint &startPos, const QColor &target,
-                            const QColor &replacement) {
+                                const QColor &replacement) {
         return greedyTexturedFill(image, startPos, target, replacement, mTexturedFillParameters);
     });
 }
@@ -1253,7 +1271,7 @@ bool ImageCanvas::isWithinImage(const QPoint &scenePos) const
 bool ImageCanvas::isCursorWithinProjectBounds() const
 {
     return QRect(0, 0, mProject->widthInPixels(), mProject->heightInPixels())
-        .contains(QPoint(mCursorSceneX, mCursorSceneY));
+            .contains(QPoint(mCursorSceneX, mCursorSceneY));
 }
 
 // Line mode
@@ -1281,7 +1299,8 @@ int ImageCanvas::lineLength() const
 {
     if (!isLineVisible())
         return 0;
-    const QPointF delta = QPointF(mCursorSceneX, mCursorSceneY) - QPointF(roundedPoint(mLastPixelPenPressScenePositionF));
+    const QPointF delta = QPointF(mCursorSceneX, mCursorSceneY)
+            - QPointF(roundedPoint(mLastPixelPenPressScenePositionF));
     return int(std::hypot(delta.x(), delta.y()));
 }
 
@@ -1289,7 +1308,8 @@ qreal ImageCanvas::lineAngle() const
 {
     if (!isLineVisible())
         return 0;
-    const QPointF delta = QPointF(mCursorSceneX, mCursorSceneY) - QPointF(roundedPoint(mLastPixelPenPressScenePositionF));
+    const QPointF delta = QPointF(mCursorSceneX, mCursorSceneY)
+            - QPointF(roundedPoint(mLastPixelPenPressScenePositionF));
     // y grows down the screen, so a segment pointing up has a positive angle.
     qreal degrees = qRadiansToDegrees(std::atan2(-delta.y(), delta.x()));
     if (degrees < 0)
@@ -1314,7 +1334,8 @@ QRect ImageCanvas::normalisedLineRect(const QPointF &point1, const QPointF &poin
     return rect.adjusted(-margin, -margin, margin, margin);
 }
 
-void ImageCanvas::drawLine(QPainter *painter, QPointF point1, QPointF point2, QPainter::CompositionMode mode) const
+void ImageCanvas::drawLine(
+        QPainter *painter, QPointF point1, QPointF point2, QPainter::CompositionMode mode) const
 {
     painter->save();
 
@@ -1328,8 +1349,10 @@ void ImageCanvas::drawLine(QPainter *painter, QPointF point1, QPointF point2, QP
     }
     painter->setPen(pen);
 
-    point1 = QPointF(snappedToPixelGrid(point1.x(), mToolSize), snappedToPixelGrid(point1.y(), mToolSize));
-    point2 = QPointF(snappedToPixelGrid(point2.x(), mToolSize), snappedToPixelGrid(point2.y(), mToolSize));
+    point1 = QPointF(
+            snappedToPixelGrid(point1.x(), mToolSize), snappedToPixelGrid(point1.y(), mToolSize));
+    point2 = QPointF(
+            snappedToPixelGrid(point2.x(), mToolSize), snappedToPixelGrid(point2.y(), mToolSize));
 
     painter->setCompositionMode(mode);
     if (point1 == point2)
@@ -1370,7 +1393,8 @@ int ImageCanvas::currentLayerIndex() const
     return -1;
 }
 
-void ImageCanvas::applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease)
+void ImageCanvas::applyPixelPenTool(
+        int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease)
 {
     imageForLayerAt(layerIndex)->setPixelColor(scenePos, colour);
     if (markAsLastRelease)
@@ -1379,7 +1403,7 @@ void ImageCanvas::applyPixelPenTool(int layerIndex, const QPoint &scenePos, cons
 }
 
 void ImageCanvas::applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-    const QPointF &lastPixelPenPressScenePositionF)
+        const QPointF &lastPixelPenPressScenePositionF)
 {
     mLastPixelPenPressScenePositionF = lastPixelPenPressScenePositionF;
     {
@@ -1450,9 +1474,11 @@ void ImageCanvas::mousePressEvent(QMouseEvent *event)
 
     setContainsMouse(true);
 
-    qCDebug(lcImageCanvasEvents) << "mousePressEvent -" << event << "mPressPosition:" << mPressPosition
+    qCDebug(lcImageCanvasEvents) << "mousePressEvent -" << event
+                                 << "mPressPosition:" << mPressPosition
                                  << "mPressScenePosition:" << mPressScenePosition
-                                 << "mCursorSceneFX:" << mCursorSceneFX << "mCursorSceneFY:" << mCursorSceneFY;
+                                 << "mCursorSceneFX:" << mCursorSceneFX
+                                 << "mCursorSceneFY:" << mCursorSceneFY;
 
     if (isPanning()) {
         updateWindowCursorShape();
@@ -1506,8 +1532,9 @@ void ImageCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void ImageCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    qCDebug(lcImageCanvasEvents) << "mouseReleaseEvent -" << event << "mCursorX:" << mCursorX << "mCursorY:" << mCursorY
-                                 << "mCursorSceneFX:" << mCursorSceneFX << "mCursorSceneFY:" << mCursorSceneFY;
+    qCDebug(lcImageCanvasEvents) << "mouseReleaseEvent -" << event << "mCursorX:" << mCursorX
+                                 << "mCursorY:" << mCursorY << "mCursorSceneFX:" << mCursorSceneFX
+                                 << "mCursorSceneFY:" << mCursorSceneFY;
     QQuickItem::mouseReleaseEvent(event);
     updateCursorPos(event->position().toPoint());
 
@@ -1619,12 +1646,14 @@ void ImageCanvas::keyReleaseEvent(QKeyEvent *event)
         return;
     }
 
-    if (mAltPressed && (event->key() == Qt::Key_Alt || event->modifiers().testFlag(Qt::AltModifier))) {
+    if (mAltPressed
+            && (event->key() == Qt::Key_Alt || event->modifiers().testFlag(Qt::AltModifier))) {
         restoreToolBeforeAltPressed();
         return;
     }
 
-    if (mShiftPressed && (event->key() == Qt::Key_Shift || event->modifiers().testFlag(Qt::ShiftModifier)))
+    if (mShiftPressed
+            && (event->key() == Qt::Key_Shift || event->modifiers().testFlag(Qt::ShiftModifier)))
         setShiftPressed(false);
 }
 
@@ -1685,7 +1714,8 @@ bool ImageCanvas::event(QEvent *event)
 
     auto *gesture = static_cast<QNativeGestureEvent *>(event);
     const Qt::NativeGestureType type = gesture->gestureType();
-    if (type != Qt::BeginNativeGesture && type != Qt::EndNativeGesture && type != Qt::ZoomNativeGesture)
+    if (type != Qt::BeginNativeGesture && type != Qt::EndNativeGesture
+            && type != Qt::ZoomNativeGesture)
         return QQuickItem::event(event);
 
     const qreal value = gesture->value();
@@ -1695,7 +1725,8 @@ bool ImageCanvas::event(QEvent *event)
     mCurrentPane->setSceneCentered(false);
     const qreal zoom = mCurrentPane->zoomLevel();
     const qreal maxZoom = mCurrentPane->maxZoomLevel();
-    const qreal factor = qMax(3.0, QEasingCurve(QEasingCurve::OutQuart).valueForProgress(zoom / maxZoom) * 10);
+    const qreal factor = qMax(
+            3.0, QEasingCurve(QEasingCurve::OutQuart).valueForProgress(zoom / maxZoom) * 10);
     applyZoom(zoom + factor * value, gesture->position().toPoint());
     return true;
 }

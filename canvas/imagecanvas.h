@@ -41,17 +41,24 @@ class ImageCanvas : public QQuickItem, public PixelCanvas
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Project *project READ project WRITE setProject NOTIFY projectChanged)
-    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour NOTIFY backgroundColourChanged)
+    Q_PROPERTY(QColor backgroundColour READ backgroundColour WRITE setBackgroundColour NOTIFY
+                    backgroundColourChanged)
     Q_PROPERTY(QColor gridColour READ gridColour WRITE setGridColour NOTIFY gridColourChanged)
-    Q_PROPERTY(bool animationMarkersVisible READ areAnimationMarkersVisible WRITE setAnimationMarkersVisible NOTIFY animationMarkersVisibleChanged)
-    Q_PROPERTY(int highlightedAnimationFrameIndex READ highlightedAnimationFrameIndex WRITE setHighlightedAnimationFrameIndex NOTIFY highlightedAnimationFrameIndexChanged)
+    Q_PROPERTY(bool animationMarkersVisible READ areAnimationMarkersVisible WRITE
+                    setAnimationMarkersVisible NOTIFY animationMarkersVisibleChanged)
+    Q_PROPERTY(int highlightedAnimationFrameIndex READ highlightedAnimationFrameIndex WRITE
+                    setHighlightedAnimationFrameIndex NOTIFY highlightedAnimationFrameIndexChanged)
     Q_PROPERTY(QColor splitColour READ splitColour WRITE setSplitColour NOTIFY splitColourChanged)
-    Q_PROPERTY(QColor checkerColour1 READ checkerColour1 WRITE setCheckerColour1 NOTIFY checkerColour1Changed)
-    Q_PROPERTY(QColor checkerColour2 READ checkerColour2 WRITE setCheckerColour2 NOTIFY checkerColour2Changed)
+    Q_PROPERTY(QColor checkerColour1 READ checkerColour1 WRITE setCheckerColour1 NOTIFY
+                    checkerColour1Changed)
+    Q_PROPERTY(QColor checkerColour2 READ checkerColour2 WRITE setCheckerColour2 NOTIFY
+                    checkerColour2Changed)
     Q_PROPERTY(bool splitScreen READ isSplitScreen WRITE setSplitScreen NOTIFY splitScreenChanged)
     Q_PROPERTY(bool scrollZoom READ scrollZoom WRITE setScrollZoom NOTIFY scrollZoomChanged)
-    Q_PROPERTY(bool gesturesEnabled READ areGesturesEnabled WRITE setGesturesEnabled NOTIFY gesturesEnabledChanged)
-    Q_PROPERTY(PenToolRightClickBehaviour penToolRightClickBehaviour READ penToolRightClickBehaviour WRITE setPenToolRightClickBehaviour NOTIFY penToolRightClickBehaviourChanged)
+    Q_PROPERTY(bool gesturesEnabled READ areGesturesEnabled WRITE setGesturesEnabled NOTIFY
+                    gesturesEnabledChanged)
+    Q_PROPERTY(PenToolRightClickBehaviour penToolRightClickBehaviour READ penToolRightClickBehaviour
+                    WRITE setPenToolRightClickBehaviour NOTIFY penToolRightClickBehaviourChanged)
     Q_PROPERTY(Splitter *splitter READ splitter CONSTANT)
     Q_PROPERTY(CanvasPane *firstPane READ firstPane CONSTANT)
     Q_PROPERTY(CanvasPane *secondPane READ secondPane CONSTANT)
@@ -61,19 +68,25 @@ class ImageCanvas : public QQuickItem, public PixelCanvas
     Q_PROPERTY(int cursorSceneX READ cursorSceneX NOTIFY cursorSceneXChanged)
     Q_PROPERTY(int cursorSceneY READ cursorSceneY NOTIFY cursorSceneYChanged)
     Q_PROPERTY(QColor cursorPixelColour READ cursorPixelColour NOTIFY cursorPixelColourChanged)
-    Q_PROPERTY(QColor invertedCursorPixelColour READ invertedCursorPixelColour NOTIFY cursorPixelColourChanged)
+    Q_PROPERTY(QColor invertedCursorPixelColour READ invertedCursorPixelColour NOTIFY
+                    cursorPixelColourChanged)
     Q_PROPERTY(bool containsMouse READ containsMouse NOTIFY containsMouseChanged)
-    Q_PROPERTY(Qt::MouseButton mouseButtonPressed READ mouseButtonPressed NOTIFY mouseButtonPressedChanged)
+    Q_PROPERTY(Qt::MouseButton mouseButtonPressed READ mouseButtonPressed NOTIFY
+                    mouseButtonPressedChanged)
     Q_PROPERTY(Tool tool READ tool WRITE setTool NOTIFY toolChanged)
     Q_PROPERTY(Tool lastFillToolUsed READ lastFillToolUsed NOTIFY lastFillToolUsedChanged)
     Q_PROPERTY(int toolSize READ toolSize WRITE setToolSize NOTIFY toolSizeChanged)
     Q_PROPERTY(int maxToolSize READ maxToolSize CONSTANT)
     Q_PROPERTY(bool toolsForbidden READ areToolsForbidden NOTIFY toolsForbiddenChanged FINAL)
-    Q_PROPERTY(QString toolsForbiddenReason READ toolsForbiddenReason NOTIFY toolsForbiddenChanged FINAL)
+    Q_PROPERTY(QString toolsForbiddenReason READ toolsForbiddenReason NOTIFY toolsForbiddenChanged
+                    FINAL)
     Q_PROPERTY(ToolShape toolShape READ toolShape WRITE setToolShape NOTIFY toolShapeChanged)
-    Q_PROPERTY(QColor penForegroundColour READ penForegroundColour WRITE setPenForegroundColour NOTIFY penForegroundColourChanged)
-    Q_PROPERTY(QColor penBackgroundColour READ penBackgroundColour WRITE setPenBackgroundColour NOTIFY penBackgroundColourChanged)
-    Q_PROPERTY(TexturedFillParameters *texturedFillParameters READ texturedFillParameters CONSTANT FINAL)
+    Q_PROPERTY(QColor penForegroundColour READ penForegroundColour WRITE setPenForegroundColour
+                    NOTIFY penForegroundColourChanged)
+    Q_PROPERTY(QColor penBackgroundColour READ penBackgroundColour WRITE setPenBackgroundColour
+                    NOTIFY penBackgroundColourChanged)
+    Q_PROPERTY(TexturedFillParameters *texturedFillParameters READ texturedFillParameters CONSTANT
+                    FINAL)
     Q_PROPERTY(bool hasBlankCursor READ hasBlankCursor NOTIFY hasBlankCursorChanged)
     Q_PROPERTY(bool altPressed READ isAltPressed NOTIFY altPressedChanged)
     Q_PROPERTY(bool lineVisible READ isLineVisible NOTIFY lineVisibleChanged)
@@ -253,11 +266,13 @@ public:
 
     // What the pixel commands call back.
     QRect normalisedLineRect(const QPointF &point1, const QPointF &point2) const override;
-    void drawLine(QPainter *painter, QPointF point1, QPointF point2, QPainter::CompositionMode mode) const override;
+    void drawLine(QPainter *painter, QPointF point1, QPointF point2,
+            QPainter::CompositionMode mode) const override;
     QList<SubImage> subImagesInBounds(const QRect &sceneRect) const override;
-    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease) override;
+    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour,
+            bool markAsLastRelease) override;
     void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-        const QPointF &lastPixelPenPressScenePositionF) override;
+            const QPointF &lastPixelPenPressScenePositionF) override;
     void replaceImage(int layerIndex, const QImage &image) override;
 
     virtual QImage *currentProjectImage();
@@ -434,8 +449,8 @@ private:
     void applyEyeDropper();
     void applyFillTool(bool textured);
     // One of the fills, given the image, the start, the target and the replacement colour.
-    using PixelFill = std::function<QImage(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-        const QColor &replacementColour)>;
+    using PixelFill = std::function<QImage(const QImage *image, const QPoint &startPos,
+            const QColor &targetColour, const QColor &replacementColour)>;
     QImage fillAtCursor(const PixelFill &fill) const;
     void requestNoteCreation();
     void endPressState();

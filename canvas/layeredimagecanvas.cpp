@@ -5,8 +5,8 @@
 
 #include <QPainter>
 
-LayeredImageCanvas::LayeredImageCanvas(QQuickItem *parent) :
-    ImageCanvas(parent)
+LayeredImageCanvas::LayeredImageCanvas(QQuickItem *parent)
+    : ImageCanvas(parent)
 {
     qCDebug(lcImageCanvasLifecycle) << "constructing LayeredImageCanvas" << this;
 }
@@ -47,17 +47,18 @@ void LayeredImageCanvas::updateToolsForbidden()
     setToolsForbiddenReason(layer && !layer->isVisible() ? hiddenReason : QString());
 }
 
-void LayeredImageCanvas::applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour,
-    bool markAsLastRelease)
+void LayeredImageCanvas::applyPixelPenTool(
+        int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease)
 {
     ImageCanvas::applyPixelPenTool(layerIndex, scenePos, colour, markAsLastRelease);
     markCurrentLayerChanged(layerIndex, QRect(scenePos, QSize(1, 1)));
 }
 
-void LayeredImageCanvas::applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-    const QPointF &lastPixelPenPressScenePositionF)
+void LayeredImageCanvas::applyPixelLineTool(int layerIndex, const QImage &lineImage,
+        const QRect &lineRect, const QPointF &lastPixelPenPressScenePositionF)
 {
-    ImageCanvas::applyPixelLineTool(layerIndex, lineImage, lineRect, lastPixelPenPressScenePositionF);
+    ImageCanvas::applyPixelLineTool(
+            layerIndex, lineImage, lineRect, lastPixelPenPressScenePositionF);
     markCurrentLayerChanged(layerIndex, lineRect);
 }
 
@@ -86,7 +87,8 @@ void LayeredImageCanvas::updateContentCache()
     const QRect bounds(QPoint(0, 0), mLayeredImageProject->size());
 
     bool onlyStrokesChanged = !mContentCache.isNull() && mContentCache.size() == bounds.size()
-        && states.size() == mContentCacheStates.size() && currentIndex >= 0 && currentIndex < states.size();
+            && states.size() == mContentCacheStates.size() && currentIndex >= 0
+            && currentIndex < states.size();
     for (qsizetype i = 0; onlyStrokesChanged && i < states.size(); ++i) {
         LayerState cached = mContentCacheStates.at(i);
         if (i == currentIndex && states.at(i).imageKey == mCurrentLayerKeyAfterChange)
@@ -105,7 +107,8 @@ void LayeredImageCanvas::updateContentCache()
         for (const QRect &rect : mCurrentLayerChangedArea) {
             const QRect area = rect & bounds;
             if (!area.isEmpty())
-                painter.drawImage(area.topLeft(), mLayeredImageProject->flattenedArea(area, 0, states.size() - 1));
+                painter.drawImage(area.topLeft(),
+                        mLayeredImageProject->flattenedArea(area, 0, states.size() - 1));
         }
         mCurrentLayerChangedArea = QRegion();
         mContentCacheStates = states;
@@ -131,15 +134,15 @@ QImage LayeredImageCanvas::getContentImage()
     if (area.isEmpty())
         return mContentCache;
     const int currentIndex = currentLayerIndex();
-    const QImage preview = mLayeredImageProject->flattenedArea(area, 0, mLayeredImageProject->layerCount() - 1,
-        [this, currentIndex](int layerIndex) {
-            if (layerIndex != currentIndex)
-                return QImage();
-            QImage image = *mLayeredImageProject->layerAt(layerIndex)->image();
-            QPainter painter(&image);
-            drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
-            return image;
-        });
+    const QImage preview = mLayeredImageProject->flattenedArea(
+            area, 0, mLayeredImageProject->layerCount() - 1, [this, currentIndex](int layerIndex) {
+                if (layerIndex != currentIndex)
+                    return QImage();
+                QImage image = *mLayeredImageProject->layerAt(layerIndex)->image();
+                QPainter painter(&image);
+                drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
+                return image;
+            });
     QImage content = mContentCache.copy();
     QPainter painter(&content);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -155,15 +158,20 @@ void LayeredImageCanvas::connectSignals()
     if (!mLayeredImageProject)
         return;
 
-    connect(mLayeredImageProject, &LayeredImageProject::postLayerAdded, this, &LayeredImageCanvas::onPostLayerAdded);
-    connect(mLayeredImageProject, &LayeredImageProject::preLayerRemoved, this, &LayeredImageCanvas::onPreLayerRemoved);
-    connect(mLayeredImageProject, &LayeredImageProject::postLayerRemoved, this, &LayeredImageCanvas::onPostLayerRemoved);
-    connect(mLayeredImageProject, &LayeredImageProject::postLayerMoved, this, &LayeredImageCanvas::onPostLayerMoved);
-    connect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged,
-        this, &LayeredImageCanvas::onPostLayerImageChanged);
-    connect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged,
-        this, &LayeredImageCanvas::onPostCurrentLayerChanged);
-    connect(mLayeredImageProject, &LayeredImageProject::contentsMoved, this, &LayeredImageCanvas::requestContentPaint);
+    connect(mLayeredImageProject, &LayeredImageProject::postLayerAdded, this,
+            &LayeredImageCanvas::onPostLayerAdded);
+    connect(mLayeredImageProject, &LayeredImageProject::preLayerRemoved, this,
+            &LayeredImageCanvas::onPreLayerRemoved);
+    connect(mLayeredImageProject, &LayeredImageProject::postLayerRemoved, this,
+            &LayeredImageCanvas::onPostLayerRemoved);
+    connect(mLayeredImageProject, &LayeredImageProject::postLayerMoved, this,
+            &LayeredImageCanvas::onPostLayerMoved);
+    connect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged, this,
+            &LayeredImageCanvas::onPostLayerImageChanged);
+    connect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged, this,
+            &LayeredImageCanvas::onPostCurrentLayerChanged);
+    connect(mLayeredImageProject, &LayeredImageProject::contentsMoved, this,
+            &LayeredImageCanvas::requestContentPaint);
 
     for (int index = 0; index < mLayeredImageProject->layerCount(); ++index)
         onPostLayerAdded(index);
@@ -174,20 +182,20 @@ void LayeredImageCanvas::disconnectSignals()
     ImageCanvas::disconnectSignals();
 
     if (mLayeredImageProject) {
-        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerAdded,
-            this, &LayeredImageCanvas::onPostLayerAdded);
-        disconnect(mLayeredImageProject, &LayeredImageProject::preLayerRemoved,
-            this, &LayeredImageCanvas::onPreLayerRemoved);
-        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerRemoved,
-            this, &LayeredImageCanvas::onPostLayerRemoved);
-        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerMoved,
-            this, &LayeredImageCanvas::onPostLayerMoved);
-        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged,
-            this, &LayeredImageCanvas::onPostLayerImageChanged);
-        disconnect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged,
-            this, &LayeredImageCanvas::onPostCurrentLayerChanged);
-        disconnect(mLayeredImageProject, &LayeredImageProject::contentsMoved,
-            this, &LayeredImageCanvas::requestContentPaint);
+        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerAdded, this,
+                &LayeredImageCanvas::onPostLayerAdded);
+        disconnect(mLayeredImageProject, &LayeredImageProject::preLayerRemoved, this,
+                &LayeredImageCanvas::onPreLayerRemoved);
+        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerRemoved, this,
+                &LayeredImageCanvas::onPostLayerRemoved);
+        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerMoved, this,
+                &LayeredImageCanvas::onPostLayerMoved);
+        disconnect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged, this,
+                &LayeredImageCanvas::onPostLayerImageChanged);
+        disconnect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged, this,
+                &LayeredImageCanvas::onPostCurrentLayerChanged);
+        disconnect(mLayeredImageProject, &LayeredImageProject::contentsMoved, this,
+                &LayeredImageCanvas::requestContentPaint);
         // The layers outlive this project's time on the canvas: their connections go too, or a
         // later change of one would reach a canvas that no longer knows their project.
         for (int index = 0; index < mLayeredImageProject->layerCount(); ++index)
@@ -210,8 +218,10 @@ void LayeredImageCanvas::onPostLayerAdded(int index)
 void LayeredImageCanvas::onPreLayerRemoved(int index)
 {
     ImageLayer *layer = mLayeredImageProject->layerAt(index);
-    disconnect(layer, &ImageLayer::visibleChanged, this, &LayeredImageCanvas::onLayerVisibleChanged);
-    disconnect(layer, &ImageLayer::opacityChanged, this, &LayeredImageCanvas::onLayerOpacityChanged);
+    disconnect(
+            layer, &ImageLayer::visibleChanged, this, &LayeredImageCanvas::onLayerVisibleChanged);
+    disconnect(
+            layer, &ImageLayer::opacityChanged, this, &LayeredImageCanvas::onLayerOpacityChanged);
 }
 
 void LayeredImageCanvas::onPostLayerRemoved()

@@ -25,9 +25,10 @@ public:
     const QImage *currentProjectImage() const override;
     QImage *imageForLayerAt(int layerIndex) override;
     int currentLayerIndex() const override;
-    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease) override;
+    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour,
+            bool markAsLastRelease) override;
     void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-        const QPointF &lastPixelPenPressScenePositionF) override;
+            const QPointF &lastPixelPenPressScenePositionF) override;
 
 protected slots:
     void onPostLayerAdded(int index);

@@ -5,19 +5,21 @@
 
 #include <QPainter>
 
-PaneDrawingHelper::PaneDrawingHelper(const ImageCanvas *canvas, QPainter *painter, const CanvasPane *pane, int paneIndex) :
-    mCanvas(canvas),
-    mPainter(painter),
-    mPane(pane),
-    mPaneIndex(paneIndex)
+PaneDrawingHelper::PaneDrawingHelper(
+        const ImageCanvas *canvas, QPainter *painter, const CanvasPane *pane, int paneIndex)
+    : mCanvas(canvas)
+    , mPainter(painter)
+    , mPane(pane)
+    , mPaneIndex(paneIndex)
 {
     mPainter->save();
     const QPoint offset = mPane->integerOffset();
     mPainter->translate(offset);
     // The pane's own width as the canvas lays the panes out, so that what is painted and what
     // input maps to always agree.
-    mPainter->setClipRect(QRect(-offset.x(), -offset.y(), mCanvas->paneWidth(mPaneIndex), int(mCanvas->height())),
-        Qt::ReplaceClip);
+    mPainter->setClipRect(
+            QRect(-offset.x(), -offset.y(), mCanvas->paneWidth(mPaneIndex), int(mCanvas->height())),
+            Qt::ReplaceClip);
 }
 
 PaneDrawingHelper::~PaneDrawingHelper()

@@ -11,7 +11,8 @@ class QPainter;
 class PaneDrawingHelper
 {
 public:
-    PaneDrawingHelper(const ImageCanvas *canvas, QPainter *painter, const CanvasPane *pane, int paneIndex);
+    PaneDrawingHelper(
+            const ImageCanvas *canvas, QPainter *painter, const CanvasPane *pane, int paneIndex);
     ~PaneDrawingHelper();
 
     PaneDrawingHelper(const PaneDrawingHelper &) = delete;

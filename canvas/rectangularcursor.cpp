@@ -2,10 +2,9 @@
 
 #include "imageutils.h"
 
-RectangularCursor::RectangularCursor(QQuickItem *parent) :
-    QQuickPaintedItem(parent)
-{
-}
+RectangularCursor::RectangularCursor(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{}
 
 void RectangularCursor::paint(QPainter *painter)
 {

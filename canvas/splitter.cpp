@@ -1,9 +1,8 @@
 #include "splitter.h"
 
-Splitter::Splitter(QObject *parent) :
-    QObject(parent)
-{
-}
+Splitter::Splitter(QObject *parent)
+    : QObject(parent)
+{}
 
 bool Splitter::isEnabled() const
 {

@@ -6,7 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcAddGuidesCommand, "app.undo.addGuidesCommand")
 
-AddGuidesCommand::AddGuidesCommand(Project *project, const QList<Guide> &guides, UndoCommand *parent)
+AddGuidesCommand::AddGuidesCommand(
+        Project *project, const QList<Guide> &guides, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mGuides(guides)

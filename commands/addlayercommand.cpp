@@ -6,7 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcAddLayerCommand, "app.undo.addLayerCommand")
 
-AddLayerCommand::AddLayerCommand(LayeredImageProject *project, ImageLayer *layer, int index, UndoCommand *parent)
+AddLayerCommand::AddLayerCommand(
+        LayeredImageProject *project, ImageLayer *layer, int index, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mIndex(index)

@@ -15,7 +15,8 @@ class LayeredImageProject;
 class AddLayerCommand : public UndoCommand
 {
 public:
-    AddLayerCommand(LayeredImageProject *project, ImageLayer *layer, int index, UndoCommand *parent = nullptr);
+    AddLayerCommand(LayeredImageProject *project, ImageLayer *layer, int index,
+            UndoCommand *parent = nullptr);
     ~AddLayerCommand() override;
 
     void undo() override;

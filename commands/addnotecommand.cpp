@@ -32,7 +32,7 @@ QDebug operator<<(QDebug debug, const AddNoteCommand *command)
     if (!command)
         return debug.nospace() << "AddNoteCommand(0x0)";
 
-    debug.nospace() << "(AddNoteCommand note.position=" << command->mNote.position() << " note.text=" << command->mNote.text()
-                    << ")";
+    debug.nospace() << "(AddNoteCommand note.position=" << command->mNote.position()
+                    << " note.text=" << command->mNote.text() << ")";
     return debug;
 }

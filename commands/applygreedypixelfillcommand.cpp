@@ -3,9 +3,9 @@
 Q_LOGGING_CATEGORY(lcApplyGreedyPixelFillCommand, "app.undo.applyGreedyPixelFillCommand")
 
 ApplyGreedyPixelFillCommand::ApplyGreedyPixelFillCommand(PixelCanvas *canvas, int layerIndex,
-    const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
-    : ImageFillCommand(lcApplyGreedyPixelFillCommand, "ApplyGreedyPixelFillCommand", canvas, layerIndex,
-        previousImage, newImage, parent)
+        const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+    : ImageFillCommand(lcApplyGreedyPixelFillCommand, "ApplyGreedyPixelFillCommand", canvas,
+            layerIndex, previousImage, newImage, parent)
 {
     logConstructed();
 }

@@ -9,7 +9,7 @@ class ApplyGreedyPixelFillCommand : public ImageFillCommand
 {
 public:
     ApplyGreedyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage,
-        const QImage &newImage, UndoCommand *parent = nullptr);
+            const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const ApplyGreedyPixelFillCommand *command);

@@ -7,7 +7,8 @@
 Q_LOGGING_CATEGORY(lcApplyPixelEraserCommand, "app.undo.applyPixelEraserCommand")
 
 ApplyPixelEraserCommand::ApplyPixelEraserCommand(PixelCanvas *canvas, int layerIndex,
-    const QList<QPoint> &scenePositions, const QList<QColor> &previousColours, UndoCommand *parent)
+        const QList<QPoint> &scenePositions, const QList<QColor> &previousColours,
+        UndoCommand *parent)
     : UndoCommand(parent)
     , mCanvas(canvas)
     , mLayerIndex(layerIndex)
@@ -24,7 +25,8 @@ void ApplyPixelEraserCommand::undo()
     qCDebug(lcApplyPixelEraserCommand) << "undoing" << this;
     // Last to first: a position recorded twice gets back the colour it had before its first erasure.
     for (qsizetype i = mScenePositions.size() - 1; i >= 0; --i)
-        mCanvas->applyPixelPenTool(mLayerIndex, mScenePositions.at(i), mPreviousColours.at(i), false);
+        mCanvas->applyPixelPenTool(
+                mLayerIndex, mScenePositions.at(i), mPreviousColours.at(i), false);
 }
 
 void ApplyPixelEraserCommand::redo()
@@ -45,10 +47,12 @@ bool ApplyPixelEraserCommand::mergeWith(const QUndoCommand *other)
     if (!otherCommand)
         return false;
 
-    if (otherCommand->mScenePositions.size() == 1 && mScenePositions.contains(otherCommand->mScenePositions.first()))
+    if (otherCommand->mScenePositions.size() == 1
+            && mScenePositions.contains(otherCommand->mScenePositions.first()))
         return true;
 
-    qCDebug(lcApplyPixelEraserCommand).nospace() << "\nmerging:\n    " << otherCommand << "\nwith:\n    " << this;
+    qCDebug(lcApplyPixelEraserCommand).nospace()
+            << "\nmerging:\n    " << otherCommand << "\nwith:\n    " << this;
     mScenePositions.append(otherCommand->mScenePositions);
     mPreviousColours.append(otherCommand->mPreviousColours);
     return true;

@@ -15,8 +15,9 @@ class PixelCanvas;
 class ApplyPixelEraserCommand : public UndoCommand
 {
 public:
-    ApplyPixelEraserCommand(PixelCanvas *canvas, int layerIndex, const QList<QPoint> &scenePositions,
-        const QList<QColor> &previousColours, UndoCommand *parent = nullptr);
+    ApplyPixelEraserCommand(PixelCanvas *canvas, int layerIndex,
+            const QList<QPoint> &scenePositions, const QList<QColor> &previousColours,
+            UndoCommand *parent = nullptr);
     ~ApplyPixelEraserCommand() override;
 
     void undo() override;

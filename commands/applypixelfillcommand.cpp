@@ -2,9 +2,10 @@
 
 Q_LOGGING_CATEGORY(lcApplyPixelFillCommand, "app.undo.applyPixelFillCommand")
 
-ApplyPixelFillCommand::ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage,
-    const QImage &newImage, UndoCommand *parent)
-    : ImageFillCommand(lcApplyPixelFillCommand, "ApplyPixelFillCommand", canvas, layerIndex, previousImage, newImage, parent)
+ApplyPixelFillCommand::ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex,
+        const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+    : ImageFillCommand(lcApplyPixelFillCommand, "ApplyPixelFillCommand", canvas, layerIndex,
+            previousImage, newImage, parent)
 {
     logConstructed();
 }

@@ -8,8 +8,8 @@
 class ApplyPixelFillCommand : public ImageFillCommand
 {
 public:
-    ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage, const QImage &newImage,
-        UndoCommand *parent = nullptr);
+    ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage,
+            const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const ApplyPixelFillCommand *command);

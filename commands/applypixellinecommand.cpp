@@ -5,8 +5,9 @@
 Q_LOGGING_CATEGORY(lcApplyPixelLineCommand, "app.undo.applyPixelLineCommand")
 
 ApplyPixelLineCommand::ApplyPixelLineCommand(PixelCanvas *canvas, int layerIndex, QImage &image,
-    const QPointF &point1, const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
-    const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode, UndoCommand *parent)
+        const QPointF &point1, const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
+        const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode,
+        UndoCommand *parent)
     : UndoCommand(parent)
     , mCanvas(canvas)
     , mLayerIndex(layerIndex)
@@ -44,14 +45,16 @@ void ApplyPixelLineCommand::undo()
     // Last to first: where two parts show the same pixels, the earliest copy holds them as they
     // were before the segment.
     for (auto it = mSubImageData.crbegin(); it != mSubImageData.crend(); ++it)
-        mCanvas->applyPixelLineTool(mLayerIndex, it->undoImage, it->bounds, mOldLastPixelPenReleaseScenePos);
+        mCanvas->applyPixelLineTool(
+                mLayerIndex, it->undoImage, it->bounds, mOldLastPixelPenReleaseScenePos);
 }
 
 void ApplyPixelLineCommand::redo()
 {
     qCDebug(lcApplyPixelLineCommand) << "redoing" << this;
     for (const SubImageData &data : std::as_const(mSubImageData))
-        mCanvas->applyPixelLineTool(mLayerIndex, data.redoImage, data.bounds, mNewLastPixelPenReleaseScenePos);
+        mCanvas->applyPixelLineTool(
+                mLayerIndex, data.redoImage, data.bounds, mNewLastPixelPenReleaseScenePos);
 }
 
 int ApplyPixelLineCommand::id() const
@@ -76,7 +79,9 @@ QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command)
         return debug.nospace() << "ApplyPixelLineCommand(0x0)";
 
     debug.nospace() << "(ApplyPixelLineCommand layerIndex=" << command->mLayerIndex
-                    << ", newLastPixelPenReleaseScenePos=" << command->mNewLastPixelPenReleaseScenePos
-                    << ", oldLastPixelPenReleaseScenePos=" << command->mOldLastPixelPenReleaseScenePos << ")";
+                    << ", newLastPixelPenReleaseScenePos="
+                    << command->mNewLastPixelPenReleaseScenePos
+                    << ", oldLastPixelPenReleaseScenePos="
+                    << command->mOldLastPixelPenReleaseScenePos << ")";
     return debug;
 }

@@ -26,9 +26,9 @@ public:
     };
 
     ApplyPixelLineCommand(PixelCanvas *canvas, int layerIndex, QImage &image, const QPointF &point1,
-        const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
-        const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode,
-        UndoCommand *parent = nullptr);
+            const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
+            const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode,
+            UndoCommand *parent = nullptr);
     ~ApplyPixelLineCommand() override;
 
     void undo() override;

@@ -2,9 +2,10 @@
 
 Q_LOGGING_CATEGORY(lcChangeImageCanvasSizeCommand, "app.undo.changeImageCanvasSizeCommand")
 
-ChangeImageCanvasSizeCommand::ChangeImageCanvasSizeCommand(ImageProject *project, const QImage &previousImage,
-    const QImage &newImage, UndoCommand *parent)
-    : ImageReplacementCommand(lcChangeImageCanvasSizeCommand, "ChangeImageCanvasSizeCommand", project, previousImage, newImage, parent)
+ChangeImageCanvasSizeCommand::ChangeImageCanvasSizeCommand(ImageProject *project,
+        const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+    : ImageReplacementCommand(lcChangeImageCanvasSizeCommand, "ChangeImageCanvasSizeCommand",
+            project, previousImage, newImage, parent)
 {
     logConstructed();
 }

@@ -8,8 +8,8 @@
 class ChangeImageCanvasSizeCommand : public ImageReplacementCommand
 {
 public:
-    ChangeImageCanvasSizeCommand(ImageProject *project, const QImage &previousImage, const QImage &newImage,
-        UndoCommand *parent = nullptr);
+    ChangeImageCanvasSizeCommand(ImageProject *project, const QImage &previousImage,
+            const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const ChangeImageCanvasSizeCommand *command);

@@ -3,8 +3,9 @@
 Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.ChangeImageSizeCommand")
 
 ChangeImageSizeCommand::ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage,
-    const QImage &newImage, UndoCommand *parent)
-    : ImageReplacementCommand(lcChangeImageSizeCommand, "ChangeImageSizeCommand", project, previousImage, newImage, parent)
+        const QImage &newImage, UndoCommand *parent)
+    : ImageReplacementCommand(lcChangeImageSizeCommand, "ChangeImageSizeCommand", project,
+            previousImage, newImage, parent)
 {
     logConstructed();
 }

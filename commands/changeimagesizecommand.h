@@ -7,8 +7,8 @@
 class ChangeImageSizeCommand : public ImageReplacementCommand
 {
 public:
-    ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage, const QImage &newImage,
-        UndoCommand *parent = nullptr);
+    ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage,
+            const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const ChangeImageSizeCommand *command);

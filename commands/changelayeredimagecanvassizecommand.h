@@ -7,8 +7,9 @@
 class ChangeLayeredImageCanvasSizeCommand : public ReplaceLayerImagesCommand
 {
 public:
-    ChangeLayeredImageCanvasSizeCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
-        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+    ChangeLayeredImageCanvasSizeCommand(LayeredImageProject *project,
+            const QList<QImage> &previousImages, const QList<QImage> &newImages,
+            UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const ChangeLayeredImageCanvasSizeCommand *command);

@@ -8,7 +8,7 @@ class ChangeLayeredImageSizeCommand : public ReplaceLayerImagesCommand
 {
 public:
     ChangeLayeredImageSizeCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
-        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+            const QList<QImage> &newImages, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const ChangeLayeredImageSizeCommand *command);

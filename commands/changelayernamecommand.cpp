@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcChangeLayerNameCommand, "app.undo.changeLayerNameCommand")
 
-ChangeLayerNameCommand::ChangeLayerNameCommand(LayeredImageProject *project, int layerIndex, const QString &previousName,
-    const QString &newName, UndoCommand *parent)
+ChangeLayerNameCommand::ChangeLayerNameCommand(LayeredImageProject *project, int layerIndex,
+        const QString &previousName, const QString &newName, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mLayerIndex(layerIndex)
@@ -36,6 +36,7 @@ QDebug operator<<(QDebug debug, const ChangeLayerNameCommand *command)
         return debug.nospace() << "ChangeLayerNameCommand(0x0)";
 
     debug.nospace() << "(ChangeLayerNameCommand layerIndex=" << command->mLayerIndex
-                    << " previousName=" << command->mPreviousName << " newName=" << command->mNewName << ")";
+                    << " previousName=" << command->mPreviousName
+                    << " newName=" << command->mNewName << ")";
     return debug;
 }

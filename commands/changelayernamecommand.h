@@ -12,8 +12,8 @@ class LayeredImageProject;
 class ChangeLayerNameCommand : public UndoCommand
 {
 public:
-    ChangeLayerNameCommand(LayeredImageProject *project, int layerIndex, const QString &previousName, const QString &newName,
-        UndoCommand *parent = nullptr);
+    ChangeLayerNameCommand(LayeredImageProject *project, int layerIndex,
+            const QString &previousName, const QString &newName, UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcChangeLayerOpacityCommand, "app.undo.changeLayerOpacityCommand")
 
-ChangeLayerOpacityCommand::ChangeLayerOpacityCommand(LayeredImageProject *project, int layerIndex, double previousOpacity,
-    double newOpacity, UndoCommand *parent)
+ChangeLayerOpacityCommand::ChangeLayerOpacityCommand(LayeredImageProject *project, int layerIndex,
+        double previousOpacity, double newOpacity, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mLayerIndex(layerIndex)
@@ -41,6 +41,7 @@ QDebug operator<<(QDebug debug, const ChangeLayerOpacityCommand *command)
         return debug.nospace() << "ChangeLayerOpacityCommand(0x0)";
 
     debug.nospace() << "(ChangeLayerOpacityCommand layerIndex=" << command->mLayerIndex
-                    << " previousOpacity=" << command->mPreviousOpacity << " newOpacity=" << command->mNewOpacity << ")";
+                    << " previousOpacity=" << command->mPreviousOpacity
+                    << " newOpacity=" << command->mNewOpacity << ")";
     return debug;
 }

@@ -11,8 +11,8 @@ class LayeredImageProject;
 class ChangeLayerOpacityCommand : public UndoCommand
 {
 public:
-    ChangeLayerOpacityCommand(LayeredImageProject *project, int layerIndex, double previousOpacity, double newOpacity,
-        UndoCommand *parent = nullptr);
+    ChangeLayerOpacityCommand(LayeredImageProject *project, int layerIndex, double previousOpacity,
+            double newOpacity, UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcChangeLayerOrderCommand, "app.undo.changeLayerOrderCommand")
 
-ChangeLayerOrderCommand::ChangeLayerOrderCommand(LayeredImageProject *project, int previousIndex, int newIndex,
-    UndoCommand *parent)
+ChangeLayerOrderCommand::ChangeLayerOrderCommand(
+        LayeredImageProject *project, int previousIndex, int newIndex, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mPreviousIndex(previousIndex)
@@ -34,7 +34,7 @@ QDebug operator<<(QDebug debug, const ChangeLayerOrderCommand *command)
     if (!command)
         return debug.nospace() << "ChangeLayerOrderCommand(0x0)";
 
-    debug.nospace() << "(ChangeLayerOrderCommand newIndex=" << command->mNewIndex << "previousIndex="
-                    << command->mPreviousIndex << ")";
+    debug.nospace() << "(ChangeLayerOrderCommand newIndex=" << command->mNewIndex
+                    << "previousIndex=" << command->mPreviousIndex << ")";
     return debug;
 }

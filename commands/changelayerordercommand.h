@@ -11,7 +11,8 @@ class LayeredImageProject;
 class ChangeLayerOrderCommand : public UndoCommand
 {
 public:
-    ChangeLayerOrderCommand(LayeredImageProject *project, int previousIndex, int newIndex, UndoCommand *parent = nullptr);
+    ChangeLayerOrderCommand(LayeredImageProject *project, int previousIndex, int newIndex,
+            UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

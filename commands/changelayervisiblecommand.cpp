@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcChangeLayerVisibleCommand, "app.undo.changeLayerVisibleCommand")
 
-ChangeLayerVisibleCommand::ChangeLayerVisibleCommand(LayeredImageProject *project, int layerIndex, bool previousVisible,
-    bool newVisible, UndoCommand *parent)
+ChangeLayerVisibleCommand::ChangeLayerVisibleCommand(LayeredImageProject *project, int layerIndex,
+        bool previousVisible, bool newVisible, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mLayerIndex(layerIndex)
@@ -41,6 +41,7 @@ QDebug operator<<(QDebug debug, const ChangeLayerVisibleCommand *command)
         return debug.nospace() << "ChangeLayerVisibleCommand(0x0)";
 
     debug.nospace() << "(ChangeLayerVisibleCommand layerIndex=" << command->mLayerIndex
-                    << " previousVisible=" << command->mPreviousVisible << " newVisible=" << command->mNewVisible << ")";
+                    << " previousVisible=" << command->mPreviousVisible
+                    << " newVisible=" << command->mNewVisible << ")";
     return debug;
 }

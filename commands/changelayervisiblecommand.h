@@ -11,8 +11,8 @@ class LayeredImageProject;
 class ChangeLayerVisibleCommand : public UndoCommand
 {
 public:
-    ChangeLayerVisibleCommand(LayeredImageProject *project, int layerIndex, bool previousVisible, bool newVisible,
-        UndoCommand *parent = nullptr);
+    ChangeLayerVisibleCommand(LayeredImageProject *project, int layerIndex, bool previousVisible,
+            bool newVisible, UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

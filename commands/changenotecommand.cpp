@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcChangeNoteCommand, "app.undo.changeNoteCommand")
 
-ChangeNoteCommand::ChangeNoteCommand(Project *project, int noteIndex, const Note &oldNote, const Note &newNote,
-                                     UndoCommand *parent)
+ChangeNoteCommand::ChangeNoteCommand(Project *project, int noteIndex, const Note &oldNote,
+        const Note &newNote, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mNoteIndex(noteIndex)
@@ -47,7 +47,8 @@ QDebug operator<<(QDebug debug, const ChangeNoteCommand *command)
     if (!command)
         return debug.nospace() << "ChangeNoteCommand(0x0)";
 
-    debug.nospace() << "(ChangeNoteCommand" << " note index=" << command->mNoteIndex << " old note=" << command->mOldNote
+    debug.nospace() << "(ChangeNoteCommand"
+                    << " note index=" << command->mNoteIndex << " old note=" << command->mOldNote
                     << " new note" << command->mNewNote << ")";
     return debug;
 }

@@ -15,7 +15,7 @@ class ChangeNoteCommand : public UndoCommand
 {
 public:
     ChangeNoteCommand(Project *project, int noteIndex, const Note &oldNote, const Note &newNote,
-                      UndoCommand *parent = nullptr);
+            UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -6,7 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcDeleteGuidesCommand, "app.undo.deleteGuidesCommand")
 
-DeleteGuidesCommand::DeleteGuidesCommand(Project *project, const QList<Guide> &guides, UndoCommand *parent)
+DeleteGuidesCommand::DeleteGuidesCommand(
+        Project *project, const QList<Guide> &guides, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mGuides(guides)

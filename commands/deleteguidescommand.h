@@ -1,31 +1,32 @@
 #ifndef DELETEGUIDESCOMMAND_H
-    #define DELETEGUIDESCOMMAND_H
+#define DELETEGUIDESCOMMAND_H
 
-    #include "guide.h"
-    #include "undocommand.h"
+#include "guide.h"
+#include "undocommand.h"
 
-    #include <QDebug>
-    #include <QList>
+#include <QDebug>
+#include <QList>
 
-    class Project;
+class Project;
 
-    // Removes guides from a project; undo appends them again at the end of the guide list, in this
+// Removes guides from a project; undo appends them again at the end of the guide list, in this
 // command's order, repeats included.
-    class DeleteGuidesCommand : public UndoCommand
-    {
-    public:
-        DeleteGuidesCommand(Project *project, const QList<Guide> &guides, UndoCommand *parent = nullptr);
+class DeleteGuidesCommand : public UndoCommand
+{
+public:
+    DeleteGuidesCommand(
+            Project *project, const QList<Guide> &guides, UndoCommand *parent = nullptr);
 
-        void undo() override;
-        void redo() override;
+    void undo() override;
+    void redo() override;
 
-    private:
-        friend QDebug operator<<(QDebug debug, const DeleteGuidesCommand *command);
+private:
+    friend QDebug operator<<(QDebug debug, const DeleteGuidesCommand *command);
 
-        Project *mProject = nullptr;
-        QList<Guide> mGuides;
-    };
+    Project *mProject = nullptr;
+    QList<Guide> mGuides;
+};
 
-    QDebug operator<<(QDebug debug, const DeleteGuidesCommand *command);
+QDebug operator<<(QDebug debug, const DeleteGuidesCommand *command);
 
-    #endif // DELETEGUIDESCOMMAND_H
+#endif // DELETEGUIDESCOMMAND_H

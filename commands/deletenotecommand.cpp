@@ -32,7 +32,7 @@ QDebug operator<<(QDebug debug, const DeleteNoteCommand *command)
     if (!command)
         return debug.nospace() << "DeleteNoteCommand(0x0)";
 
-    debug.nospace() << "(DeleteNoteCommand note.position=" << command->mNote.position() << " note.text=" << command->mNote.text()
-                    << ")";
+    debug.nospace() << "(DeleteNoteCommand note.position=" << command->mNote.position()
+                    << " note.text=" << command->mNote.text() << ")";
     return debug;
 }

@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcDuplicateLayerCommand, "app.undo.duplicateLayerCommand")
 
-DuplicateLayerCommand::DuplicateLayerCommand(LayeredImageProject *project, int index, ImageLayer *duplicate,
-    UndoCommand *parent)
+DuplicateLayerCommand::DuplicateLayerCommand(
+        LayeredImageProject *project, int index, ImageLayer *duplicate, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mSourceIndex(index)

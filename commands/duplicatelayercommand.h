@@ -15,7 +15,8 @@ class LayeredImageProject;
 class DuplicateLayerCommand : public UndoCommand
 {
 public:
-    DuplicateLayerCommand(LayeredImageProject *project, int index, ImageLayer *duplicate, UndoCommand *parent = nullptr);
+    DuplicateLayerCommand(LayeredImageProject *project, int index, ImageLayer *duplicate,
+            UndoCommand *parent = nullptr);
     ~DuplicateLayerCommand() override;
 
     void undo() override;

@@ -2,13 +2,13 @@
 
 #include "pixelcanvas.h"
 
-ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className, PixelCanvas *canvas,
-    int layerIndex, const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className,
+        PixelCanvas *canvas, int layerIndex, const QImage &previousImage, const QImage &newImage,
+        UndoCommand *parent)
     : WholeImageCommand(category, className, previousImage, newImage, parent)
     , mCanvas(canvas)
     , mLayerIndex(layerIndex)
-{
-}
+{}
 
 void ImageFillCommand::apply(const QImage &image)
 {

@@ -10,8 +10,9 @@ class PixelCanvas;
 class ImageFillCommand : public WholeImageCommand
 {
 protected:
-    ImageFillCommand(LoggingCategory category, const char *className, PixelCanvas *canvas, int layerIndex,
-        const QImage &previousImage, const QImage &newImage, UndoCommand *parent);
+    ImageFillCommand(LoggingCategory category, const char *className, PixelCanvas *canvas,
+            int layerIndex, const QImage &previousImage, const QImage &newImage,
+            UndoCommand *parent);
 
     void apply(const QImage &image) override;
     void writeFields(QDebug &debug) const override;

@@ -3,11 +3,11 @@
 #include "imageproject.h"
 
 ImageReplacementCommand::ImageReplacementCommand(LoggingCategory category, const char *className,
-    ImageProject *project, const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+        ImageProject *project, const QImage &previousImage, const QImage &newImage,
+        UndoCommand *parent)
     : WholeImageCommand(category, className, previousImage, newImage, parent)
     , mProject(project)
-{
-}
+{}
 
 void ImageReplacementCommand::apply(const QImage &image)
 {

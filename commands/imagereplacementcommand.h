@@ -11,7 +11,7 @@ class ImageReplacementCommand : public WholeImageCommand
 {
 protected:
     ImageReplacementCommand(LoggingCategory category, const char *className, ImageProject *project,
-        const QImage &previousImage, const QImage &newImage, UndoCommand *parent);
+            const QImage &previousImage, const QImage &newImage, UndoCommand *parent);
 
     void apply(const QImage &image) override;
     // The new and the previous size.

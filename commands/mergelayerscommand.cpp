@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcMergeLayersCommand, "app.undo.mergeLayersCommand")
 
-MergeLayersCommand::MergeLayersCommand(LayeredImageProject *project, int sourceIndex, ImageLayer *sourceLayer,
-    int targetIndex, ImageLayer *targetLayer, UndoCommand *parent)
+MergeLayersCommand::MergeLayersCommand(LayeredImageProject *project, int sourceIndex,
+        ImageLayer *sourceLayer, int targetIndex, ImageLayer *targetLayer, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mSourceIndex(sourceIndex)

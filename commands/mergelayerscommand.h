@@ -17,8 +17,8 @@ class LayeredImageProject;
 class MergeLayersCommand : public UndoCommand
 {
 public:
-    MergeLayersCommand(LayeredImageProject *project, int sourceIndex, ImageLayer *sourceLayer, int targetIndex,
-        ImageLayer *targetLayer, UndoCommand *parent = nullptr);
+    MergeLayersCommand(LayeredImageProject *project, int sourceIndex, ImageLayer *sourceLayer,
+            int targetIndex, ImageLayer *targetLayer, UndoCommand *parent = nullptr);
     ~MergeLayersCommand() override;
 
     void undo() override;

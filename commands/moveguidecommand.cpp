@@ -6,7 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcMoveGuideCommand, "app.undo.moveGuideCommand")
 
-MoveGuideCommand::MoveGuideCommand(Project *project, const Guide &guide, int newPosition, UndoCommand *parent)
+MoveGuideCommand::MoveGuideCommand(
+        Project *project, const Guide &guide, int newPosition, UndoCommand *parent)
     : UndoCommand(parent)
     , mProject(project)
     , mGuide(guide)
@@ -35,7 +36,7 @@ QDebug operator<<(QDebug debug, const MoveGuideCommand *command)
         return debug.nospace() << "MoveGuideCommand(0x0)";
 
     debug.nospace() << "(MoveGuideCommand guide.position=" << command->mGuide.position()
-                    << " guide.orientation=" << command->mGuide.orientation() << " newPosition" << command->mNewPosition
-                    << ")";
+                    << " guide.orientation=" << command->mGuide.orientation() << " newPosition"
+                    << command->mNewPosition << ")";
     return debug;
 }

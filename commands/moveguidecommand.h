@@ -13,7 +13,8 @@ class Project;
 class MoveGuideCommand : public UndoCommand
 {
 public:
-    MoveGuideCommand(Project *project, const Guide &guide, int newPosition, UndoCommand *parent = nullptr);
+    MoveGuideCommand(
+            Project *project, const Guide &guide, int newPosition, UndoCommand *parent = nullptr);
 
     void undo() override;
     void redo() override;

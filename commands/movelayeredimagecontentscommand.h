@@ -7,8 +7,9 @@
 class MoveLayeredImageContentsCommand : public ReplaceLayerImagesCommand
 {
 public:
-    MoveLayeredImageContentsCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
-        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+    MoveLayeredImageContentsCommand(LayeredImageProject *project,
+            const QList<QImage> &previousImages, const QList<QImage> &newImages,
+            UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const MoveLayeredImageContentsCommand *command);

@@ -5,11 +5,10 @@
 Q_LOGGING_CATEGORY(lcPasteAcrossLayersCommand, "app.undo.pasteAcrossLayersCommand")
 
 PasteAcrossLayersCommand::PasteAcrossLayersCommand(LayeredImageProject *project,
-    const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
+        const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
     : ReplaceLayerImagesCommand(lcPasteAcrossLayersCommand, "PasteAcrossLayersCommand",
-        &LayeredImageProject::doPasteAcrossLayers, project, previousImages, newImages, parent)
-{
-}
+            &LayeredImageProject::doPasteAcrossLayers, project, previousImages, newImages, parent)
+{}
 
 QDebug operator<<(QDebug debug, const PasteAcrossLayersCommand *)
 {

@@ -8,7 +8,7 @@ class PasteAcrossLayersCommand : public ReplaceLayerImagesCommand
 {
 public:
     PasteAcrossLayersCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
-        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+            const QList<QImage> &newImages, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const PasteAcrossLayersCommand *command);

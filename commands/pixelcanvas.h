@@ -29,13 +29,15 @@ public:
     virtual QRect normalisedLineRect(const QPointF &point1, const QPointF &point2) const = 0;
     // Draws a line with the current tool's colour, size and shape.
     virtual void drawLine(QPainter *painter, QPointF point1, QPointF point2,
-        QPainter::CompositionMode mode) const = 0;
+            QPainter::CompositionMode mode) const = 0;
     virtual QList<SubImage> subImagesInBounds(const QRect &sceneRect) const = 0;
     // Layer -1 stands for the image project's image.
-    virtual void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour,
-        bool markAsLastRelease) = 0;
+    virtual void applyPixelPenTool(
+            int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease)
+            = 0;
     virtual void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-        const QPointF &lastPixelPenPressScenePositionF) = 0;
+            const QPointF &lastPixelPenPressScenePositionF)
+            = 0;
     virtual void replaceImage(int layerIndex, const QImage &image) = 0;
 };
 

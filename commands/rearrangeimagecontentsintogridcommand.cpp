@@ -1,10 +1,12 @@
 #include "rearrangeimagecontentsintogridcommand.h"
 
-Q_LOGGING_CATEGORY(lcRearrangeImageContentsIntoGridCommand, "app.undo.rearrangeImageContentsIntoGridCommand")
+Q_LOGGING_CATEGORY(
+        lcRearrangeImageContentsIntoGridCommand, "app.undo.rearrangeImageContentsIntoGridCommand")
 
-RearrangeImageContentsIntoGridCommand::RearrangeImageContentsIntoGridCommand(ImageProject *project, const QImage &previousImage,
-    const QImage &newImage, UndoCommand *parent)
-    : ImageReplacementCommand(lcRearrangeImageContentsIntoGridCommand, "RearrangeImageContentsIntoGridCommand", project, previousImage, newImage, parent)
+RearrangeImageContentsIntoGridCommand::RearrangeImageContentsIntoGridCommand(ImageProject *project,
+        const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+    : ImageReplacementCommand(lcRearrangeImageContentsIntoGridCommand,
+            "RearrangeImageContentsIntoGridCommand", project, previousImage, newImage, parent)
 {
     logConstructed();
 }

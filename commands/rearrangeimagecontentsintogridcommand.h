@@ -7,8 +7,8 @@
 class RearrangeImageContentsIntoGridCommand : public ImageReplacementCommand
 {
 public:
-    RearrangeImageContentsIntoGridCommand(ImageProject *project, const QImage &previousImage, const QImage &newImage,
-        UndoCommand *parent = nullptr);
+    RearrangeImageContentsIntoGridCommand(ImageProject *project, const QImage &previousImage,
+            const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const RearrangeImageContentsIntoGridCommand *command);

@@ -7,8 +7,9 @@
 class RearrangeLayeredImageContentsIntoGridCommand : public ReplaceLayerImagesCommand
 {
 public:
-    RearrangeLayeredImageContentsIntoGridCommand(LayeredImageProject *project, const QList<QImage> &previousImages,
-        const QList<QImage> &newImages, UndoCommand *parent = nullptr);
+    RearrangeLayeredImageContentsIntoGridCommand(LayeredImageProject *project,
+            const QList<QImage> &previousImages, const QList<QImage> &newImages,
+            UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const RearrangeLayeredImageContentsIntoGridCommand *command);

@@ -2,9 +2,9 @@
 
 #include "layeredimageproject.h"
 
-ReplaceLayerImagesCommand::ReplaceLayerImagesCommand(LoggingCategory category, const char *className,
-    ImageListOperation operation, LayeredImageProject *project, const QList<QImage> &previousImages,
-    const QList<QImage> &newImages, UndoCommand *parent)
+ReplaceLayerImagesCommand::ReplaceLayerImagesCommand(LoggingCategory category,
+        const char *className, ImageListOperation operation, LayeredImageProject *project,
+        const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
     : UndoCommand(parent)
     , mCategory(category)
     , mClassName(className)
@@ -42,5 +42,6 @@ QDebug writeReplaceLayerImagesCommand(QDebug debug, const char *className)
 
 QDebug operator<<(QDebug debug, const ReplaceLayerImagesCommand *command)
 {
-    return writeReplaceLayerImagesCommand(debug, command ? command->mClassName : "ReplaceLayerImagesCommand");
+    return writeReplaceLayerImagesCommand(
+            debug, command ? command->mClassName : "ReplaceLayerImagesCommand");
 }

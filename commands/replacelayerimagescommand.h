@@ -25,9 +25,10 @@ public:
     bool modifiesContents() const override;
 
 protected:
-    ReplaceLayerImagesCommand(LoggingCategory category, const char *className, ImageListOperation operation,
-        LayeredImageProject *project, const QList<QImage> &previousImages, const QList<QImage> &newImages,
-        UndoCommand *parent);
+    ReplaceLayerImagesCommand(LoggingCategory category, const char *className,
+            ImageListOperation operation, LayeredImageProject *project,
+            const QList<QImage> &previousImages, const QList<QImage> &newImages,
+            UndoCommand *parent);
 
 private:
     friend QDebug operator<<(QDebug debug, const ReplaceLayerImagesCommand *command);

@@ -1,14 +1,13 @@
 #include "wholeimagecommand.h"
 
-WholeImageCommand::WholeImageCommand(LoggingCategory category, const char *className, const QImage &previousImage,
-    const QImage &newImage, UndoCommand *parent)
+WholeImageCommand::WholeImageCommand(LoggingCategory category, const char *className,
+        const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
     : UndoCommand(parent)
     , mCategory(category)
     , mClassName(className)
     , mPreviousImage(previousImage)
     , mNewImage(newImage)
-{
-}
+{}
 
 void WholeImageCommand::logConstructed() const
 {
@@ -44,7 +43,8 @@ bool WholeImageCommand::modifiesContents() const
 
 QDebug operator<<(QDebug debug, const WholeImageCommand *command)
 {
-    return writeWholeImageCommand(debug, command ? command->mClassName : "WholeImageCommand", command);
+    return writeWholeImageCommand(
+            debug, command ? command->mClassName : "WholeImageCommand", command);
 }
 
 QDebug writeWholeImageCommand(QDebug debug, const char *className, const WholeImageCommand *command)

@@ -22,7 +22,7 @@ protected:
     using LoggingCategory = const QLoggingCategory &(*)();
 
     WholeImageCommand(LoggingCategory category, const char *className, const QImage &previousImage,
-        const QImage &newImage, UndoCommand *parent);
+            const QImage &newImage, UndoCommand *parent);
 
     // Logs the construction; the kinds call it at the end of their constructors.
     void logConstructed() const;
@@ -36,7 +36,8 @@ protected:
     virtual void writeFields(QDebug &debug) const = 0;
 
 private:
-    friend QDebug writeWholeImageCommand(QDebug debug, const char *className, const WholeImageCommand *command);
+    friend QDebug writeWholeImageCommand(
+            QDebug debug, const char *className, const WholeImageCommand *command);
     friend QDebug operator<<(QDebug debug, const WholeImageCommand *command);
 
     LoggingCategory mCategory;
@@ -48,6 +49,7 @@ private:
 QDebug operator<<(QDebug debug, const WholeImageCommand *command);
 
 // The debug form of every kind: the class name, then its fields.
-QDebug writeWholeImageCommand(QDebug debug, const char *className, const WholeImageCommand *command);
+QDebug writeWholeImageCommand(
+        QDebug debug, const char *className, const WholeImageCommand *command);
 
 #endif // WHOLEIMAGECOMMAND_H

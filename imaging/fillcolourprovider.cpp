@@ -29,11 +29,13 @@ QString FillColourProvider::debugName() const
     return QStringLiteral("FillColourProvider");
 }
 
-void FillColourProvider::generateDoubles(QRandomGenerator *generator, double *numbers, qsizetype count)
+void FillColourProvider::generateDoubles(
+        QRandomGenerator *generator, double *numbers, qsizetype count)
 {
     // generateDouble() keeps the top 53 bits of one 64-bit draw, which is the next two 32-bit
     // values of the generator's stream as they lie in memory; fillRange() lays out the same stream.
-    constexpr int droppedBits = std::numeric_limits<quint64>::digits - std::numeric_limits<double>::digits;
+    constexpr int droppedBits = std::numeric_limits<quint64>::digits
+            - std::numeric_limits<double>::digits;
     constexpr double limit = double(quint64(1) << std::numeric_limits<double>::digits);
     quint64 draws[256];
     for (qsizetype first = 0; first < count; first += std::size(draws)) {

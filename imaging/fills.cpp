@@ -13,10 +13,9 @@
 #include <bit>
 #include <cstdlib>
 #include <optional>
+#include <sys/mman.h>
 #include <typeinfo>
 #include <vector>
-
-#include <sys/mman.h>
 
 Q_LOGGING_CATEGORY(lcPixelFloodFill, "app.pixelFloodFill")
 
@@ -35,28 +34,15 @@ public:
     PixelBits(int width, int height)
         : mWordsPerRow((width + 63) / 64)
         , mWords(std::size_t(mWordsPerRow) * std::size_t(height))
-    {
-    }
+    {}
 
-    int wordsPerRow() const
-    {
-        return mWordsPerRow;
-    }
+    int wordsPerRow() const { return mWordsPerRow; }
 
-    quint64 *row(int y)
-    {
-        return mWords.data() + qsizetype(y) * mWordsPerRow;
-    }
+    quint64 *row(int y) { return mWords.data() + qsizetype(y) * mWordsPerRow; }
 
-    const quint64 *row(int y) const
-    {
-        return mWords.data() + qsizetype(y) * mWordsPerRow;
-    }
+    const quint64 *row(int y) const { return mWords.data() + qsizetype(y) * mWordsPerRow; }
 
-    bool test(int x, int y) const
-    {
-        return (row(y)[x >> 6] >> (x & 63)) & 1;
-    }
+    bool test(int x, int y) const { return (row(y)[x >> 6] >> (x & 63)) & 1; }
 
 private:
     int mWordsPerRow;
@@ -102,8 +88,8 @@ QImage blankImage(const QImage &source)
         const size_t allocated = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
         if (void *pixels = std::aligned_alloc(hugePageSize, allocated)) {
             madvise(pixels, allocated, MADV_HUGEPAGE);
-            image = QImage(static_cast<uchar *>(pixels), source.width(), source.height(), bytesPerLine,
-                source.format(), std::free, pixels);
+            image = QImage(static_cast<uchar *>(pixels), source.width(), source.height(),
+                    bytesPerLine, source.format(), std::free, pixels);
         }
     } else {
         image = QImage(source.size(), source.format());
@@ -135,13 +121,9 @@ public:
         , mResultStride(result.bytesPerLine())
         , mFormat(source.format())
         , mMatcher(source.format(), targetColour)
-    {
-    }
+    {}
 
-    static QImage result(const QImage &source)
-    {
-        return blankImage(source);
-    }
+    static QImage result(const QImage &source) { return blankImage(source); }
 
     // Sets the bits of the pixels of row y that have the target colour, and clears the others.
     void matchRow(int y, quint64 *words) const
@@ -151,10 +133,7 @@ public:
             words[word] = mMatcher.matches(line + word * 64, std::min(64, mWidth - word * 64));
     }
 
-    void copyRow(int y)
-    {
-        std::copy_n(sourceLine(y), mWidth, line(y));
-    }
+    void copyRow(int y) { std::copy_n(sourceLine(y), mWidth, line(y)); }
 
     // Writes row y: the colour where the bits are set, the source pixels elsewhere.
     void fillRow(int y, const quint64 *words, const QColor &colour)
@@ -202,7 +181,8 @@ public:
     {
         mPalette.clear();
         for (const QColor &colour : palette)
-            mPalette.push_back(colour.isValid() ? std::optional<QRgb>(pixel(colour)) : std::nullopt);
+            mPalette.push_back(
+                    colour.isValid() ? std::optional<QRgb>(pixel(colour)) : std::nullopt);
     }
 
     void paintFromPalette(int x, int y, qsizetype index)
@@ -217,10 +197,7 @@ private:
         return reinterpret_cast<const QRgb *>(mSource + y * mSourceStride);
     }
 
-    QRgb *line(int y)
-    {
-        return reinterpret_cast<QRgb *>(mResult + y * mResultStride);
-    }
+    QRgb *line(int y) { return reinterpret_cast<QRgb *>(mResult + y * mResultStride); }
 
     QRgb pixel(const QColor &colour)
     {
@@ -255,13 +232,9 @@ public:
         : mSource(source)
         , mResult(result)
         , mTargetColour(targetColour)
-    {
-    }
+    {}
 
-    static QImage result(const QImage &source)
-    {
-        return source.copy();
-    }
+    static QImage result(const QImage &source) { return source.copy(); }
 
     void matchRow(int y, quint64 *words) const
     {
@@ -272,9 +245,7 @@ public:
         }
     }
 
-    void copyRow(int)
-    {
-    }
+    void copyRow(int) {}
 
     void fillRow(int y, const quint64 *words, const QColor &colour)
     {
@@ -292,15 +263,9 @@ public:
         }
     }
 
-    void paint(int x, int y, const QColor &colour)
-    {
-        mResult.setPixelColor(x, y, colour);
-    }
+    void paint(int x, int y, const QColor &colour) { mResult.setPixelColor(x, y, colour); }
 
-    void setPalette(const QList<QColor> &palette)
-    {
-        mPalette = palette;
-    }
+    void setPalette(const QList<QColor> &palette) { mPalette = palette; }
 
     void paintFromPalette(int x, int y, qsizetype index)
     {
@@ -315,7 +280,7 @@ private:
 };
 
 // Calls paint(x, i) for each set bit, x its column and i its number among them.
-template <typename Paint>
+template<typename Paint>
 void forEachBit(const quint64 *words, int wordCount, Paint paint)
 {
     qsizetype next = 0;
@@ -346,7 +311,7 @@ public:
     }
 
     // Readies the pixel access for the rows.
-    template <typename Pixels>
+    template<typename Pixels>
     void prepare(Pixels &pixels) const
     {
         if (mSwatch)
@@ -354,7 +319,7 @@ public:
     }
 
     // Writes row y with the pixels whose bits are set painted.
-    template <typename Pixels>
+    template<typename Pixels>
     void paint(Pixels &pixels, int y, const quint64 *words, int wordCount)
     {
         if (mOneColour) {
@@ -368,16 +333,18 @@ public:
         if (mSwatch) {
             mIndices.resize(count);
             mSwatch->colourIndices(mIndices.data(), count);
-            forEachBit(words, wordCount, [&](int x, qsizetype i) { pixels.paintFromPalette(x, y, mIndices[i]); });
+            forEachBit(words, wordCount,
+                    [&](int x, qsizetype i) { pixels.paintFromPalette(x, y, mIndices[i]); });
         } else {
             mColours.resize(count);
             mProvider.colours(mReplacementColour, mColours.data(), count);
-            forEachBit(words, wordCount, [&](int x, qsizetype i) { pixels.paint(x, y, mColours[i]); });
+            forEachBit(
+                    words, wordCount, [&](int x, qsizetype i) { pixels.paint(x, y, mColours[i]); });
         }
     }
 
     // Writes row y with its pixels of the target colour painted.
-    template <typename Pixels>
+    template<typename Pixels>
     void paintMatching(Pixels &pixels, int y)
     {
         if (mOneColour) {
@@ -401,7 +368,7 @@ private:
 
 // Runs fill(pixels) on a new result with the pixel access given, and returns the result; a null
 // image when there is no memory for one.
-template <typename Pixels, typename Fill>
+template<typename Pixels, typename Fill>
 QImage fillWith(const QImage &source, const QColor &targetColour, Fill fill)
 {
     QImage result = Pixels::result(source);
@@ -415,7 +382,7 @@ QImage fillWith(const QImage &source, const QColor &targetColour, Fill fill)
 }
 
 // Runs fill(pixels) with the pixel access that suits the source's format.
-template <typename Fill>
+template<typename Fill>
 QImage fillCopy(const QImage &source, const QColor &targetColour, Fill fill)
 {
     if (RawPixelFormat::supports(source.format()))
@@ -436,7 +403,7 @@ struct FilledArea
 // open pixels above and below that run gives a new seed. Whether pixels match is worked out a
 // whole row at a time, when a row is first reached. The seed stack keeps large fills off the
 // call stack.
-template <typename Pixels>
+template<typename Pixels>
 FilledArea floodArea(const QSize &size, const QPoint &start, const Pixels &pixels)
 {
     const int width = size.width();
@@ -483,8 +450,10 @@ FilledArea floodArea(const QSize &size, const QPoint &start, const Pixels &pixel
             // A run starts at an open pixel whose left neighbour within the span isn't open.
             quint64 openBefore = 0;
             for (int neighbourWord = west >> 6; neighbourWord <= east >> 6; ++neighbourWord) {
-                const quint64 open = openBits(neighbourY, neighbourWord) & columnBits(neighbourWord, west, east);
-                for (quint64 starts = open & ~((open << 1) | openBefore); starts; starts &= starts - 1)
+                const quint64 open = openBits(neighbourY, neighbourWord)
+                        & columnBits(neighbourWord, west, east);
+                for (quint64 starts = open & ~((open << 1) | openBefore); starts;
+                        starts &= starts - 1)
                     seeds.emplace_back(neighbourWord * 64 + std::countr_zero(starts), neighbourY);
                 openBefore = open >> 63;
             }
@@ -505,13 +474,14 @@ bool canFillAt(const QImage *image, const QPoint &startPos, const QColor &replac
         return false;
     }
     if (!image->rect().contains(startPos)) {
-        qCDebug(lcPixelFloodFill).nospace() << "The pixel at " << startPos
-            << " is not within the image bounds (" << image->rect() << ")";
+        qCDebug(lcPixelFloodFill).nospace()
+                << "The pixel at " << startPos << " is not within the image bounds ("
+                << image->rect() << ")";
         return false;
     }
     // Painting would change nothing in an indexed image, so the fill would be an empty undo step.
     if (image->format() == QImage::Format_Indexed8 || image->format() == QImage::Format_Mono
-        || image->format() == QImage::Format_MonoLSB) {
+            || image->format() == QImage::Format_MonoLSB) {
         qWarning() << "Cannot fill an image with the indexed format" << image->format();
         return false;
     }
@@ -522,13 +492,15 @@ bool providesColours(const FillColourProvider &provider)
 {
     if (provider.canProvideColours())
         return true;
-    qCDebug(lcPixelFloodFill) << "The fill colour provider" << &provider << "cannot provide colours for us";
+    qCDebug(lcPixelFloodFill) << "The fill colour provider" << &provider
+                              << "cannot provide colours for us";
     return false;
 }
 
 // Runs fill with the provider that the parameters' texture type calls for.
-template <typename Fill>
-QImage withTextureProvider(const TexturedFillParameters &parameters, QRandomGenerator *generator, Fill fill)
+template<typename Fill>
+QImage withTextureProvider(
+        const TexturedFillParameters &parameters, QRandomGenerator *generator, Fill fill)
 {
     if (parameters.type() == TexturedFillParameters::VarianceFillType)
         return fill(VarianceTextureFillColourProvider(parameters, generator));
@@ -538,7 +510,7 @@ QImage withTextureProvider(const TexturedFillParameters &parameters, QRandomGene
 } // namespace
 
 QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const FillColourProvider &provider)
+        const QColor &replacementColour, const FillColourProvider &provider)
 {
     qCDebug(lcPixelFloodFill) << "attempting to fill starting with pixel at" << startPos << "...";
     if (!canFillAt(image, startPos, replacementColour))
@@ -546,16 +518,18 @@ QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QC
 
     const QColor startColour = image->pixelColor(startPos);
     if (!provider.allowsNoOpFills() && startColour == replacementColour) {
-        qCDebug(lcPixelFloodFill).nospace().noquote() << "The pixel at " << startPos << " ("
-            << colourName(startColour) << ") " << "is the same as what we want to replace it with ("
-            << colourName(replacementColour) << ") " << "and the fill colour provider ("
-            << provider.debugName() << ") doesn't allow this";
+        qCDebug(lcPixelFloodFill).nospace().noquote()
+                << "The pixel at " << startPos << " (" << colourName(startColour) << ") "
+                << "is the same as what we want to replace it with ("
+                << colourName(replacementColour) << ") "
+                << "and the fill colour provider (" << provider.debugName()
+                << ") doesn't allow this";
         return QImage();
     }
     if (startColour != targetColour) {
-        qCDebug(lcPixelFloodFill).nospace().noquote() << "The pixel at " << startPos << " ("
-            << colourName(startColour) << ") " << "is not the same as our target colour: "
-            << colourName(targetColour);
+        qCDebug(lcPixelFloodFill).nospace().noquote()
+                << "The pixel at " << startPos << " (" << colourName(startColour) << ") "
+                << "is not the same as our target colour: " << colourName(targetColour);
         return QImage();
     }
     if (!providesColours(provider))
@@ -579,16 +553,17 @@ QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QC
 }
 
 QImage imageGreedyPixelFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const FillColourProvider &provider)
+        const QColor &replacementColour, const FillColourProvider &provider)
 {
     if (!canFillAt(image, startPos, replacementColour))
         return QImage();
 
     const QColor startColour = image->pixelColor(startPos);
     if (startColour == replacementColour) {
-        qCDebug(lcPixelFloodFill).nospace().noquote() << "The pixel at " << startPos << " ("
-            << colourName(startColour) << ") " << "is the same as what we want to replace it with: "
-            << colourName(replacementColour);
+        qCDebug(lcPixelFloodFill).nospace().noquote()
+                << "The pixel at " << startPos << " (" << colourName(startColour) << ") "
+                << "is the same as what we want to replace it with: "
+                << colourName(replacementColour);
         return QImage();
     }
     if (!providesColours(provider))
@@ -603,7 +578,8 @@ QImage imageGreedyPixelFill(const QImage *image, const QPoint &startPos, const Q
 }
 
 QImage texturedFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const TexturedFillParameters &parameters, QRandomGenerator *generator)
+        const QColor &replacementColour, const TexturedFillParameters &parameters,
+        QRandomGenerator *generator)
 {
     return withTextureProvider(parameters, generator, [&](const FillColourProvider &provider) {
         return imagePixelFloodFill(image, startPos, targetColour, replacementColour, provider);
@@ -611,7 +587,8 @@ QImage texturedFill(const QImage *image, const QPoint &startPos, const QColor &t
 }
 
 QImage greedyTexturedFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const TexturedFillParameters &parameters, QRandomGenerator *generator)
+        const QColor &replacementColour, const TexturedFillParameters &parameters,
+        QRandomGenerator *generator)
 {
     return withTextureProvider(parameters, generator, [&](const FillColourProvider &provider) {
         return imageGreedyPixelFill(image, startPos, targetColour, replacementColour, provider);

@@ -17,19 +17,19 @@ class TexturedFillParameters;
 
 // The 4-connected area of the target colour that holds startPos.
 QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const FillColourProvider &provider);
+        const QColor &replacementColour, const FillColourProvider &provider);
 // Every pixel of the target colour in the image; refused when the start pixel already has the
 // replacement colour.
 QImage imageGreedyPixelFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const FillColourProvider &provider);
+        const QColor &replacementColour, const FillColourProvider &provider);
 
 // The same fills with the colours that the parameters' texture gives. The random numbers come
 // from generator.
 QImage texturedFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const TexturedFillParameters &parameters,
-    QRandomGenerator *generator = QRandomGenerator::global());
+        const QColor &replacementColour, const TexturedFillParameters &parameters,
+        QRandomGenerator *generator = QRandomGenerator::global());
 QImage greedyTexturedFill(const QImage *image, const QPoint &startPos, const QColor &targetColour,
-    const QColor &replacementColour, const TexturedFillParameters &parameters,
-    QRandomGenerator *generator = QRandomGenerator::global());
+        const QColor &replacementColour, const TexturedFillParameters &parameters,
+        QRandomGenerator *generator = QRandomGenerator::global());
 
 #endif // FILLS_H

@@ -22,7 +22,7 @@ Q_LOGGING_CATEGORY(lcRearrangeContentsIntoGrid, "app.utils.rearrangeContentsInto
 namespace {
 
 // A copy of image with paint(painter) drawn on it.
-template <typename Paint>
+template<typename Paint>
 QImage paintedCopy(const QImage &image, Paint paint)
 {
     QImage result = image.copy();
@@ -35,23 +35,27 @@ QImage paintedCopy(const QImage &image, Paint paint)
 bool isIndexed(const QImage &image)
 {
     return image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono
-        || image.format() == QImage::Format_MonoLSB;
+            || image.format() == QImage::Format_MonoLSB;
 }
 
-QColor adjustedHsl(const QColor &colour, double hue, double saturation, double lightness, double alpha,
-    AlphaAdjustment::AlphaAdjustmentFlags flags)
+QColor adjustedHsl(const QColor &colour, double hue, double saturation, double lightness,
+        double alpha, AlphaAdjustment::AlphaAdjustmentFlags flags)
 {
     const QColor hsl = colour.toHsl();
     const float oldAlpha = hsl.alphaF();
-    const bool keepAlpha = (oldAlpha == 0.0f && flags.testFlag(AlphaAdjustment::DoNotModifyFullyTransparentPixels))
-        || (qFuzzyCompare(oldAlpha, 1.0f) && flags.testFlag(AlphaAdjustment::DoNotModifyFullyOpaquePixels));
+    const bool keepAlpha = (oldAlpha == 0.0f
+                                   && flags.testFlag(
+                                           AlphaAdjustment::DoNotModifyFullyTransparentPixels))
+            || (qFuzzyCompare(oldAlpha, 1.0f)
+                    && flags.testFlag(AlphaAdjustment::DoNotModifyFullyOpaquePixels));
     // Clamped, not wrapped; an achromatic pixel's hue -1 clamps to red once a delta is added.
     const auto clamped = [](double value) {
         return float(std::clamp(value, 0.0, 1.0));
     };
     QColor adjusted;
     adjusted.setHslF(clamped(hsl.hslHueF() + hue), clamped(hsl.hslSaturationF() + saturation),
-        clamped(hsl.lightnessF() + lightness), keepAlpha ? oldAlpha : clamped(oldAlpha + alpha));
+            clamped(hsl.lightnessF() + lightness),
+            keepAlpha ? oldAlpha : clamped(oldAlpha + alpha));
     return adjusted;
 }
 
@@ -105,9 +109,9 @@ private:
 
 // The row loop of the unique-colour searches: calls countPixel(index) with the colour index of
 // every pixel scanned.
-template <typename CountPixel>
-ImageUtils::FindUniqueColoursResult collectColours(const QImage &image, int maximumColours,
-    QList<QColor> &colours, CountPixel countPixel)
+template<typename CountPixel>
+ImageUtils::FindUniqueColoursResult collectColours(
+        const QImage &image, int maximumColours, QList<QColor> &colours, CountPixel countPixel)
 {
     const auto tooManyColours = [&] {
         if (colours.size() <= maximumColours)
@@ -129,7 +133,8 @@ ImageUtils::FindUniqueColoursResult collectColours(const QImage &image, int maxi
 
     for (int y = 0; y < image.height(); ++y) {
         if (QThread::currentThread()->isInterruptionRequested()) {
-            qCDebug(lcUtils) << "Interrupt requested on the current thread; bailing out of finding unique colours";
+            qCDebug(lcUtils) << "Interrupt requested on the current thread; bailing out of finding "
+                                "unique colours";
             return ImageUtils::FindUniqueColoursInterrupted;
         }
         if (tooManyColours())
@@ -142,8 +147,9 @@ ImageUtils::FindUniqueColoursResult collectColours(const QImage &image, int maxi
                     lastPixel = line[x];
                     const auto found = pixelIndices.constFind(lastPixel);
                     lastIndex = found != pixelIndices.cend()
-                        ? *found
-                        : *pixelIndices.insert(lastPixel, index.insert(format->colour(lastPixel)));
+                            ? *found
+                            : *pixelIndices.insert(
+                                    lastPixel, index.insert(format->colour(lastPixel)));
                 }
                 countPixel(lastIndex);
             }
@@ -153,7 +159,8 @@ ImageUtils::FindUniqueColoursResult collectColours(const QImage &image, int maxi
         }
     }
     // Also after the last row, so that a search that ends there over the limit says so.
-    return tooManyColours() ? ImageUtils::FindUniqueColoursTooManyColours : ImageUtils::FindUniqueColoursFinished;
+    return tooManyColours() ? ImageUtils::FindUniqueColoursTooManyColours
+                            : ImageUtils::FindUniqueColoursFinished;
 }
 
 } // namespace
@@ -172,11 +179,11 @@ QImage filledImage(const QSize &size, const QColor &colour)
     return filledImage(size.width(), size.height(), colour);
 }
 
-QImage paintImageOntoPortionOfImage(const QImage &image, const QRect &portion, const QImage &portionImage)
+QImage paintImageOntoPortionOfImage(
+        const QImage &image, const QRect &portion, const QImage &portionImage)
 {
-    return paintedCopy(image, [&](QPainter &painter) {
-        painter.drawImage(portion.topLeft(), portionImage);
-    });
+    return paintedCopy(
+            image, [&](QPainter &painter) { painter.drawImage(portion.topLeft(), portionImage); });
 }
 
 QImage replacePortionOfImage(const QImage &image, const QRect &portion, const QImage &portionImage)
@@ -211,7 +218,7 @@ QImage rotateAreaWithinImage(const QImage &image, const QRect &area, int angle, 
     const QPoint centre((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
     QImage contents = rotate(image.copy(area), angle);
     QRect placed(centre.x() - (contents.width() - 1) / 2, centre.y() - (contents.height() - 1) / 2,
-        contents.width(), contents.height());
+            contents.width(), contents.height());
     placed = ensureWithinArea(placed, image.size());
     // Turned contents larger than the image are cut to it: the area starts at the image's edge,
     // where the kept top-left part of the contents is placed.
@@ -240,7 +247,8 @@ QImage moveContents(const QImage &image, int xDistance, int yDistance)
 
 QImage resizeContents(const QImage &image, const QSize &size, bool smooth)
 {
-    return image.scaled(size, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    return image.scaled(size, Qt::IgnoreAspectRatio,
+            smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
 
 QImage resizeContents(const QImage &image, int width, int height, bool smooth)
@@ -264,17 +272,20 @@ QRect ensureWithinArea(const QRect &rect, const QSize &size)
 }
 
 void modifyHsl(QImage &image, double hue, double saturation, double lightness, double alpha,
-    AlphaAdjustment::AlphaAdjustmentFlags flags)
+        AlphaAdjustment::AlphaAdjustmentFlags flags)
 {
     if (isIndexed(image)) {
-        qWarning() << "Cannot adjust the colours of an image with the indexed format" << image.format();
+        qWarning() << "Cannot adjust the colours of an image with the indexed format"
+                   << image.format();
         return;
     }
 
     if (!RawPixelFormat::supports(image.format())) {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
-                image.setPixelColor(x, y, adjustedHsl(image.pixelColor(x, y), hue, saturation, lightness, alpha, flags));
+                image.setPixelColor(x, y,
+                        adjustedHsl(
+                                image.pixelColor(x, y), hue, saturation, lightness, alpha, flags));
         }
         return;
     }
@@ -294,7 +305,8 @@ void modifyHsl(QImage &image, double hue, double saturation, double lightness, d
         for (int x = 0; x < image.width(); ++x) {
             Conversion &conversion = conversions[(line[x] * 0x9e3779b1u) >> 20];
             if (!conversion.known || conversion.from != line[x]) {
-                const QColor adjusted = adjustedHsl(format.colour(line[x]), hue, saturation, lightness, alpha, flags);
+                const QColor adjusted = adjustedHsl(
+                        format.colour(line[x]), hue, saturation, lightness, alpha, flags);
                 conversion = Conversion{line[x], format.pixel(adjusted), true};
             }
             line[x] = conversion.to;
@@ -322,8 +334,8 @@ void strokeRectWithDashes(QPainter *painter, const QRect &rect)
     painter->restore();
 }
 
-QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWidth, int cellHeight,
-    int columns, int rows)
+QList<QImage> rearrangeContentsIntoGrid(
+        const QList<QImage> &images, int cellWidth, int cellHeight, int columns, int rows)
 {
     if (images.isEmpty()) {
         qWarning() << "rearrangeContentsIntoGrid called with no images";
@@ -331,15 +343,18 @@ QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWid
     }
     const qint64 newWidth = qint64(columns) * cellWidth;
     const qint64 newHeight = qint64(rows) * cellHeight;
-    if (cellWidth <= 0 || cellHeight <= 0 || columns <= 0 || rows <= 0 || newWidth > INT_MAX || newHeight > INT_MAX) {
-        qWarning() << "rearrangeContentsIntoGrid called with invalid cellWidth/Height or columns/rows:"
-                   << cellWidth << cellHeight << columns << rows;
+    if (cellWidth <= 0 || cellHeight <= 0 || columns <= 0 || rows <= 0 || newWidth > INT_MAX
+            || newHeight > INT_MAX) {
+        qWarning()
+                << "rearrangeContentsIntoGrid called with invalid cellWidth/Height or columns/rows:"
+                << cellWidth << cellHeight << columns << rows;
         return {};
     }
     const QSize oldSize = images.first().size();
     for (const QImage &image : images) {
         if (image.size() != oldSize) {
-            qWarning() << "rearrangeContentsIntoGrid called with images of different sizes:" << oldSize << image.size();
+            qWarning() << "rearrangeContentsIntoGrid called with images of different sizes:"
+                       << oldSize << image.size();
             return {};
         }
     }
@@ -348,10 +363,12 @@ QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWid
     const int oldColumns = oldSize.width() / cellWidth;
     const int oldRows = oldSize.height() / cellHeight;
     const qint64 cellCount = std::min(qint64(oldColumns) * oldRows, qint64(columns) * rows);
-    qCDebug(lcRearrangeContentsIntoGrid).nospace() << "rearranging " << images.size() << " layer images into "
-        << cellWidth << "px x " << cellHeight << "px cells:" << " old column count " << oldColumns
-        << " old row count " << oldRows << " new column count " << columns << " new row count " << rows
-        << " rearranging " << cellCount << " cells per layer";
+    qCDebug(lcRearrangeContentsIntoGrid).nospace()
+            << "rearranging " << images.size() << " layer images into " << cellWidth << "px x "
+            << cellHeight << "px cells:"
+            << " old column count " << oldColumns << " old row count " << oldRows
+            << " new column count " << columns << " new row count " << rows << " rearranging "
+            << cellCount << " cells per layer";
 
     QList<QImage> rearranged;
     rearranged.reserve(images.size());
@@ -362,7 +379,8 @@ QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWid
         const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QImage target(int(newWidth), int(newHeight), QImage::Format_ARGB32_Premultiplied);
         if (target.isNull()) {
-            qWarning() << "rearrangeContentsIntoGrid could not allocate an image of" << newWidth << "x" << newHeight;
+            qWarning() << "rearrangeContentsIntoGrid could not allocate an image of" << newWidth
+                       << "x" << newHeight;
             return {};
         }
         // Cells cover the whole new image unless the old sheet has fewer of them.
@@ -375,8 +393,11 @@ QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWid
             const qsizetype targetX = (cell % columns) * cellWidth;
             const qsizetype targetY = (cell / columns) * cellHeight;
             for (int row = 0; row < cellHeight; ++row) {
-                std::memcpy(targetBits + (targetY + row) * target.bytesPerLine() + targetX * sizeof(QRgb),
-                    source.constBits() + (sourceY + row) * source.bytesPerLine() + sourceX * sizeof(QRgb), cellBytes);
+                std::memcpy(targetBits + (targetY + row) * target.bytesPerLine()
+                                + targetX * sizeof(QRgb),
+                        source.constBits() + (sourceY + row) * source.bytesPerLine()
+                                + sourceX * sizeof(QRgb),
+                        cellBytes);
             }
         }
         rearranged.append(target);
@@ -385,13 +406,14 @@ QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWid
 }
 
 QList<QImage> pasteAcrossLayers(const QList<QImage> &layerImages, const QList<QImage> &pastedImages,
-    const QList<bool> &pasteIntoLayer, int pasteX, int pasteY)
+        const QList<bool> &pasteIntoLayer, int pasteX, int pasteY)
 {
     // Copied images of another project (another layer count) have no layers to go to.
     if (layerImages.isEmpty() || pastedImages.size() != layerImages.size()
-        || pasteIntoLayer.size() != layerImages.size()) {
+            || pasteIntoLayer.size() != layerImages.size()) {
         qWarning() << "pasteAcrossLayers called with" << pastedImages.size() << "pasted images for"
-                   << layerImages.size() << "layer images and" << pasteIntoLayer.size() << "layer flags";
+                   << layerImages.size() << "layer images and" << pasteIntoLayer.size()
+                   << "layer flags";
         return {};
     }
 
@@ -402,27 +424,29 @@ QList<QImage> pasteAcrossLayers(const QList<QImage> &layerImages, const QList<QI
             pasted.append(layerImages.at(i));
             continue;
         }
-        pasted.append(replacePortionOfImage(layerImages.at(i), QRect(QPoint(pasteX, pasteY), pastedImages.at(i).size()),
-            pastedImages.at(i)));
+        pasted.append(replacePortionOfImage(layerImages.at(i),
+                QRect(QPoint(pasteX, pasteY), pastedImages.at(i).size()), pastedImages.at(i)));
     }
     return pasted;
 }
 
-FindUniqueColoursResult findUniqueColours(const QImage &image, int maximumColours, QList<QColor> &colours)
+FindUniqueColoursResult findUniqueColours(
+        const QImage &image, int maximumColours, QList<QColor> &colours)
 {
     return collectColours(image, maximumColours, colours, [](qsizetype) {});
 }
 
 FindUniqueColoursResult findUniqueColoursAndProbabilities(const QImage &image, int maximumColours,
-    QList<QColor> &colours, QList<double> &probabilities)
+        QList<QColor> &colours, QList<double> &probabilities)
 {
     // Counting and dividing once keeps the shares exact to the last bit, unlike adding 1/n per pixel.
     std::vector<qint64> counts;
-    const FindUniqueColoursResult result = collectColours(image, maximumColours, colours, [&](qsizetype index) {
-        if (index >= qsizetype(counts.size()))
-            counts.resize(index + 1);
-        ++counts[index];
-    });
+    const FindUniqueColoursResult result = collectColours(
+            image, maximumColours, colours, [&](qsizetype index) {
+                if (index >= qsizetype(counts.size()))
+                    counts.resize(index + 1);
+                ++counts[index];
+            });
 
     const double pixelCount = double(image.width()) * image.height();
     probabilities.resize(std::max(probabilities.size(), colours.size()));

@@ -21,7 +21,8 @@ QImage filledImage(const QSize &size, const QColor &colour);
 
 // A copy of image with portionImage drawn, at its own size, at the portion's top-left corner,
 // blended over the old pixels.
-QImage paintImageOntoPortionOfImage(const QImage &image, const QRect &portion, const QImage &portionImage);
+QImage paintImageOntoPortionOfImage(
+        const QImage &image, const QRect &portion, const QImage &portionImage);
 // The same, with the drawn pixels, transparency included, replacing the old ones.
 QImage replacePortionOfImage(const QImage &image, const QRect &portion, const QImage &portionImage);
 // A copy of image with the part of the portion inside it made fully transparent.
@@ -52,7 +53,7 @@ QRect ensureWithinArea(const QRect &rect, const QSize &size);
 // clamped to [0, 1] (an achromatic pixel's hue is -1 before its delta is added). The flags keep
 // the alpha of fully transparent or fully opaque pixels.
 void modifyHsl(QImage &image, double hue, double saturation, double lightness, double alpha,
-    AlphaAdjustment::AlphaAdjustmentFlags flags);
+        AlphaAdjustment::AlphaAdjustmentFlags flags);
 
 // Outlines rect through the centres of its edge pixels with alternating dark and light dashes.
 void strokeRectWithDashes(QPainter *painter, const QRect &rect);
@@ -61,15 +62,15 @@ void strokeRectWithDashes(QPainter *painter, const QRect &rect);
 // cells in the same reading order. Partial cells at the right and bottom are dropped, as are cells
 // beyond the new grid; new cells are transparent. An empty result means refused (no images, or an
 // argument that isn't positive).
-QList<QImage> rearrangeContentsIntoGrid(const QList<QImage> &images, int cellWidth, int cellHeight,
-    int columns, int rows);
+QList<QImage> rearrangeContentsIntoGrid(
+        const QList<QImage> &images, int cellWidth, int cellHeight, int columns, int rows);
 
 // Pastes pastedImages[i] at (pasteX, pasteY) into a copy of layerImages[i] for every layer i whose
 // pasteIntoLayer[i] is set, the pasted pixels (transparent ones included) replacing those below;
 // the other layers' images come back unchanged. An empty result means refused: the three lists
 // must be equally long and not empty.
 QList<QImage> pasteAcrossLayers(const QList<QImage> &layerImages, const QList<QImage> &pastedImages,
-    const QList<bool> &pasteIntoLayer, int pasteX, int pasteY);
+        const QList<bool> &pasteIntoLayer, int pasteX, int pasteY);
 
 enum FindUniqueColoursResult {
     FindUniqueColoursInterrupted = 0,
@@ -81,11 +82,12 @@ enum FindUniqueColoursResult {
 // FindUniqueColoursTooManyColours once more than maximumColours were found (checked after each
 // row) and with FindUniqueColoursInterrupted when interruption of the current thread is requested
 // (checked before each row); the colours found so far stay in the list.
-FindUniqueColoursResult findUniqueColours(const QImage &image, int maximumColours, QList<QColor> &colours);
+FindUniqueColoursResult findUniqueColours(
+        const QImage &image, int maximumColours, QList<QColor> &colours);
 // The same, also giving each colour the share of the image's pixels that have it, in the
 // parallel list probabilities.
 FindUniqueColoursResult findUniqueColoursAndProbabilities(const QImage &image, int maximumColours,
-    QList<QColor> &colours, QList<double> &probabilities);
+        QList<QColor> &colours, QList<double> &probabilities);
 
 } // namespace ImageUtils
 

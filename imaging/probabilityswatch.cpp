@@ -17,15 +17,15 @@ bool isZeroSum(double sum)
 
 bool hasNegative(const QList<double> &probabilities)
 {
-    return std::any_of(probabilities.cbegin(), probabilities.cend(), [](double p) { return p < 0.0; });
+    return std::any_of(
+            probabilities.cbegin(), probabilities.cend(), [](double p) { return p < 0.0; });
 }
 
 } // namespace
 
 ProbabilitySwatch::ProbabilitySwatch(QObject *parent)
     : Swatch(parent)
-{
-}
+{}
 
 QList<double> ProbabilitySwatch::probabilities() const
 {
@@ -61,7 +61,8 @@ void ProbabilitySwatch::setProbability(int index, double probability)
     emit probabilityChanged(index);
 }
 
-void ProbabilitySwatch::addColoursWithProbabilities(const QList<QColor> &colours, const QList<double> &probabilities)
+void ProbabilitySwatch::addColoursWithProbabilities(
+        const QList<QColor> &colours, const QList<double> &probabilities)
 {
     if (colours.size() != probabilities.size()) {
         qWarning() << "Colour count doesn't match probability count";
@@ -134,23 +135,24 @@ void ProbabilitySwatch::doCopy(const Swatch &other)
 
 bool ProbabilitySwatch::doRead(const QJsonObject &json, QString &errorMessage)
 {
-    const bool read = readColours(json, errorMessage, [this](int index, const QJsonObject &entry, QString &entryError) {
-        SwatchColour colour;
-        if (!colour.read(entry, entryError))
-            return false;
-        if (!entry.contains(probabilityKey)) {
-            entryError = QStringLiteral("Colour at index %1 has no \"probability\" key").arg(index);
-            return false;
-        }
-        const double probability = entry.value(probabilityKey).toDouble();
-        if (probability < 0.0) {
-            entryError = QStringLiteral("Colour at index %1 has a negative probability").arg(index);
-            return false;
-        }
-        mColours.append(colour);
-        mProbabilities.append(probability);
-        return true;
-    });
+    const bool read = readColours(
+            json, errorMessage, [this](int index, const QJsonObject &entry, QString &entryError) {
+                SwatchColour colour;
+                if (!colour.read(entry, entryError))
+                    return false;
+                if (!entry.contains(probabilityKey)) {
+                    entryError = QStringLiteral("Colour at index %1 has no \"probability\" key").arg(index);
+                    return false;
+                }
+                const double probability = entry.value(probabilityKey).toDouble();
+                if (probability < 0.0) {
+                    entryError = QStringLiteral("Colour at index %1 has a negative probability").arg(index);
+                    return false;
+                }
+                mColours.append(colour);
+                mProbabilities.append(probability);
+                return true;
+            });
     // The entries read before a failing one stay, with their sum.
     if (json.contains(coloursKey))
         calculateProbabilitySum();
@@ -169,7 +171,8 @@ void ProbabilitySwatch::doWrite(QJsonObject &json) const
     json[coloursKey] = array;
 }
 
-void ProbabilitySwatch::addUnnamedColours(const QList<QColor> &colours, const QList<double> &probabilities)
+void ProbabilitySwatch::addUnnamedColours(
+        const QList<QColor> &colours, const QList<double> &probabilities)
 {
     emit preColoursAdded();
     for (int i = 0; i < colours.size(); ++i) {

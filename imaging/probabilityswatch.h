@@ -10,7 +10,8 @@
 class ProbabilitySwatch : public Swatch
 {
     Q_OBJECT
-    Q_PROPERTY(bool nonZeroProbabilitySum READ hasNonZeroProbabilitySum NOTIFY nonZeroProbabilitySumChanged)
+    Q_PROPERTY(bool nonZeroProbabilitySum READ hasNonZeroProbabilitySum NOTIFY
+                    nonZeroProbabilitySumChanged)
     QML_ANONYMOUS
 
 public:
@@ -20,7 +21,8 @@ public:
     bool hasNonZeroProbabilitySum() const;
 
     Q_INVOKABLE void setProbability(int index, double probability);
-    void addColoursWithProbabilities(const QList<QColor> &colours, const QList<double> &probabilities);
+    void addColoursWithProbabilities(
+            const QList<QColor> &colours, const QList<double> &probabilities);
     void calculateProbabilitySum();
 
     void reset() override;

@@ -4,8 +4,7 @@
 
 ProbabilitySwatchModel::ProbabilitySwatchModel(QObject *parent)
     : SwatchModel(parent)
-{
-}
+{}
 
 QVariant ProbabilitySwatchModel::data(const QModelIndex &index, int role) const
 {
@@ -41,7 +40,8 @@ void ProbabilitySwatchModel::connectToSwatch()
     }
 
     SwatchModel::connectToSwatch();
-    connect(swatch, &ProbabilitySwatch::probabilityChanged, this, &ProbabilitySwatchModel::onProbabilityChanged);
+    connect(swatch, &ProbabilitySwatch::probabilityChanged, this,
+            &ProbabilitySwatchModel::onProbabilityChanged);
 }
 
 void ProbabilitySwatchModel::onProbabilityChanged(int index)

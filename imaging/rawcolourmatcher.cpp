@@ -12,7 +12,7 @@ int componentAboveAlpha(QRgb pixel)
 {
     const int alpha = int(pixel >> 24);
     return int(int((pixel >> 16) & 0xff) > alpha) | int(int((pixel >> 8) & 0xff) > alpha)
-        | int(int(pixel & 0xff) > alpha);
+            | int(int(pixel & 0xff) > alpha);
 }
 
 // The 64 flags, each 0 or 1, as the bits of one word, flag i as bit i.
@@ -38,8 +38,7 @@ RawColourMatcher::RawColourMatcher(QImage::Format format, const QColor &colour)
     , mPixel(mFormat.pixel(mComponents))
     , mPixelMatches(mFormat.colour(mPixel) == colour)
     , mCompareColours(colour.spec() != QColor::Rgb)
-{
-}
+{}
 
 quint64 RawColourMatcher::matches(const QRgb *pixels, int count) const
 {

@@ -3,7 +3,7 @@
 bool RawPixelFormat::supports(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied;
+            || format == QImage::Format_ARGB32_Premultiplied;
 }
 
 RawPixelFormat::RawPixelFormat(QImage::Format format)

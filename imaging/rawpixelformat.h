@@ -17,10 +17,7 @@ public:
     // format must be one that supports() accepts.
     explicit RawPixelFormat(QImage::Format format);
 
-    QImage::Format format() const
-    {
-        return mFormat;
-    }
+    QImage::Format format() const { return mFormat; }
 
     // The components of the colour that QImage::pixelColor() gives for a stored pixel.
     QRgba64 components(QRgb pixel) const;
@@ -39,7 +36,8 @@ public:
         case QImage::Format_RGB32:
             return qAlpha(pixel) == 255;
         case QImage::Format_ARGB32_Premultiplied:
-            return qRed(pixel) <= qAlpha(pixel) && qGreen(pixel) <= qAlpha(pixel) && qBlue(pixel) <= qAlpha(pixel);
+            return qRed(pixel) <= qAlpha(pixel) && qGreen(pixel) <= qAlpha(pixel)
+                    && qBlue(pixel) <= qAlpha(pixel);
         default:
             return true;
         }

@@ -13,8 +13,7 @@ const QString coloursKey = QStringLiteral("colours");
 
 Swatch::Swatch(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 QList<SwatchColour> Swatch::colours() const
 {
@@ -48,7 +47,8 @@ void Swatch::removeColour(int index)
         return;
 
     const SwatchColour &colour = mColours.at(index);
-    qCDebug(lcSwatch) << "removing colour" << colour.colour() << "with name" << colour.name() << "from swatch" << this;
+    qCDebug(lcSwatch) << "removing colour" << colour.colour() << "with name" << colour.name()
+                      << "from swatch" << this;
     doRemoveColour(index);
 }
 
@@ -121,13 +121,14 @@ void Swatch::doCopy(const Swatch &other)
 
 bool Swatch::doRead(const QJsonObject &json, QString &errorMessage)
 {
-    return readColours(json, errorMessage, [this](int, const QJsonObject &entry, QString &entryError) {
-        SwatchColour colour;
-        if (!colour.read(entry, entryError))
-            return false;
-        mColours.append(colour);
-        return true;
-    });
+    return readColours(
+            json, errorMessage, [this](int, const QJsonObject &entry, QString &entryError) {
+                SwatchColour colour;
+                if (!colour.read(entry, entryError))
+                    return false;
+                mColours.append(colour);
+                return true;
+            });
 }
 
 void Swatch::doWrite(QJsonObject &json) const
@@ -142,7 +143,7 @@ void Swatch::doWrite(QJsonObject &json) const
 }
 
 bool Swatch::readColours(const QJsonObject &json, QString &errorMessage,
-                         const std::function<bool(int, const QJsonObject &, QString &)> &readEntry)
+        const std::function<bool(int, const QJsonObject &, QString &)> &readEntry)
 {
     if (!json.contains(coloursKey)) {
         errorMessage = QStringLiteral("No colours property");

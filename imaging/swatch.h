@@ -60,7 +60,8 @@ protected:
     // false when the key is missing (nothing changes) or when an entry fails (the entries read
     // before it stay).
     bool readColours(const QJsonObject &json, QString &errorMessage,
-                     const std::function<bool(int index, const QJsonObject &entry, QString &errorMessage)> &readEntry);
+            const std::function<bool(int index, const QJsonObject &entry, QString &errorMessage)>
+                    &readEntry);
 
     QList<SwatchColour> mColours;
 };

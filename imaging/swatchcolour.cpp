@@ -12,8 +12,7 @@ const QString colourKey = QStringLiteral("colour");
 SwatchColour::SwatchColour(const QString &name, const QColor &colour)
     : mName(name)
     , mColour(colour)
-{
-}
+{}
 
 QString SwatchColour::name() const
 {
@@ -62,6 +61,7 @@ void SwatchColour::write(QJsonObject &json) const
 QDebug operator<<(QDebug debug, const SwatchColour &colour)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "SwatchColour(name=" << colour.name() << " colour=" << qUtf8Printable(colour.colour().name()) << ")";
+    debug.nospace() << "SwatchColour(name=" << colour.name()
+                    << " colour=" << qUtf8Printable(colour.colour().name()) << ")";
     return debug;
 }

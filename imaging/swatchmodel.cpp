@@ -8,8 +8,7 @@ Q_LOGGING_CATEGORY(lcSwatchModel, "app.swatchModel")
 
 SwatchModel::SwatchModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{}
 
 Swatch *SwatchModel::swatch() const
 {
@@ -62,9 +61,9 @@ QVariant SwatchModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> SwatchModel::roleNames() const
 {
     return {
-        {NameRole, "name"},
-        {ColourRole, "colour"},
-        {ColourHexNameRole, "colourHexName"},
+            {NameRole, "name"},
+            {ColourRole, "colour"},
+            {ColourHexNameRole, "colourHexName"},
     };
 }
 

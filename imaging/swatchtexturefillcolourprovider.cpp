@@ -10,8 +10,8 @@
 
 Q_LOGGING_CATEGORY(lcSwatchTexturedFill, "app.swatchTexturedFill")
 
-SwatchTextureFillColourProvider::SwatchTextureFillColourProvider(const TexturedFillParameters &parameters,
-    QRandomGenerator *generator)
+SwatchTextureFillColourProvider::SwatchTextureFillColourProvider(
+        const TexturedFillParameters &parameters, QRandomGenerator *generator)
     : mParameters(&parameters)
     , mGenerator(generator)
 {
@@ -44,7 +44,8 @@ QColor SwatchTextureFillColourProvider::colour(const QColor &colour) const
     return chosen;
 }
 
-void SwatchTextureFillColourProvider::colours(const QColor &colour, QColor *colours, qsizetype count) const
+void SwatchTextureFillColourProvider::colours(
+        const QColor &colour, QColor *colours, qsizetype count) const
 {
     const QList<QColor> palette = this->palette();
     if (palette.isEmpty()) {
@@ -89,14 +90,16 @@ void SwatchTextureFillColourProvider::colourIndices(qsizetype *indices, qsizetyp
 qsizetype SwatchTextureFillColourProvider::chosenIndex(double remainder, qsizetype count) const
 {
     if (count == mChances.size() && !mGuide.empty()) {
-        const qsizetype slice = std::min(qsizetype(remainder * mGuideScale), qsizetype(mGuide.size()) - 1);
+        const qsizetype slice = std::min(
+                qsizetype(remainder * mGuideScale), qsizetype(mGuide.size()) - 1);
         qsizetype chosen = mGuide[slice];
         while (chosen < count - 1 && mRunningSums[chosen] < remainder)
             ++chosen;
         // Away from the ends of the chosen colour's span by more than rounding can move anything,
         // the walk below certainly picks the same colour.
         const double start = chosen > 0 ? mRunningSums[chosen - 1] : 0.0;
-        if (remainder - start > mMargin && (chosen == count - 1 || mRunningSums[chosen] - remainder > mMargin))
+        if (remainder - start > mMargin
+                && (chosen == count - 1 || mRunningSums[chosen] - remainder > mMargin))
             return chosen;
     }
 
@@ -113,9 +116,8 @@ qsizetype SwatchTextureFillColourProvider::chosenIndex(double remainder, qsizety
 void SwatchTextureFillColourProvider::prepareGuide()
 {
     const qsizetype count = mChances.size();
-    const bool steady = std::all_of(mChances.cbegin(), mChances.cend(), [](double chance) {
-        return chance >= 0.0 && std::isfinite(chance);
-    });
+    const bool steady = std::all_of(mChances.cbegin(), mChances.cend(),
+            [](double chance) { return chance >= 0.0 && std::isfinite(chance); });
     // Each rounding in the walk or in the running sums is off by at most 2^-53 of the sum.
     const double margin = std::ldexp(mChanceSum, -48) * double(count + 1);
     if (!steady || !std::isfinite(mChanceSum) || !std::isnormal(margin))

@@ -19,7 +19,7 @@ public:
     // The parameters and the generator must outlive the provider. Tests pass a seeded generator
     // to get known draws.
     explicit SwatchTextureFillColourProvider(const TexturedFillParameters &parameters,
-        QRandomGenerator *generator = QRandomGenerator::global());
+            QRandomGenerator *generator = QRandomGenerator::global());
 
     // Without usable chances this gives the fill colour back, so that a caller that forgot to ask
     // canProvideColours() still gets a defined colour.

@@ -2,8 +2,7 @@
 
 TexturedFillVarianceParameter::TexturedFillVarianceParameter(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 bool TexturedFillVarianceParameter::isEnabled() const
 {

@@ -11,8 +11,10 @@ class TexturedFillVarianceParameter : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(double varianceLowerBound READ varianceLowerBound WRITE setVarianceLowerBound NOTIFY varianceLowerBoundChanged)
-    Q_PROPERTY(double varianceUpperBound READ varianceUpperBound WRITE setVarianceUpperBound NOTIFY varianceUpperBoundChanged)
+    Q_PROPERTY(double varianceLowerBound READ varianceLowerBound WRITE setVarianceLowerBound NOTIFY
+                    varianceLowerBoundChanged)
+    Q_PROPERTY(double varianceUpperBound READ varianceUpperBound WRITE setVarianceUpperBound NOTIFY
+                    varianceUpperBoundChanged)
     QML_ELEMENT
     QML_UNCREATABLE("")
 

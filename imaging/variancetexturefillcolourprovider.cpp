@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
-VarianceTextureFillColourProvider::VarianceTextureFillColourProvider(const TexturedFillParameters &parameters,
-    QRandomGenerator *generator)
+VarianceTextureFillColourProvider::VarianceTextureFillColourProvider(
+        const TexturedFillParameters &parameters, QRandomGenerator *generator)
     : mParameters(&parameters)
     , mGenerator(generator)
-{
-}
+{}
 
 QColor VarianceTextureFillColourProvider::colour(const QColor &colour) const
 {
@@ -18,7 +17,8 @@ QColor VarianceTextureFillColourProvider::colour(const QColor &colour) const
     return varied;
 }
 
-void VarianceTextureFillColourProvider::colours(const QColor &colour, QColor *colours, qsizetype count) const
+void VarianceTextureFillColourProvider::colours(
+        const QColor &colour, QColor *colours, qsizetype count) const
 {
     // An achromatic colour has the hue -1, which an enabled hue offset lifts into range.
     const QColor hsl = colour.toHsl();
@@ -34,12 +34,12 @@ void VarianceTextureFillColourProvider::colours(const QColor &colour, QColor *co
     };
     Variation variations[3];
     int varied = 0;
-    const TexturedFillVarianceParameter *parameters[3] = {mParameters->hue(), mParameters->saturation(),
-        mParameters->lightness()};
+    const TexturedFillVarianceParameter *parameters[3] = {
+            mParameters->hue(), mParameters->saturation(), mParameters->lightness()};
     for (int component = 0; component < 3; ++component) {
         if (parameters[component]->isEnabled()) {
             variations[varied++] = {component, parameters[component]->varianceLowerBound(),
-                parameters[component]->varianceUpperBound()};
+                    parameters[component]->varianceUpperBound()};
         }
     }
 
@@ -52,12 +52,15 @@ void VarianceTextureFillColourProvider::colours(const QColor &colour, QColor *co
             double components[3] = {base[0], base[1], base[2]};
             for (int i = 0; i < varied; ++i) {
                 const Variation &variation = variations[i];
-                const double offset = (variation.upper - variation.lower) * draws[pixel * varied + i] + variation.lower;
+                const double offset = (variation.upper - variation.lower)
+                                * draws[pixel * varied + i]
+                        + variation.lower;
                 // Clamped, not wrapped: a hue pushed past either end stays red.
-                components[variation.component] = std::clamp(components[variation.component] + offset, 0.0, 1.0);
+                components[variation.component] = std::clamp(
+                        components[variation.component] + offset, 0.0, 1.0);
             }
-            colours[first + pixel] = QColor::fromHslF(float(components[0]), float(components[1]),
-                float(components[2]), 1.0f);
+            colours[first + pixel] = QColor::fromHslF(
+                    float(components[0]), float(components[1]), float(components[2]), 1.0f);
         }
     }
 }

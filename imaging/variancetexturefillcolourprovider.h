@@ -15,7 +15,7 @@ public:
     // The parameters and the generator must outlive the provider. Tests pass a seeded generator
     // to get known draws.
     explicit VarianceTextureFillColourProvider(const TexturedFillParameters &parameters,
-        QRandomGenerator *generator = QRandomGenerator::global());
+            QRandomGenerator *generator = QRandomGenerator::global());
 
     QColor colour(const QColor &colour) const override;
     void colours(const QColor &colour, QColor *colours, qsizetype count) const override;

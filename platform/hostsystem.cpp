@@ -2,9 +2,8 @@
 
 #include <QByteArray>
 
-#include <unistd.h>
-
 #include <atomic>
+#include <unistd.h>
 
 namespace {
 

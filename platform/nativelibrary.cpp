@@ -14,8 +14,7 @@ QString lastError()
 
 NativeLibrary::NativeLibrary(void *handle)
     : mHandle(handle)
-{
-}
+{}
 
 NativeLibrary NativeLibrary::load(const QString &path, QString *error)
 {
@@ -40,7 +39,8 @@ void *NativeLibrary::resolve(const char *symbol, QString *error) const
     void *address = dlsym(mHandle, symbol);
     if (!address) {
         const QString text = lastError();
-        *error = text.isEmpty() ? QStringLiteral("%1: null symbol").arg(QLatin1StringView(symbol)) : text;
+        *error = text.isEmpty() ? QStringLiteral("%1: null symbol").arg(QLatin1StringView(symbol))
+                                : text;
     }
     return address;
 }

@@ -14,8 +14,7 @@ namespace QZerezUzaX11 {
 
 QZerezUzaBackingStore::QZerezUzaBackingStore(QWindow *window)
     : QPlatformBackingStore(window)
-{
-}
+{}
 
 QZerezUzaBackingStore::~QZerezUzaBackingStore() = default;
 

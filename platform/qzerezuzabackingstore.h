@@ -2,7 +2,6 @@
 #define QZEREZUZABACKINGSTORE_H
 
 #include <QImage>
-
 #include <qpa/qplatformbackingstore.h>
 
 namespace QZerezUzaX11 {

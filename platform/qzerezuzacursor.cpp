@@ -16,25 +16,25 @@ namespace {
 
 // SDL's system cursors for the toolkit's shapes 2 (cross) to 20 (drag move).
 constexpr std::array<SDL_SystemCursor, 19> shapeCursors = {
-    SDL_SYSTEM_CURSOR_CROSSHAIR,   // CrossCursor
-    SDL_SYSTEM_CURSOR_WAIT,        // WaitCursor
-    SDL_SYSTEM_CURSOR_TEXT,        // IBeamCursor
-    SDL_SYSTEM_CURSOR_NS_RESIZE,   // SizeVerCursor
-    SDL_SYSTEM_CURSOR_EW_RESIZE,   // SizeHorCursor
-    SDL_SYSTEM_CURSOR_NESW_RESIZE, // SizeBDiagCursor
-    SDL_SYSTEM_CURSOR_NWSE_RESIZE, // SizeFDiagCursor
-    SDL_SYSTEM_CURSOR_MOVE,        // SizeAllCursor
-    SDL_SYSTEM_CURSOR_DEFAULT,     // BlankCursor, hidden instead
-    SDL_SYSTEM_CURSOR_NS_RESIZE,   // SplitVCursor
-    SDL_SYSTEM_CURSOR_EW_RESIZE,   // SplitHCursor
-    SDL_SYSTEM_CURSOR_POINTER,     // PointingHandCursor
-    SDL_SYSTEM_CURSOR_NOT_ALLOWED, // ForbiddenCursor
-    SDL_SYSTEM_CURSOR_DEFAULT,     // WhatsThisCursor
-    SDL_SYSTEM_CURSOR_PROGRESS,    // BusyCursor
-    SDL_SYSTEM_CURSOR_MOVE,        // OpenHandCursor
-    SDL_SYSTEM_CURSOR_MOVE,        // ClosedHandCursor
-    SDL_SYSTEM_CURSOR_DEFAULT,     // DragCopyCursor
-    SDL_SYSTEM_CURSOR_MOVE,        // DragMoveCursor
+        SDL_SYSTEM_CURSOR_CROSSHAIR, // CrossCursor
+        SDL_SYSTEM_CURSOR_WAIT, // WaitCursor
+        SDL_SYSTEM_CURSOR_TEXT, // IBeamCursor
+        SDL_SYSTEM_CURSOR_NS_RESIZE, // SizeVerCursor
+        SDL_SYSTEM_CURSOR_EW_RESIZE, // SizeHorCursor
+        SDL_SYSTEM_CURSOR_NESW_RESIZE, // SizeBDiagCursor
+        SDL_SYSTEM_CURSOR_NWSE_RESIZE, // SizeFDiagCursor
+        SDL_SYSTEM_CURSOR_MOVE, // SizeAllCursor
+        SDL_SYSTEM_CURSOR_DEFAULT, // BlankCursor, hidden instead
+        SDL_SYSTEM_CURSOR_NS_RESIZE, // SplitVCursor
+        SDL_SYSTEM_CURSOR_EW_RESIZE, // SplitHCursor
+        SDL_SYSTEM_CURSOR_POINTER, // PointingHandCursor
+        SDL_SYSTEM_CURSOR_NOT_ALLOWED, // ForbiddenCursor
+        SDL_SYSTEM_CURSOR_DEFAULT, // WhatsThisCursor
+        SDL_SYSTEM_CURSOR_PROGRESS, // BusyCursor
+        SDL_SYSTEM_CURSOR_MOVE, // OpenHandCursor
+        SDL_SYSTEM_CURSOR_MOVE, // ClosedHandCursor
+        SDL_SYSTEM_CURSOR_DEFAULT, // DragCopyCursor
+        SDL_SYSTEM_CURSOR_MOVE, // DragMoveCursor
 };
 
 QZerezUzaUiThread &uiThread()
@@ -92,7 +92,8 @@ void QZerezUzaCursor::changeCursor(QCursor *cursor, QWindow *window)
         SDL_ShowCursor();
         if (shape == Qt::BitmapCursor && !image.isNull()) {
             SDL_Surface *surface = QZerezUzaSurface::borrow(image);
-            SDL_Cursor *created = surface ? SDL_CreateColorCursor(surface, hotSpot.x(), hotSpot.y()) : nullptr;
+            SDL_Cursor *created = surface ? SDL_CreateColorCursor(surface, hotSpot.x(), hotSpot.y())
+                                          : nullptr;
             SDL_DestroySurface(surface);
             if (!created)
                 return;

@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QImage>
-
 #include <qpa/qplatformcursor.h>
 
 struct SDL_Cursor;

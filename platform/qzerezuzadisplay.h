@@ -25,7 +25,9 @@ struct QZerezUzaDisplay
     // Stands in when SDL reports no display at all.
     static QZerezUzaDisplay fallback()
     {
-        return {0, QStringLiteral("fallback"), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768), 1.0f, 60.0f};
+        return {0,
+                QStringLiteral("fallback"), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768), 1.0f,
+                        60.0f};
     }
 };
 

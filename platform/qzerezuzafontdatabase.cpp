@@ -26,10 +26,12 @@ void QZerezUzaFontDatabase::populateFontDatabase()
     if (!HostSystem::isWindows())
         return;
 
-    const QString systemRoot = qEnvironmentVariableIsSet("SystemRoot") ? qEnvironmentVariable("SystemRoot")
-                                                                         : QStringLiteral("C:\\Windows");
+    const QString systemRoot = qEnvironmentVariableIsSet("SystemRoot")
+            ? qEnvironmentVariable("SystemRoot")
+            : QStringLiteral("C:\\Windows");
     const QString fontsFolder = qzerezuzaCosmoPath(systemRoot) + QStringLiteral("/Fonts");
-    static const QSet<QString> suffixes = {QStringLiteral("ttf"), QStringLiteral("ttc"), QStringLiteral("otf")};
+    static const QSet<QString> suffixes = {
+            QStringLiteral("ttf"), QStringLiteral("ttc"), QStringLiteral("otf")};
     QDirIterator entries(fontsFolder, QDir::Files);
     while (entries.hasNext()) {
         const QFileInfo file = entries.nextFileInfo();

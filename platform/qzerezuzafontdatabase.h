@@ -3,7 +3,6 @@
 
 #include <QSet>
 #include <QString>
-
 #include <QtGui/private/qfreetypefontdatabase_p.h>
 
 namespace QZerezUzaX11 {

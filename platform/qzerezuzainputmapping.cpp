@@ -20,52 +20,102 @@ int keyForKeycode(SDL_Keycode keycode, bool shift)
         return Qt::Key_1 + int(keycode - SDLK_KP_1);
 
     switch (keycode) {
-    case SDLK_BACKSPACE: return Qt::Key_Backspace;
-    case SDLK_TAB: return shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case SDLK_RETURN: return Qt::Key_Return;
-    case SDLK_ESCAPE: return Qt::Key_Escape;
-    case SDLK_DELETE: return Qt::Key_Delete;
-    case SDLK_CAPSLOCK: return Qt::Key_CapsLock;
-    case SDLK_PRINTSCREEN: return Qt::Key_Print;
-    case SDLK_SCROLLLOCK: return Qt::Key_ScrollLock;
-    case SDLK_PAUSE: return Qt::Key_Pause;
-    case SDLK_INSERT: return Qt::Key_Insert;
-    case SDLK_HOME: return Qt::Key_Home;
-    case SDLK_PAGEUP: return Qt::Key_PageUp;
-    case SDLK_END: return Qt::Key_End;
-    case SDLK_PAGEDOWN: return Qt::Key_PageDown;
-    case SDLK_RIGHT: return Qt::Key_Right;
-    case SDLK_LEFT: return Qt::Key_Left;
-    case SDLK_DOWN: return Qt::Key_Down;
-    case SDLK_UP: return Qt::Key_Up;
-    case SDLK_NUMLOCKCLEAR: return Qt::Key_NumLock;
-    case SDLK_KP_DIVIDE: return Qt::Key_Slash;
-    case SDLK_KP_MULTIPLY: return Qt::Key_Asterisk;
-    case SDLK_KP_MINUS: return Qt::Key_Minus;
-    case SDLK_KP_PLUS: return Qt::Key_Plus;
-    case SDLK_KP_ENTER: return Qt::Key_Enter;
-    case SDLK_KP_0: return Qt::Key_0;
-    case SDLK_KP_PERIOD: return Qt::Key_Period;
-    case SDLK_APPLICATION: return Qt::Key_Menu;
-    case SDLK_MENU: return Qt::Key_Menu;
-    case SDLK_MUTE: return Qt::Key_VolumeMute;
-    case SDLK_VOLUMEUP: return Qt::Key_VolumeUp;
-    case SDLK_VOLUMEDOWN: return Qt::Key_VolumeDown;
-    case SDLK_LCTRL: case SDLK_RCTRL: return Qt::Key_Control;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return Qt::Key_Shift;
-    case SDLK_LALT: case SDLK_RALT: return Qt::Key_Alt;
-    case SDLK_LGUI: case SDLK_RGUI: return Qt::Key_Meta;
-    case SDLK_MODE: return Qt::Key_AltGr;
-    case SDLK_MEDIA_NEXT_TRACK: return Qt::Key_MediaNext;
-    case SDLK_MEDIA_PREVIOUS_TRACK: return Qt::Key_MediaPrevious;
-    case SDLK_MEDIA_STOP: return Qt::Key_MediaStop;
-    case SDLK_MEDIA_PLAY_PAUSE: return Qt::Key_MediaTogglePlayPause;
-    case SDLK_AC_SEARCH: return Qt::Key_Search;
-    case SDLK_AC_HOME: return Qt::Key_HomePage;
-    case SDLK_AC_BACK: return Qt::Key_Back;
-    case SDLK_AC_FORWARD: return Qt::Key_Forward;
-    case SDLK_AC_REFRESH: return Qt::Key_Refresh;
-    default: return 0;
+    case SDLK_BACKSPACE:
+        return Qt::Key_Backspace;
+    case SDLK_TAB:
+        return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case SDLK_RETURN:
+        return Qt::Key_Return;
+    case SDLK_ESCAPE:
+        return Qt::Key_Escape;
+    case SDLK_DELETE:
+        return Qt::Key_Delete;
+    case SDLK_CAPSLOCK:
+        return Qt::Key_CapsLock;
+    case SDLK_PRINTSCREEN:
+        return Qt::Key_Print;
+    case SDLK_SCROLLLOCK:
+        return Qt::Key_ScrollLock;
+    case SDLK_PAUSE:
+        return Qt::Key_Pause;
+    case SDLK_INSERT:
+        return Qt::Key_Insert;
+    case SDLK_HOME:
+        return Qt::Key_Home;
+    case SDLK_PAGEUP:
+        return Qt::Key_PageUp;
+    case SDLK_END:
+        return Qt::Key_End;
+    case SDLK_PAGEDOWN:
+        return Qt::Key_PageDown;
+    case SDLK_RIGHT:
+        return Qt::Key_Right;
+    case SDLK_LEFT:
+        return Qt::Key_Left;
+    case SDLK_DOWN:
+        return Qt::Key_Down;
+    case SDLK_UP:
+        return Qt::Key_Up;
+    case SDLK_NUMLOCKCLEAR:
+        return Qt::Key_NumLock;
+    case SDLK_KP_DIVIDE:
+        return Qt::Key_Slash;
+    case SDLK_KP_MULTIPLY:
+        return Qt::Key_Asterisk;
+    case SDLK_KP_MINUS:
+        return Qt::Key_Minus;
+    case SDLK_KP_PLUS:
+        return Qt::Key_Plus;
+    case SDLK_KP_ENTER:
+        return Qt::Key_Enter;
+    case SDLK_KP_0:
+        return Qt::Key_0;
+    case SDLK_KP_PERIOD:
+        return Qt::Key_Period;
+    case SDLK_APPLICATION:
+        return Qt::Key_Menu;
+    case SDLK_MENU:
+        return Qt::Key_Menu;
+    case SDLK_MUTE:
+        return Qt::Key_VolumeMute;
+    case SDLK_VOLUMEUP:
+        return Qt::Key_VolumeUp;
+    case SDLK_VOLUMEDOWN:
+        return Qt::Key_VolumeDown;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return Qt::Key_Control;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return Qt::Key_Shift;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return Qt::Key_Alt;
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+        return Qt::Key_Meta;
+    case SDLK_MODE:
+        return Qt::Key_AltGr;
+    case SDLK_MEDIA_NEXT_TRACK:
+        return Qt::Key_MediaNext;
+    case SDLK_MEDIA_PREVIOUS_TRACK:
+        return Qt::Key_MediaPrevious;
+    case SDLK_MEDIA_STOP:
+        return Qt::Key_MediaStop;
+    case SDLK_MEDIA_PLAY_PAUSE:
+        return Qt::Key_MediaTogglePlayPause;
+    case SDLK_AC_SEARCH:
+        return Qt::Key_Search;
+    case SDLK_AC_HOME:
+        return Qt::Key_HomePage;
+    case SDLK_AC_BACK:
+        return Qt::Key_Back;
+    case SDLK_AC_FORWARD:
+        return Qt::Key_Forward;
+    case SDLK_AC_REFRESH:
+        return Qt::Key_Refresh;
+    default:
+        return 0;
     }
 }
 
@@ -73,14 +123,20 @@ int keyForKeycode(SDL_Keycode keycode, bool shift)
 QString suppliedText(int key)
 {
     switch (key) {
-    case Qt::Key_Escape: return QString(QChar(0x1B));
+    case Qt::Key_Escape:
+        return QString(QChar(0x1B));
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QString(QChar(0x09));
-    case Qt::Key_Backspace: return QString(QChar(0x08));
+    case Qt::Key_Backtab:
+        return QString(QChar(0x09));
+    case Qt::Key_Backspace:
+        return QString(QChar(0x08));
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(0x0D));
-    case Qt::Key_Delete: return QString(QChar(0x7F));
-    default: return QString();
+    case Qt::Key_Enter:
+        return QString(QChar(0x0D));
+    case Qt::Key_Delete:
+        return QString(QChar(0x7F));
+    default:
+        return QString();
     }
 }
 
@@ -115,12 +171,18 @@ Qt::KeyboardModifiers QZerezUzaInputMapping::modifiers(quint16 sdlModifiers)
 Qt::MouseButton QZerezUzaInputMapping::button(int sdlButton)
 {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return Qt::LeftButton;
-    case SDL_BUTTON_MIDDLE: return Qt::MiddleButton;
-    case SDL_BUTTON_RIGHT: return Qt::RightButton;
-    case SDL_BUTTON_X1: return Qt::BackButton;
-    case SDL_BUTTON_X2: return Qt::ForwardButton;
-    default: return Qt::NoButton;
+    case SDL_BUTTON_LEFT:
+        return Qt::LeftButton;
+    case SDL_BUTTON_MIDDLE:
+        return Qt::MiddleButton;
+    case SDL_BUTTON_RIGHT:
+        return Qt::RightButton;
+    case SDL_BUTTON_X1:
+        return Qt::BackButton;
+    case SDL_BUTTON_X2:
+        return Qt::ForwardButton;
+    default:
+        return Qt::NoButton;
     }
 }
 
@@ -139,8 +201,8 @@ int QZerezUzaInputMapping::qtKeyForText(const QString &text)
     if (text.isEmpty())
         return 0;
     const char32_t first = text.at(0).isHighSurrogate() && text.size() > 1
-        ? QChar::surrogateToUcs4(text.at(0), text.at(1))
-        : char32_t(text.at(0).unicode());
+            ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+            : char32_t(text.at(0).unicode());
     if (first < 0x20 || first == 0x7F)
         return 0;
     const qsizetype firstLength = QChar::requiresSurrogates(first) ? 2 : 1;
@@ -149,8 +211,8 @@ int QZerezUzaInputMapping::qtKeyForText(const QString &text)
     return int(QChar::toUpper(first));
 }
 
-std::optional<QZerezUzaInputMapping::Key>
-QZerezUzaInputMapping::translateKey(quint32 keycode, int scancode, quint16 sdlModifiers, const QString &text)
+std::optional<QZerezUzaInputMapping::Key> QZerezUzaInputMapping::translateKey(
+        quint32 keycode, int scancode, quint16 sdlModifiers, const QString &text)
 {
     Key result;
     result.modifiers = modifiers(sdlModifiers);

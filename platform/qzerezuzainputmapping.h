@@ -30,7 +30,8 @@ public:
 
     // The toolkit key event for an SDL key, or nothing when the key has no toolkit meaning.
     // `text` is what the key produced (empty for none).
-    static std::optional<Key> translateKey(quint32 keycode, int scancode, quint16 sdlModifiers, const QString &text);
+    static std::optional<Key> translateKey(
+            quint32 keycode, int scancode, quint16 sdlModifiers, const QString &text);
 
     // The wheel's angle delta in eighths of a degree for SDL's scroll amounts.
     static QPoint wheelAngleDelta(float x, float y, bool flipped);

@@ -14,11 +14,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWindow>
-
-#include <qpa/qwindowsysteminterface.h>
 #include <QtGui/private/qgenericunixeventdispatcher_p.h>
 #include <QtGui/private/qgenericunixthemes_p.h>
 #include <QtGui/private/qsimpledrag_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <SDL3/SDL.h>
 
@@ -225,7 +224,8 @@ QList<QZerezUzaWindow *> QZerezUzaIntegration::windows() const
 bool QZerezUzaIntegration::hasOpenPopup(const QZerezUzaWindow *parent) const
 {
     return std::any_of(mWindows.cbegin(), mWindows.cend(), [&](const QZerezUzaWindow *window) {
-        return window->isPopup() && window->window()->isVisible() && window->popupParent() == parent;
+        return window->isPopup() && window->window()->isVisible()
+                && window->popupParent() == parent;
     });
 }
 
@@ -258,11 +258,13 @@ void QZerezUzaIntegration::updateScreens()
             SDL_Rect rect;
             if (SDL_GetDisplayBounds(ids[i], &rect))
                 display.bounds = QRect(rect.x, rect.y, rect.w, rect.h);
-            display.usableBounds = SDL_GetDisplayUsableBounds(ids[i], &rect) ? QRect(rect.x, rect.y, rect.w, rect.h)
-                                                                               : display.bounds;
+            display.usableBounds = SDL_GetDisplayUsableBounds(ids[i], &rect)
+                    ? QRect(rect.x, rect.y, rect.w, rect.h)
+                    : display.bounds;
             display.scale = QZerezUzaDisplay::scaleOrDefault(SDL_GetDisplayContentScale(ids[i]));
             const SDL_DisplayMode *mode = SDL_GetCurrentDisplayMode(ids[i]);
-            display.refreshRate = QZerezUzaDisplay::refreshRateOrDefault(mode ? mode->refresh_rate : 0.0f);
+            display.refreshRate = QZerezUzaDisplay::refreshRateOrDefault(
+                    mode ? mode->refresh_rate : 0.0f);
             displays.append(display);
         }
         SDL_free(ids);
@@ -277,11 +279,11 @@ void QZerezUzaIntegration::reconcileScreens(QList<QZerezUzaDisplay> displays, qu
 
     QList<QZerezUzaScreen *> unmatched = mScreens;
     for (const QZerezUzaDisplay &display : std::as_const(displays)) {
-        qCDebug(lcZerezUza) << "display" << display.id << display.name << display.bounds << display.usableBounds
-                            << "scale" << display.scale << "Hz" << display.refreshRate;
-        const auto found = std::find_if(mScreens.cbegin(), mScreens.cend(), [&](QZerezUzaScreen *screen) {
-            return screen->display().id == display.id;
-        });
+        qCDebug(lcZerezUza) << "display" << display.id << display.name << display.bounds
+                            << display.usableBounds << "scale" << display.scale << "Hz"
+                            << display.refreshRate;
+        const auto found = std::find_if(mScreens.cbegin(), mScreens.cend(),
+                [&](QZerezUzaScreen *screen) { return screen->display().id == display.id; });
         if (found == mScreens.cend()) {
             auto *screen = new QZerezUzaScreen(display);
             mScreens.append(screen);
@@ -294,13 +296,16 @@ void QZerezUzaIntegration::reconcileScreens(QList<QZerezUzaDisplay> displays, qu
         const QZerezUzaDisplay old = screen->display();
         screen->setDisplay(display);
         if (old.bounds != display.bounds || old.usableBounds != display.usableBounds)
-            QWindowSystemInterface::handleScreenGeometryChange(screen->screen(), display.bounds, display.usableBounds);
+            QWindowSystemInterface::handleScreenGeometryChange(
+                    screen->screen(), display.bounds, display.usableBounds);
         if (old.scale != display.scale) {
             const qreal dpi = 96.0 * display.scale;
-            QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen->screen(), dpi, dpi);
+            QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(
+                    screen->screen(), dpi, dpi);
         }
         if (old.refreshRate != display.refreshRate)
-            QWindowSystemInterface::handleScreenRefreshRateChange(screen->screen(), display.refreshRate);
+            QWindowSystemInterface::handleScreenRefreshRateChange(
+                    screen->screen(), display.refreshRate);
         if (display.id == primaryId && QGuiApplication::primaryScreen() != screen->screen())
             QWindowSystemInterface::handlePrimaryScreenChanged(screen);
     }
@@ -397,8 +402,8 @@ void QZerezUzaIntegration::handleWindowEvent(QZerezUzaWindow *window, const SDL_
 {
     QWindow *qtWindow = window->window();
     const QRect local(QPoint(), window->geometry().size());
-    qCDebug(lcZerezUza).nospace() << "window event 0x" << Qt::hex << event.type << Qt::dec << ' ' << event.data1
-                                  << ' ' << event.data2 << ' ' << qtWindow;
+    qCDebug(lcZerezUza).nospace() << "window event 0x" << Qt::hex << event.type << Qt::dec << ' '
+                                  << event.data1 << ' ' << event.data2 << ' ' << qtWindow;
 
     switch (event.type) {
     case SDL_EVENT_WINDOW_SHOWN:
@@ -443,7 +448,8 @@ void QZerezUzaIntegration::handleWindowEvent(QZerezUzaWindow *window, const SDL_
     case SDL_EVENT_WINDOW_FOCUS_LOST:
         // SDL hands the keyboard to a menu popup while it is open; for the toolkit the focus stays
         // with the popup's parent, or it would close the popup at once.
-        if (!window->isPopup() && QGuiApplication::focusWindow() == qtWindow && !hasOpenPopup(window))
+        if (!window->isPopup() && QGuiApplication::focusWindow() == qtWindow
+                && !hasOpenPopup(window))
             QWindowSystemInterface::handleFocusWindowChanged(nullptr, Qt::ActiveWindowFocusReason);
         break;
     case SDL_EVENT_WINDOW_CLOSE_REQUESTED:
@@ -471,10 +477,12 @@ void QZerezUzaIntegration::handleMouse(QZerezUzaWindow *window, const QZerezUzaE
 
     if (event.type == SDL_EVENT_MOUSE_WHEEL) {
         const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
-        const QPoint angleDelta = QZerezUzaInputMapping::wheelAngleDelta(event.wheel.x, event.wheel.y, flipped);
+        const QPoint angleDelta = QZerezUzaInputMapping::wheelAngleDelta(
+                event.wheel.x, event.wheel.y, flipped);
         const QPointF global = window->mapToGlobal(event.wheel.mouse_x, event.wheel.mouse_y);
-        QWindowSystemInterface::handleWheelEvent(qtWindow, timestamp, global - topLeft, global, QPoint(), angleDelta,
-                                                 modifiers, Qt::NoScrollPhase, Qt::MouseEventNotSynthesized, flipped);
+        QWindowSystemInterface::handleWheelEvent(qtWindow, timestamp, global - topLeft, global,
+                QPoint(), angleDelta, modifiers, Qt::NoScrollPhase, Qt::MouseEventNotSynthesized,
+                flipped);
         return;
     }
 
@@ -495,8 +503,8 @@ void QZerezUzaIntegration::handleMouse(QZerezUzaWindow *window, const QZerezUzaE
             type = QEvent::MouseButtonRelease;
         }
     }
-    QWindowSystemInterface::handleMouseEvent(qtWindow, timestamp, global - topLeft, global, mMouseButtons, button,
-                                             type, modifiers);
+    QWindowSystemInterface::handleMouseEvent(
+            qtWindow, timestamp, global - topLeft, global, mMouseButtons, button, type, modifiers);
 }
 
 void QZerezUzaIntegration::handleText(QZerezUzaWindow *window, const QZerezUzaEvent &record)
@@ -509,8 +517,8 @@ void QZerezUzaIntegration::handleText(QZerezUzaWindow *window, const QZerezUzaEv
     const Qt::KeyboardModifiers modifiers = QZerezUzaInputMapping::modifiers(record.modifiers);
     const ulong timestamp = milliseconds(record.event.common.timestamp);
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QWindowSystemInterface::handleKeyEvent(window->window(), timestamp, type, key, modifiers, record.text, false,
-                                               1);
+        QWindowSystemInterface::handleKeyEvent(
+                window->window(), timestamp, type, key, modifiers, record.text, false, 1);
     }
 }
 
@@ -538,17 +546,19 @@ void QZerezUzaIntegration::handleDrop(QZerezUzaWindow *window, const QZerezUzaEv
         mimeData.setUrls(mDropUrls);
     if (!mDropText.isEmpty())
         mimeData.setText(mDropText);
-    const QPoint position =
-        QZerezUzaSurface::roundedPoint(window->mapToGlobal(event.x, event.y) - window->geometry().topLeft());
+    const QPoint position = QZerezUzaSurface::roundedPoint(
+            window->mapToGlobal(event.x, event.y) - window->geometry().topLeft());
     const Qt::KeyboardModifiers modifiers = QZerezUzaInputMapping::modifiers(record.modifiers);
     QWindow *qtWindow = window->window();
 
     const QPlatformDragQtResponse response = QWindowSystemInterface::handleDrag(
-        qtWindow, &mimeData, position, Qt::CopyAction, mMouseButtons, modifiers);
+            qtWindow, &mimeData, position, Qt::CopyAction, mMouseButtons, modifiers);
     if (response.isAccepted())
-        QWindowSystemInterface::handleDrop(qtWindow, &mimeData, position, Qt::CopyAction, mMouseButtons, modifiers);
+        QWindowSystemInterface::handleDrop(
+                qtWindow, &mimeData, position, Qt::CopyAction, mMouseButtons, modifiers);
     else
-        QWindowSystemInterface::handleDrag(qtWindow, nullptr, position, Qt::IgnoreAction, mMouseButtons, modifiers);
+        QWindowSystemInterface::handleDrag(
+                qtWindow, nullptr, position, Qt::IgnoreAction, mMouseButtons, modifiers);
     mDropUrls.clear();
     mDropText.clear();
 }
@@ -568,8 +578,8 @@ void QZerezUzaIntegration::handleKey(QZerezUzaWindow *window, const QZerezUzaEve
         text = mKeyTexts.take(event.scancode);
     }
 
-    const std::optional<QZerezUzaInputMapping::Key> key =
-        QZerezUzaInputMapping::translateKey(event.key, event.scancode, event.mod, text);
+    const std::optional<QZerezUzaInputMapping::Key> key = QZerezUzaInputMapping::translateKey(
+            event.key, event.scancode, event.mod, text);
     if (!key)
         return;
 
@@ -577,14 +587,14 @@ void QZerezUzaIntegration::handleKey(QZerezUzaWindow *window, const QZerezUzaEve
         // SDL's key names are made on its own thread.
         QByteArray name;
         mUiThread.call([&] { name = SDL_GetKeyName(event.key); });
-        qCDebug(lcZerezUza) << (press ? "key press" : "key release") << Qt::hex << key->key << Qt::dec
-                            << key->modifiers << key->text << "SDL" << name;
+        qCDebug(lcZerezUza) << (press ? "key press" : "key release") << Qt::hex << key->key
+                            << Qt::dec << key->modifiers << key->text << "SDL" << name;
     }
 
     QWindowSystemInterface::handleExtendedKeyEvent(window->window(), milliseconds(event.timestamp),
-                                                   press ? QEvent::KeyPress : QEvent::KeyRelease, key->key,
-                                                   key->modifiers, quint32(event.scancode), quint32(event.key),
-                                                   quint32(event.mod), key->text, event.repeat, 1);
+            press ? QEvent::KeyPress : QEvent::KeyRelease, key->key, key->modifiers,
+            quint32(event.scancode), quint32(event.key), quint32(event.mod), key->text,
+            event.repeat, 1);
 }
 
 } // namespace QZerezUzaX11

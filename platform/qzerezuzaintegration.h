@@ -11,7 +11,6 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QUrl>
-
 #include <qpa/qplatformintegration.h>
 
 #include <memory>

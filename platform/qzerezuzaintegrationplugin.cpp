@@ -2,7 +2,8 @@
 
 #include "qzerezuzaintegration.h"
 
-QPlatformIntegration *QZerezUzaIntegrationPlugin::create(const QString &system, const QStringList &options)
+QPlatformIntegration *QZerezUzaIntegrationPlugin::create(
+        const QString &system, const QStringList &options)
 {
     Q_UNUSED(options);
     if (system.compare(QLatin1StringView("zerezuza"), Qt::CaseInsensitive) != 0)

@@ -17,8 +17,7 @@ constexpr qreal baseDpi = 96.0;
 
 QZerezUzaScreen::QZerezUzaScreen(const QZerezUzaDisplay &display)
     : mDisplay(display)
-{
-}
+{}
 
 QPixmap QZerezUzaScreen::grabWindow(WId window, int x, int y, int width, int height) const
 {
@@ -37,12 +36,13 @@ QPixmap QZerezUzaScreen::grabWindow(WId window, int x, int y, int width, int hei
     integration->uiThread().call([&] {
         SDL_Window *sdlWindow = SDL_GetWindowFromID(id);
         SDL_Surface *surface = sdlWindow ? SDL_GetWindowSurface(sdlWindow) : nullptr;
-        SDL_Surface *converted = surface ? SDL_ConvertSurface(surface, SDL_PIXELFORMAT_XRGB8888) : nullptr;
+        SDL_Surface *converted = surface ? SDL_ConvertSurface(surface, SDL_PIXELFORMAT_XRGB8888)
+                                         : nullptr;
         if (!converted)
             return;
-        image = QImage(static_cast<const uchar *>(converted->pixels), converted->w, converted->h, converted->pitch,
-                       QImage::Format_RGB32)
-                    .copy();
+        image = QImage(static_cast<const uchar *>(converted->pixels), converted->w, converted->h,
+                converted->pitch, QImage::Format_RGB32)
+                        .copy();
         SDL_DestroySurface(converted);
     });
     if (width < 0)

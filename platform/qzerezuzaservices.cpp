@@ -16,7 +16,8 @@ bool QZerezUzaServices::openUrl(const QUrl &url)
 {
     const QByteArray encoded = url.toEncoded(QUrl::FullyEncoded);
     bool opened = false;
-    QZerezUzaIntegration::instance()->uiThread().call([&] { opened = SDL_OpenURL(encoded.constData()); });
+    QZerezUzaIntegration::instance()->uiThread().call(
+            [&] { opened = SDL_OpenURL(encoded.constData()); });
     return opened;
 }
 

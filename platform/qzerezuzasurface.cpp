@@ -24,12 +24,12 @@ int roundedCoordinate(double value)
 SDL_Surface *QZerezUzaSurface::borrow(QImage &image)
 {
     if (image.format() == QImage::Format_RGB32) {
-        return SDL_CreateSurfaceFrom(image.width(), image.height(), SDL_PIXELFORMAT_XRGB8888, image.bits(),
-                                     int(image.bytesPerLine()));
+        return SDL_CreateSurfaceFrom(image.width(), image.height(), SDL_PIXELFORMAT_XRGB8888,
+                image.bits(), int(image.bytesPerLine()));
     }
     image.convertTo(QImage::Format_ARGB32);
-    return SDL_CreateSurfaceFrom(image.width(), image.height(), SDL_PIXELFORMAT_ARGB8888, image.bits(),
-                                 int(image.bytesPerLine()));
+    return SDL_CreateSurfaceFrom(image.width(), image.height(), SDL_PIXELFORMAT_ARGB8888,
+            image.bits(), int(image.bytesPerLine()));
 }
 
 QPoint QZerezUzaSurface::roundedPoint(const QPointF &point)

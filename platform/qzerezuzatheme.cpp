@@ -21,9 +21,12 @@ QString QZerezUzaTheme::name()
 Qt::ColorScheme QZerezUzaTheme::colorSchemeFor(int sdlSystemTheme)
 {
     switch (sdlSystemTheme) {
-    case SDL_SYSTEM_THEME_LIGHT: return Qt::ColorScheme::Light;
-    case SDL_SYSTEM_THEME_DARK: return Qt::ColorScheme::Dark;
-    default: return Qt::ColorScheme::Unknown;
+    case SDL_SYSTEM_THEME_LIGHT:
+        return Qt::ColorScheme::Light;
+    case SDL_SYSTEM_THEME_DARK:
+        return Qt::ColorScheme::Dark;
+    default:
+        return Qt::ColorScheme::Unknown;
     }
 }
 

@@ -34,8 +34,7 @@ struct PendingCall
 {
     explicit PendingCall(const std::function<void()> &function)
         : fn(function)
-    {
-    }
+    {}
 
     const std::function<void()> &fn;
     std::mutex mutex;
@@ -46,7 +45,8 @@ struct PendingCall
 
 void SDLCALL runFunction(void *data)
 {
-    const std::unique_ptr<std::shared_ptr<PendingCall>> call(static_cast<std::shared_ptr<PendingCall> *>(data));
+    const std::unique_ptr<std::shared_ptr<PendingCall>> call(
+            static_cast<std::shared_ptr<PendingCall> *>(data));
     PendingCall &pending = **call;
     {
         std::unique_lock lock(pending.mutex);
@@ -101,11 +101,14 @@ bool QZerezUzaUiThread::start(QString *error)
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     const QByteArray version = QCoreApplication::applicationVersion().toUtf8();
     const QString desktopFileName = QGuiApplication::desktopFileName();
-    const QByteArray identifier = (desktopFileName.isEmpty() ? QCoreApplication::applicationName() : desktopFileName).toUtf8();
+    const QByteArray identifier = (desktopFileName.isEmpty() ? QCoreApplication::applicationName()
+                                                             : desktopFileName)
+                                          .toUtf8();
 
     mStop.store(false);
     try {
-        mThread = std::thread([this, name, version, identifier, promise = std::move(promise)]() mutable {
+        mThread = std::thread([this, name, version, identifier,
+                                      promise = std::move(promise)]() mutable {
             SDL_SetAppMetadata(name.constData(), version.constData(), identifier.constData());
             // The plugin drives X11 only; without this a Wayland session would get another back end.
             SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "x11");
@@ -199,7 +202,8 @@ void QZerezUzaUiThread::destroyWindow(quint32 id)
         SDL_Window *window = windowFromId(id);
         if (!window || !isWakeTarget(window))
             return;
-        if (SDL_Window *spare = SDL_CreateWindow("", 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_UTILITY | SDL_WINDOW_NOT_FOCUSABLE)) {
+        if (SDL_Window *spare = SDL_CreateWindow(
+                    "", 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_UTILITY | SDL_WINDOW_NOT_FOCUSABLE)) {
             retired = mSpareWindowId;
             mSpareWindowId = SDL_GetWindowID(spare);
         }
@@ -240,9 +244,11 @@ void QZerezUzaUiThread::dispatch(SDL_Event &event)
     case SDL_EVENT_KEY_DOWN: {
         // The text a key press produced follows it as its own event: travel together.
         SDL_Event next;
-        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, 0, 0xFFFF) == 1 && next.type == SDL_EVENT_TEXT_INPUT
-            && next.text.windowID == event.key.windowID
-            && SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_EVENT_TEXT_INPUT, SDL_EVENT_TEXT_INPUT) == 1) {
+        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, 0, 0xFFFF) == 1
+                && next.type == SDL_EVENT_TEXT_INPUT && next.text.windowID == event.key.windowID
+                && SDL_PeepEvents(
+                           &next, 1, SDL_GETEVENT, SDL_EVENT_TEXT_INPUT, SDL_EVENT_TEXT_INPUT)
+                        == 1) {
             record.text = QString::fromUtf8(next.text.text);
         }
         break;

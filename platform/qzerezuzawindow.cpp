@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QWindow>
-
 #include <qpa/qwindowsysteminterface.h>
 
 #include <SDL3/SDL.h>
@@ -53,13 +52,15 @@ void QZerezUzaWindow::create()
     }
 
     QWindow *transientParent = qtWindow->transientParent();
-    const auto *transientPlatform =
-        transientParent ? static_cast<QZerezUzaWindow *>(transientParent->handle()) : nullptr;
+    const auto *transientPlatform = transientParent
+            ? static_cast<QZerezUzaWindow *>(transientParent->handle())
+            : nullptr;
     const quint32 transientParentId = transientPlatform ? transientPlatform->sdlId() : 0;
     const bool modal = qtWindow->modality() != Qt::NonModal;
     const bool fixedSize = qtWindow->minimumSize() == qtWindow->maximumSize();
     const Qt::WindowFlags flags = qtWindow->flags();
-    const bool borderless = qtWindow->type() == Qt::SplashScreen || popup || flags.testFlag(Qt::FramelessWindowHint);
+    const bool borderless = qtWindow->type() == Qt::SplashScreen || popup
+            || flags.testFlag(Qt::FramelessWindowHint);
     const bool alwaysOnTop = popup || flags.testFlag(Qt::WindowStaysOnTopHint);
     const bool utility = popup || qtWindow->type() == Qt::Tool;
     const bool tooltip = qtWindow->type() == Qt::ToolTip;
@@ -82,15 +83,19 @@ void QZerezUzaWindow::create()
         if (parent) {
             SDL_SetPointerProperty(properties, SDL_PROP_WINDOW_CREATE_PARENT_POINTER, parent);
             SDL_SetBooleanProperty(properties,
-                                   tooltip ? SDL_PROP_WINDOW_CREATE_TOOLTIP_BOOLEAN : SDL_PROP_WINDOW_CREATE_MENU_BOOLEAN,
-                                   true);
+                    tooltip ? SDL_PROP_WINDOW_CREATE_TOOLTIP_BOOLEAN
+                            : SDL_PROP_WINDOW_CREATE_MENU_BOOLEAN,
+                    true);
             // Newer SDL keeps popups inside the display unless told not to; SDL 3.2 ignores the name.
             SDL_SetBooleanProperty(properties, "SDL.window.create.constrain_popup", false);
             SDL_SetBooleanProperty(properties, SDL_PROP_WINDOW_CREATE_FOCUSABLE_BOOLEAN, false);
         } else {
-            SDL_SetBooleanProperty(properties, SDL_PROP_WINDOW_CREATE_BORDERLESS_BOOLEAN, borderless);
-            SDL_SetBooleanProperty(properties, SDL_PROP_WINDOW_CREATE_RESIZABLE_BOOLEAN, !fixedSize && !borderless);
-            SDL_SetBooleanProperty(properties, SDL_PROP_WINDOW_CREATE_ALWAYS_ON_TOP_BOOLEAN, alwaysOnTop);
+            SDL_SetBooleanProperty(
+                    properties, SDL_PROP_WINDOW_CREATE_BORDERLESS_BOOLEAN, borderless);
+            SDL_SetBooleanProperty(properties, SDL_PROP_WINDOW_CREATE_RESIZABLE_BOOLEAN,
+                    !fixedSize && !borderless);
+            SDL_SetBooleanProperty(
+                    properties, SDL_PROP_WINDOW_CREATE_ALWAYS_ON_TOP_BOOLEAN, alwaysOnTop);
             SDL_SetBooleanProperty(properties, SDL_PROP_WINDOW_CREATE_UTILITY_BOOLEAN, utility);
             if (popup)
                 SDL_SetBooleanProperty(properties, SDL_PROP_WINDOW_CREATE_FOCUSABLE_BOOLEAN, false);
@@ -103,7 +108,8 @@ void QZerezUzaWindow::create()
         }
         mSdlId = SDL_GetWindowID(sdlWindow);
         if (!popup) {
-            if (SDL_Window *transient = transientParentId ? SDL_GetWindowFromID(transientParentId) : nullptr) {
+            if (SDL_Window *transient = transientParentId ? SDL_GetWindowFromID(transientParentId)
+                                                          : nullptr) {
                 SDL_SetWindowParent(sdlWindow, transient);
                 if (modal)
                     SDL_SetWindowModal(sdlWindow, true);
@@ -114,9 +120,11 @@ void QZerezUzaWindow::create()
         if (!tooltip)
             SDL_StartTextInput(sdlWindow);
         const SDL_PropertiesID windowProperties = SDL_GetWindowProperties(sdlWindow);
-        if (void *hwnd = SDL_GetPointerProperty(windowProperties, SDL_PROP_WINDOW_WIN32_HWND_POINTER, nullptr))
+        if (void *hwnd = SDL_GetPointerProperty(
+                    windowProperties, SDL_PROP_WINDOW_WIN32_HWND_POINTER, nullptr))
             mNativeId = WId(hwnd);
-        else if (const Sint64 x11 = SDL_GetNumberProperty(windowProperties, SDL_PROP_WINDOW_X11_WINDOW_NUMBER, 0))
+        else if (const Sint64 x11 = SDL_GetNumberProperty(
+                         windowProperties, SDL_PROP_WINDOW_X11_WINDOW_NUMBER, 0))
             mNativeId = WId(x11);
         else
             mNativeId = WId(mSdlId);
@@ -127,8 +135,9 @@ void QZerezUzaWindow::create()
         qWarning("zerezuza: cannot create window: %s", error.toUtf8().constData());
         return;
     }
-    qCDebug(lcZerezUza) << "created" << qtWindow << qtWindow->type() << rect << "SDL id" << mSdlId << "popup parent"
-                        << mPopupParentId << "transient parent" << transientParentId;
+    qCDebug(lcZerezUza) << "created" << qtWindow << qtWindow->type() << rect << "SDL id" << mSdlId
+                        << "popup parent" << mPopupParentId << "transient parent"
+                        << transientParentId;
     QZerezUzaIntegration::instance()->registerWindow(mSdlId, this);
     propagateSizeHints();
     if (!qtWindow->icon().isNull())
@@ -165,8 +174,9 @@ QZerezUzaWindow *QZerezUzaWindow::popupParent() const
     QWindow *candidate = window()->transientParent();
     if (!candidate)
         candidate = QGuiApplication::focusWindow();
-    while (candidate && candidate->handle() && (candidate->type() == Qt::Popup || candidate->type() == Qt::ToolTip)
-           && candidate->transientParent()) {
+    while (candidate && candidate->handle()
+            && (candidate->type() == Qt::Popup || candidate->type() == Qt::ToolTip)
+            && candidate->transientParent()) {
         candidate = candidate->transientParent();
     }
     if (!candidate || candidate == window())
@@ -232,7 +242,8 @@ void QZerezUzaWindow::setVisible(bool visible)
             SDL_MinimizeWindow(sdlWindow);
     });
     const QRegion exposed = visible ? QRegion(QRect(QPoint(), geometry().size())) : QRegion();
-    QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::AsynchronousDelivery>(window(), exposed);
+    QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window(), exposed);
 }
 
 void QZerezUzaWindow::setWindowState(Qt::WindowStates state)
@@ -274,7 +285,8 @@ void QZerezUzaWindow::setWindowIcon(const QIcon &icon)
             images.append(pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
     }
     withSdlWindow([&](SDL_Window *sdlWindow) {
-        SDL_Surface *main = images.isEmpty() ? transparentIcon() : QZerezUzaSurface::borrow(images.first());
+        SDL_Surface *main = images.isEmpty() ? transparentIcon()
+                                             : QZerezUzaSurface::borrow(images.first());
         if (!main)
             return;
         for (qsizetype i = 1; i < images.size(); ++i) {
@@ -295,18 +307,18 @@ void QZerezUzaWindow::raise()
     withSdlWindow([](SDL_Window *sdlWindow) { SDL_RaiseWindow(sdlWindow); });
 }
 
-void QZerezUzaWindow::lower()
-{
-}
+void QZerezUzaWindow::lower() {}
 
 void QZerezUzaWindow::propagateSizeHints()
 {
     const QSize minimum = windowMinimumSize();
     const QSize maximum = windowMaximumSize();
-    const QSize sdlMaximum =
-        maximum.width() > largestSdlSize || maximum.height() > largestSdlSize ? QSize(0, 0) : maximum;
+    const QSize sdlMaximum = maximum.width() > largestSdlSize || maximum.height() > largestSdlSize
+            ? QSize(0, 0)
+            : maximum;
     const bool popup = isPopup();
-    const bool resizable = !popup && !window()->flags().testFlag(Qt::FramelessWindowHint) && minimum != maximum;
+    const bool resizable = !popup && !window()->flags().testFlag(Qt::FramelessWindowHint)
+            && minimum != maximum;
     withSdlWindow([&](SDL_Window *sdlWindow) {
         SDL_SetWindowMinimumSize(sdlWindow, minimum.width(), minimum.height());
         SDL_SetWindowMaximumSize(sdlWindow, sdlMaximum.width(), sdlMaximum.height());

@@ -2,7 +2,6 @@
 #define QZEREZUZAWINDOW_H
 
 #include <QMargins>
-
 #include <qpa/qplatformwindow.h>
 
 #include <functional>

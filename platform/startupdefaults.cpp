@@ -46,13 +46,15 @@ QString StartupDefaults::chosenPlatformKey()
 
 bool StartupDefaults::registerVncPlugin(QString *error)
 {
-    const QString path =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqvnc.so");
+    const QString path = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+            + QStringLiteral("/platforms/libqvnc.so");
     const NativeLibrary library = NativeLibrary::load(path, error);
     if (!library.isValid())
         return false;
-    auto instance = reinterpret_cast<QtPluginInstanceFunction>(library.resolve("qt_plugin_instance", error));
-    auto metaData = reinterpret_cast<QtPluginMetaDataFunction>(library.resolve("qt_plugin_query_metadata_v2", error));
+    auto instance = reinterpret_cast<QtPluginInstanceFunction>(
+            library.resolve("qt_plugin_instance", error));
+    auto metaData = reinterpret_cast<QtPluginMetaDataFunction>(
+            library.resolve("qt_plugin_query_metadata_v2", error));
     if (!instance || !metaData)
         return false;
     qRegisterStaticPluginFunction(QStaticPlugin(instance, metaData));

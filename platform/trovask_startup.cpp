@@ -25,7 +25,8 @@ int applyStartupDefaults()
         QString error;
         // Without it the toolkit still looks in its own plugin folder.
         if (!StartupDefaults::registerVncPlugin(&error))
-            std::fprintf(stderr, "zerezuza: cannot load the VNC platform plugin: %s\n", error.toLocal8Bit().constData());
+            std::fprintf(stderr, "zerezuza: cannot load the VNC platform plugin: %s\n",
+                    error.toLocal8Bit().constData());
     }
     return 0;
 }

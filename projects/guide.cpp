@@ -6,8 +6,7 @@
 Guide::Guide(int position, Qt::Orientation orientation)
     : mPosition(position)
     , mOrientation(orientation)
-{
-}
+{}
 
 int Guide::position() const
 {
@@ -37,9 +36,10 @@ size_t qHash(const Guide &guide, size_t seed)
 QDebug operator<<(QDebug debug, const Guide &guide)
 {
     QDebugStateSaver saver(debug);
-    const char *orientation = QMetaEnum::fromType<Qt::Orientation>().valueToKey(guide.orientation());
-    debug.nospace() << "(Guide position=" << guide.position() << " orientation=Qt::"
-                    << (orientation ? orientation : "?") << ")";
+    const char *orientation = QMetaEnum::fromType<Qt::Orientation>().valueToKey(
+            guide.orientation());
+    debug.nospace() << "(Guide position=" << guide.position()
+                    << " orientation=Qt::" << (orientation ? orientation : "?") << ")";
     return debug;
 }
 
@@ -50,8 +50,8 @@ QDebug operator<<(QDebug debug, const QList<Guide> &guides)
     for (qsizetype i = 0; i < guides.size(); ++i) {
         if (i > 0)
             debug << ", ";
-        debug << "(" << guides.at(i).position() << " " << (guides.at(i).orientation() == Qt::Horizontal ? "h" : "v")
-              << ")";
+        debug << "(" << guides.at(i).position() << " "
+              << (guides.at(i).orientation() == Qt::Horizontal ? "h" : "v") << ")";
     }
     debug << ")";
     return debug;

@@ -4,13 +4,12 @@
 
 ImageLayer::ImageLayer() = default;
 
-ImageLayer::ImageLayer(QObject *parent, const QImage &image) :
-    QObject(parent),
-    mVisible(true),
-    mOpacity(1.0),
-    mImage(image)
-{
-}
+ImageLayer::ImageLayer(QObject *parent, const QImage &image)
+    : QObject(parent)
+    , mVisible(true)
+    , mOpacity(1.0)
+    , mImage(image)
+{}
 
 QString ImageLayer::name() const
 {
@@ -86,7 +85,8 @@ void ImageLayer::read(const QJsonObject &object)
     setOpacity(object.value(QStringLiteral("opacity")).toDouble(0.0));
     setVisible(object.value(QStringLiteral("visible")).toBool(false));
 
-    const QByteArray png = QByteArray::fromBase64(object.value(QStringLiteral("imageData")).toString().toLatin1());
+    const QByteArray png = QByteArray::fromBase64(
+            object.value(QStringLiteral("imageData")).toString().toLatin1());
     QImage decoded;
     // An image that doesn't decode leaves the previous one; the document reader checks for that.
     if (decoded.loadFromData(png, "PNG"))

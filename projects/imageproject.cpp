@@ -13,7 +13,8 @@
 
 Q_LOGGING_CATEGORY(lcImageProjectLivePreview, "app.imageproject.livepreview")
 Q_LOGGING_CATEGORY(lcImageProjectResize, "app.imageproject.resize")
-Q_LOGGING_CATEGORY(lcImageProjectRearrangeContentsIntoGrid, "app.imageproject.rearrangecontentsintogrid")
+Q_LOGGING_CATEGORY(
+        lcImageProjectRearrangeContentsIntoGrid, "app.imageproject.rearrangecontentsintogrid")
 
 namespace {
 
@@ -123,11 +124,14 @@ void ImageProject::changeCanvasSize(const QString &macroText, const QRect &area)
     // an alpha channel.
     const QImage newImage = mImage.copy(area);
     if (newImage.isNull()) {
-        error(QStringLiteral("Not enough memory for an image of %1 x %2 pixels").arg(area.width()).arg(area.height()));
+        error(QStringLiteral("Not enough memory for an image of %1 x %2 pixels")
+                        .arg(area.width())
+                        .arg(area.height()));
         return;
     }
 
-    ProjectUtils::addChangeInMacro(this, macroText, new ChangeImageCanvasSizeCommand(this, mImage, newImage));
+    ProjectUtils::addChangeInMacro(
+            this, macroText, new ChangeImageCanvasSizeCommand(this, mImage, newImage));
 }
 
 // Lifecycle
@@ -137,11 +141,13 @@ void ImageProject::createNew(int imageWidth, int imageHeight, bool transparentBa
     if (hasLoaded())
         close();
 
-    mImageUrl = createTemporaryImage(imageWidth, imageHeight, transparentBackground ? Qt::transparent : Qt::white);
+    mImageUrl = createTemporaryImage(
+            imageWidth, imageHeight, transparentBackground ? Qt::transparent : Qt::white);
     if (!mImageUrl.isValid())
         return;
 
-    qCDebug(lcProject) << "creating new project:" << "imageWidth =" << imageWidth << "imageHeight =" << imageHeight
+    qCDebug(lcProject) << "creating new project:"
+                       << "imageWidth =" << imageWidth << "imageHeight =" << imageHeight
                        << "imageUrl =" << mImageUrl;
 
     mImage = readImage(mImageUrl.toLocalFile());
@@ -216,23 +222,27 @@ void ImageProject::beginLivePreview()
     mLivePreviewActive = true;
 }
 
-void ImageProject::makeLivePreviewModification(Project::LivePreviewModification modification, const QImage &image)
+void ImageProject::makeLivePreviewModification(
+        Project::LivePreviewModification modification, const QImage &image)
 {
-    qCDebug(lcImageProjectLivePreview) << "makeLivePreviewModification called with modification" << modification;
+    qCDebug(lcImageProjectLivePreview)
+            << "makeLivePreviewModification called with modification" << modification;
     if (warnIfLivePreviewNotActive(QStringLiteral("make live preview modification")))
         return;
 
     // A result that could not be made (an empty or too large size) would leave the project
     // without an image.
     if (image.isNull()) {
-        qWarning() << "Cannot make live preview modification" << modification << "with a null image";
+        qWarning() << "Cannot make live preview modification" << modification
+                   << "with a null image";
         return;
     }
 
     if (mCurrentLivePreviewModification == LivePreviewModification::None) {
         mCurrentLivePreviewModification = modification;
     } else if (mCurrentLivePreviewModification != modification) {
-        qWarning() << "Cannot make live preview modification" << modification << "as it is different"
+        qWarning() << "Cannot make live preview modification" << modification
+                   << "as it is different"
                    << "to the current modification of" << mCurrentLivePreviewModification;
         return;
     }
@@ -243,7 +253,8 @@ void ImageProject::makeLivePreviewModification(Project::LivePreviewModification 
 
 void ImageProject::resize(int width, int height, bool smooth)
 {
-    qCDebug(lcImageProjectResize) << "resize called with width" << width << "height" << height << "smooth" << smooth;
+    qCDebug(lcImageProjectResize) << "resize called with width" << width << "height" << height
+                                  << "smooth" << smooth;
     if (warnIfLivePreviewNotActive(QStringLiteral("resize")))
         return;
 
@@ -255,28 +266,31 @@ void ImageProject::resize(int width, int height, bool smooth)
 
     // Always from the image as it was before the preview, never from an earlier step's result.
     makeLivePreviewModification(LivePreviewModification::Resize,
-        ImageUtils::resizeContents(mImageBeforeLivePreview, newSize, smooth));
+            ImageUtils::resizeContents(mImageBeforeLivePreview, newSize, smooth));
 }
 
 void ImageProject::rearrangeContentsIntoGrid(int cellWidth, int cellHeight, int columns, int rows)
 {
-    qCDebug(lcImageProjectRearrangeContentsIntoGrid) << "rearrangeContentsIntoGrid called with cellWidth" << cellWidth
-                                                     << "cellHeight" << cellHeight << "columns" << columns << "rows" << rows;
+    qCDebug(lcImageProjectRearrangeContentsIntoGrid)
+            << "rearrangeContentsIntoGrid called with cellWidth" << cellWidth << "cellHeight"
+            << cellHeight << "columns" << columns << "rows" << rows;
     if (warnIfLivePreviewNotActive(QStringLiteral("rearrange contents into grid")))
         return;
 
-    const QList<QImage> rearranged
-        = ImageUtils::rearrangeContentsIntoGrid({mImageBeforeLivePreview}, cellWidth, cellHeight, columns, rows);
+    const QList<QImage> rearranged = ImageUtils::rearrangeContentsIntoGrid(
+            {mImageBeforeLivePreview}, cellWidth, cellHeight, columns, rows);
     // The grid operation has already said why it refused.
     if (rearranged.isEmpty())
         return;
 
-    makeLivePreviewModification(LivePreviewModification::RearrangeContentsIntoGrid, rearranged.first());
+    makeLivePreviewModification(
+            LivePreviewModification::RearrangeContentsIntoGrid, rearranged.first());
 }
 
 void ImageProject::endLivePreview(Project::LivePreviewModificationAction modificationAction)
 {
-    qCDebug(lcImageProjectLivePreview) << "endLivePreview called with modificationAction" << modificationAction;
+    qCDebug(lcImageProjectLivePreview)
+            << "endLivePreview called with modificationAction" << modificationAction;
     if (!mLivePreviewActive) {
         qWarning() << "Can't end live preview as it isn't active";
         return;
@@ -287,16 +301,20 @@ void ImageProject::endLivePreview(Project::LivePreviewModificationAction modific
         if (modificationAction == CommitModificaton) {
             switch (mCurrentLivePreviewModification) {
             case LivePreviewModification::Resize:
-                ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeImageSize"),
-                    new ChangeImageSizeCommand(this, mImageBeforeLivePreview, mImage));
+                ProjectUtils::addChangeInMacro(this,
+                        QStringLiteral("ChangeImageSize"),
+                                new ChangeImageSizeCommand(this, mImageBeforeLivePreview, mImage));
                 break;
             case LivePreviewModification::RearrangeContentsIntoGrid:
-                ProjectUtils::addChangeInMacro(this, QStringLiteral("RearrangeImageContentsIntoGrid"),
-                    new RearrangeImageContentsIntoGridCommand(this, mImageBeforeLivePreview, mImage));
+                ProjectUtils::addChangeInMacro(this,
+                        QStringLiteral("RearrangeImageContentsIntoGrid"),
+                                new RearrangeImageContentsIntoGridCommand(
+                                        this, mImageBeforeLivePreview, mImage));
                 break;
             default:
-                qFatal("mCurrentLivePreviewModification is %s, which isn't supported by ImageProject",
-                    qPrintable(debugText(mCurrentLivePreviewModification)));
+                qFatal("mCurrentLivePreviewModification is %s, which isn't supported by "
+                       "ImageProject",
+                        qPrintable(debugText(mCurrentLivePreviewModification)));
             }
         } else {
             mImage = mImageBeforeLivePreview;

@@ -18,7 +18,8 @@
 class ImageProject : public Project
 {
     Q_OBJECT
-    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY usingAnimationChanged)
+    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
+                    usingAnimationChanged)
     Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem CONSTANT)
 
 public:
@@ -39,7 +40,8 @@ public:
     void setImage(const QImage &image);
 
     // One step of the running live preview, recorded by no command.
-    void makeLivePreviewModification(Project::LivePreviewModification modification, const QImage &image);
+    void makeLivePreviewModification(
+            Project::LivePreviewModification modification, const QImage &image);
 
     bool isUsingAnimation() const;
     void setUsingAnimation(bool isUsingAnimation);

@@ -37,7 +37,8 @@
 Q_LOGGING_CATEGORY(lcLayeredLivePreview, "app.layeredimageproject.livepreview")
 Q_LOGGING_CATEGORY(lcLayeredMoveContents, "app.layeredimageproject.movecontents")
 Q_LOGGING_CATEGORY(lcLayeredPasteAcrossLayers, "app.layeredimageproject.pasteacrosslayers")
-Q_LOGGING_CATEGORY(lcLayeredRearrangeContentsIntoGrid, "app.layeredimageproject.rearrangecontentsintogrid")
+Q_LOGGING_CATEGORY(
+        lcLayeredRearrangeContentsIntoGrid, "app.layeredimageproject.rearrangecontentsintogrid")
 
 namespace {
 
@@ -75,12 +76,14 @@ bool isDrawnWhenFlattened(const ImageLayer *layer)
 bool isDrawnInExportGroup(const ImageLayer *layer, const QString &key)
 {
     if (key.isEmpty() && !layer->isVisible()) {
-        qCDebug(lcProject) << "  - layer" << layer->name()
-                           << "is a regular layer that's not visible; removing from remaining layers";
+        qCDebug(lcProject)
+                << "  - layer" << layer->name()
+                << "is a regular layer that's not visible; removing from remaining layers";
         return false;
     }
     if (hasZeroOpacity(layer)) {
-        qCDebug(lcProject) << "  - layer" << layer->name() << "has 0 opacity; removing from remaining layers";
+        qCDebug(lcProject) << "  - layer" << layer->name()
+                           << "has 0 opacity; removing from remaining layers";
         return false;
     }
     return true;
@@ -100,9 +103,10 @@ QString exportGroupKey(const QString &layerName, const QString &baseName)
     QString key = prefix.mid(1, prefix.size() - 2);
     key.replace(QStringLiteral("%p"), baseName);
     if (key.isEmpty() || key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\'))
-        || key.contains(QStringLiteral(".."))) {
-        qWarning().nospace() << "Layer " << layerName << " names the export group " << key
-                             << ", which isn't a file name of its own; exporting it with the main image";
+            || key.contains(QStringLiteral(".."))) {
+        qWarning().nospace()
+                << "Layer " << layerName << " names the export group " << key
+                << ", which isn't a file name of its own; exporting it with the main image";
         return QString();
     }
     return key;
@@ -234,11 +238,14 @@ QList<QImage> LayeredImageProject::layerImages() const
 
 void LayeredImageProject::addNewLayer(int width, int height, bool transparent, bool undoable)
 {
-    auto *layer = new ImageLayer(nullptr, ImageUtils::filledImage(width, height, transparent ? Qt::transparent : Qt::white));
+    auto *layer = new ImageLayer(nullptr,
+            ImageUtils::filledImage(width, height, transparent ? Qt::transparent : Qt::white));
     layer->setName(QStringLiteral("Layer %1").arg(++mLayersCreated));
 
     if (undoable)
-        ProjectUtils::addChangeInMacro(this, QStringLiteral("AddLayerCommand"), new AddLayerCommand(this, layer, mCurrentLayerIndex));
+        ProjectUtils::addChangeInMacro(this,
+                QStringLiteral("AddLayerCommand"),
+                        new AddLayerCommand(this, layer, mCurrentLayerIndex));
     else
         addLayer(layer, mCurrentLayerIndex);
 }
@@ -253,7 +260,8 @@ void LayeredImageProject::deleteCurrentLayer()
     if (mLayers.size() < 2 || !isValidIndex(mCurrentLayerIndex))
         return;
 
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("DeleteLayerCommand"), new DeleteLayerCommand(this, mCurrentLayerIndex));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("DeleteLayerCommand"), new DeleteLayerCommand(this, mCurrentLayerIndex));
 }
 
 void LayeredImageProject::moveCurrentLayerUp()
@@ -261,8 +269,9 @@ void LayeredImageProject::moveCurrentLayerUp()
     if (!isValidIndex(mCurrentLayerIndex) || mCurrentLayerIndex == 0)
         return;
 
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerOrderCommand"),
-        new ChangeLayerOrderCommand(this, mCurrentLayerIndex, mCurrentLayerIndex - 1));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("ChangeLayerOrderCommand"),
+                    new ChangeLayerOrderCommand(this, mCurrentLayerIndex, mCurrentLayerIndex - 1));
 }
 
 void LayeredImageProject::moveCurrentLayerDown()
@@ -270,8 +279,9 @@ void LayeredImageProject::moveCurrentLayerDown()
     if (!isValidIndex(mCurrentLayerIndex + 1))
         return;
 
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerOrderCommand"),
-        new ChangeLayerOrderCommand(this, mCurrentLayerIndex, mCurrentLayerIndex + 1));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("ChangeLayerOrderCommand"),
+                    new ChangeLayerOrderCommand(this, mCurrentLayerIndex, mCurrentLayerIndex + 1));
 }
 
 void LayeredImageProject::mergeCurrentLayerUp()
@@ -280,8 +290,10 @@ void LayeredImageProject::mergeCurrentLayerUp()
         return;
 
     const int target = mCurrentLayerIndex - 1;
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("MergeLayersCommand"),
-        new MergeLayersCommand(this, mCurrentLayerIndex, currentLayer(), target, layerAt(target)));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("MergeLayersCommand"),
+                    new MergeLayersCommand(
+                            this, mCurrentLayerIndex, currentLayer(), target, layerAt(target)));
 }
 
 void LayeredImageProject::mergeCurrentLayerDown()
@@ -290,8 +302,10 @@ void LayeredImageProject::mergeCurrentLayerDown()
         return;
 
     const int target = mCurrentLayerIndex + 1;
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("MergeLayersCommand"),
-        new MergeLayersCommand(this, mCurrentLayerIndex, currentLayer(), target, layerAt(target)));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("MergeLayersCommand"),
+                    new MergeLayersCommand(
+                            this, mCurrentLayerIndex, currentLayer(), target, layerAt(target)));
 }
 
 void LayeredImageProject::duplicateCurrentLayer()
@@ -299,8 +313,9 @@ void LayeredImageProject::duplicateCurrentLayer()
     if (!isValidIndex(mCurrentLayerIndex))
         return;
 
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("DuplicateLayerCommand"),
-        new DuplicateLayerCommand(this, mCurrentLayerIndex, currentLayer()->clone()));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("DuplicateLayerCommand"),
+                    new DuplicateLayerCommand(this, mCurrentLayerIndex, currentLayer()->clone()));
 }
 
 void LayeredImageProject::setLayerName(int layerIndex, const QString &name)
@@ -309,8 +324,9 @@ void LayeredImageProject::setLayerName(int layerIndex, const QString &name)
     if (!layer || layer->name() == name)
         return;
 
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerNameCommand"),
-        new ChangeLayerNameCommand(this, layerIndex, layer->name(), name));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("ChangeLayerNameCommand"),
+                    new ChangeLayerNameCommand(this, layerIndex, layer->name(), name));
 }
 
 void LayeredImageProject::setLayerVisible(int layerIndex, bool visible)
@@ -319,8 +335,9 @@ void LayeredImageProject::setLayerVisible(int layerIndex, bool visible)
     if (!layer || layer->isVisible() == visible)
         return;
 
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerVisibleCommand"),
-        new ChangeLayerVisibleCommand(this, layerIndex, layer->isVisible(), visible));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("ChangeLayerVisibleCommand"),
+                    new ChangeLayerVisibleCommand(this, layerIndex, layer->isVisible(), visible));
 }
 
 void LayeredImageProject::setLayerOpacity(int layerIndex, double opacity)
@@ -329,14 +346,15 @@ void LayeredImageProject::setLayerOpacity(int layerIndex, double opacity)
     if (!layer || layer->opacity() == opacity)
         return;
 
-    ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayerOpacityCommand"),
-        new ChangeLayerOpacityCommand(this, layerIndex, layer->opacity(), opacity));
+    ProjectUtils::addChangeInMacro(this,
+            QStringLiteral("ChangeLayerOpacityCommand"),
+                    new ChangeLayerOpacityCommand(this, layerIndex, layer->opacity(), opacity));
 }
 
 void LayeredImageProject::addLayer(ImageLayer *layer, int index)
 {
-    qCDebug(lcProject).nospace() << "adding layer " << layer << " at index " << index << ", mCurrentLayerIndex is "
-                                 << mCurrentLayerIndex;
+    qCDebug(lcProject).nospace() << "adding layer " << layer << " at index " << index
+                                 << ", mCurrentLayerIndex is " << mCurrentLayerIndex;
     if (mLayers.contains(layer)) {
         qWarning() << "Can't add layer" << layer << "to project as we already have it";
         return;
@@ -451,13 +469,14 @@ void LayeredImageProject::clearLayers()
 
 // Flattening and export
 
-QImage LayeredImageProject::flattenedImage(int fromIndex, int toIndex, const LayerSubstitute &substitute) const
+QImage LayeredImageProject::flattenedImage(
+        int fromIndex, int toIndex, const LayerSubstitute &substitute) const
 {
     return flattenedArea(QRect(QPoint(0, 0), size()), fromIndex, toIndex, substitute);
 }
 
-QImage LayeredImageProject::flattenedArea(const QRect &area, int fromIndex, int toIndex,
-    const LayerSubstitute &substitute) const
+QImage LayeredImageProject::flattenedArea(
+        const QRect &area, int fromIndex, int toIndex, const LayerSubstitute &substitute) const
 {
     QImage image = ImageUtils::filledImage(area.size(), Qt::transparent);
     if (image.isNull())
@@ -480,7 +499,8 @@ QImage LayeredImageProject::flattenedImage(const LayerSubstitute &substitute) co
     return flattenedImage(0, layerCount() - 1, substitute);
 }
 
-QList<LayeredImageProject::ExportGroup> LayeredImageProject::exportGroups(const QString &baseName) const
+QList<LayeredImageProject::ExportGroup> LayeredImageProject::exportGroups(
+        const QString &baseName) const
 {
     qCDebug(lcProject) << "flattening" << mLayers.size() << "layers";
 
@@ -520,8 +540,9 @@ QList<LayeredImageProject::ExportGroup> LayeredImageProject::exportGroups(const 
                 painter.drawImage(0, 0, *entry.layer->image());
                 remaining.removeAt(i);
             } else {
-                qCDebug(lcProject) << "  - layer" << entry.layer->name() << "has the file name" << entry.key
-                                   << "which is not equal to" << bottom.key << "; skipping";
+                qCDebug(lcProject)
+                        << "  - layer" << entry.layer->name() << "has the file name" << entry.key
+                        << "which is not equal to" << bottom.key << "; skipping";
             }
         }
         painter.end();
@@ -576,10 +597,13 @@ bool LayeredImageProject::writeExportedImages(const QString &filePath, const QSt
     QList<Output> outputs;
     for (const ExportGroup &group : exportGroups(baseName)) {
         const bool main = group.key.isEmpty();
-        const QString path = main ? filePath : directory + QLatin1Char('/') + group.key + QStringLiteral(".png");
-        const auto sameFile = std::find_if(outputs.begin(), outputs.end(), [&](const Output &output) {
-            return QDir::cleanPath(output.path) == QDir::cleanPath(path);
-        });
+        const QString path = main
+                ? filePath
+                : directory + QLatin1Char('/') + group.key + QStringLiteral(".png");
+        const auto sameFile = std::find_if(
+                outputs.begin(), outputs.end(), [&](const Output &output) {
+                    return QDir::cleanPath(output.path) == QDir::cleanPath(path);
+                });
         if (sameFile == outputs.end()) {
             outputs.append({path, group.image});
             continue;
@@ -646,14 +670,15 @@ void LayeredImageProject::changeCanvasSize(const QString &macroText, const QRect
     }
     if (!isLoadableSize(area.width(), area.height())) {
         error(QStringLiteral("Cannot change the canvas size to %1 x %2 pixels, as images can't be that large")
-                  .arg(QString::number(area.width()), QString::number(area.height())));
+                        .arg(QString::number(area.width()), QString::number(area.height())));
         return;
     }
 
     QList<QImage> newImages;
     for (const ImageLayer *layer : std::as_const(mLayers))
         newImages.append(layer->image()->copy(area));
-    ProjectUtils::addChangeInMacro(this, macroText, new ChangeLayeredImageCanvasSizeCommand(this, layerImages(), newImages));
+    ProjectUtils::addChangeInMacro(this, macroText,
+            new ChangeLayeredImageCanvasSizeCommand(this, layerImages(), newImages));
 }
 
 void LayeredImageProject::crop(const QRect &rect)
@@ -676,23 +701,27 @@ void LayeredImageProject::beginLivePreview()
     mLivePreviewActive = true;
 }
 
-void LayeredImageProject::makeLivePreviewModification(LivePreviewModification modification, const QList<QImage> &images)
+void LayeredImageProject::makeLivePreviewModification(
+        LivePreviewModification modification, const QList<QImage> &images)
 {
-    qCDebug(lcLayeredLivePreview) << "makeLivePreviewModification called with modification" << modification;
+    qCDebug(lcLayeredLivePreview) << "makeLivePreviewModification called with modification"
+                                  << modification;
     if (warnIfLivePreviewNotActive(QStringLiteral("make live preview modification")))
         return;
 
     if (mCurrentLivePreviewModification != LivePreviewModification::None
-        && mCurrentLivePreviewModification != modification) {
-        qWarning() << "Cannot make live preview modification" << modification << "as it is different"
+            && mCurrentLivePreviewModification != modification) {
+        qWarning() << "Cannot make live preview modification" << modification
+                   << "as it is different"
                    << "to the current modification of" << mCurrentLivePreviewModification;
         return;
     }
     // A size that can't be made gives null images; those must never become layers.
-    if (images.size() != mLayers.size() || std::any_of(images.begin(), images.end(), [](const QImage &image) {
-            return image.isNull();
-        })) {
-        qWarning() << "Cannot make live preview modification" << modification << "as its images are unusable";
+    if (images.size() != mLayers.size()
+            || std::any_of(images.begin(), images.end(),
+                    [](const QImage &image) { return image.isNull(); })) {
+        qWarning() << "Cannot make live preview modification" << modification
+                   << "as its images are unusable";
         return;
     }
 
@@ -707,7 +736,8 @@ void LayeredImageProject::resize(int width, int height, bool smooth)
         return;
     // Until something was previewed, the current size is nothing to do; afterwards every call is
     // previewed again, so that a change of smooth alone shows.
-    if (mCurrentLivePreviewModification == LivePreviewModification::None && QSize(width, height) == size())
+    if (mCurrentLivePreviewModification == LivePreviewModification::None
+            && QSize(width, height) == size())
         return;
     if (!isLoadableSize(width, height)) {
         qWarning() << "Cannot resize the layers to" << width << "x" << height;
@@ -722,12 +752,14 @@ void LayeredImageProject::resize(int width, int height, bool smooth)
 
 void LayeredImageProject::moveContents(int xDistance, int yDistance, bool onlyVisibleContents)
 {
-    qCDebug(lcLayeredMoveContents) << "moveContents called with xDistance" << xDistance << "yDistance" << yDistance
-                            << "onlyVisibleContents" << onlyVisibleContents;
+    qCDebug(lcLayeredMoveContents)
+            << "moveContents called with xDistance" << xDistance << "yDistance" << yDistance
+            << "onlyVisibleContents" << onlyVisibleContents;
     if (warnIfLivePreviewNotActive(QStringLiteral("move contents")))
         return;
     // A move back to zero is previewed like any other, so that it shows and commits no move.
-    if (mCurrentLivePreviewModification == LivePreviewModification::None && xDistance == 0 && yDistance == 0)
+    if (mCurrentLivePreviewModification == LivePreviewModification::None && xDistance == 0
+            && yDistance == 0)
         return;
 
     QList<QImage> images;
@@ -739,22 +771,24 @@ void LayeredImageProject::moveContents(int xDistance, int yDistance, bool onlyVi
     makeLivePreviewModification(LivePreviewModification::MoveContents, images);
 }
 
-void LayeredImageProject::rearrangeContentsIntoGrid(int cellWidth, int cellHeight, int columns, int rows)
+void LayeredImageProject::rearrangeContentsIntoGrid(
+        int cellWidth, int cellHeight, int columns, int rows)
 {
-    qCDebug(lcLayeredRearrangeContentsIntoGrid) << "rearrangeContentsIntoGrid called with cellWidth" << cellWidth
-                                         << "cellHeight" << cellHeight << "columns" << columns << "rows" << rows;
+    qCDebug(lcLayeredRearrangeContentsIntoGrid)
+            << "rearrangeContentsIntoGrid called with cellWidth" << cellWidth << "cellHeight"
+            << cellHeight << "columns" << columns << "rows" << rows;
     if (warnIfLivePreviewNotActive(QStringLiteral("rearrange contents into grid")))
         return;
 
     if (cellWidth > 0 && cellHeight > 0 && columns > 0 && rows > 0
-        && !isLoadableSize(qint64(cellWidth) * columns, qint64(cellHeight) * rows)) {
-        qWarning() << "Cannot rearrange the layers into a grid of" << columns << "x" << rows << "cells of" << cellWidth
-                   << "x" << cellHeight;
+            && !isLoadableSize(qint64(cellWidth) * columns, qint64(cellHeight) * rows)) {
+        qWarning() << "Cannot rearrange the layers into a grid of" << columns << "x" << rows
+                   << "cells of" << cellWidth << "x" << cellHeight;
         return;
     }
     // Refused (with the grid operation's own warning) for sizes that aren't positive.
-    const QList<QImage> images = ImageUtils::rearrangeContentsIntoGrid(mLayerImagesBeforeLivePreview, cellWidth,
-        cellHeight, columns, rows);
+    const QList<QImage> images = ImageUtils::rearrangeContentsIntoGrid(
+            mLayerImagesBeforeLivePreview, cellWidth, cellHeight, columns, rows);
     if (images.isEmpty())
         return;
 
@@ -763,8 +797,9 @@ void LayeredImageProject::rearrangeContentsIntoGrid(int cellWidth, int cellHeigh
 
 void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPasteIntoVisibleLayers)
 {
-    qCDebug(lcLayeredPasteAcrossLayers) << "pasteAcrossLayers called with pasteX" << pasteX << "pasteY" << pasteY
-                                 << "onlyPasteIntoVisibleLayers" << onlyPasteIntoVisibleLayers;
+    qCDebug(lcLayeredPasteAcrossLayers)
+            << "pasteAcrossLayers called with pasteX" << pasteX << "pasteY" << pasteY
+            << "onlyPasteIntoVisibleLayers" << onlyPasteIntoVisibleLayers;
     if (warnIfLivePreviewNotActive(QStringLiteral("paste across layers")))
         return;
 
@@ -774,7 +809,7 @@ void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPas
         pasteIntoLayer.append(layer->isVisible() || !onlyPasteIntoVisibleLayers);
     // Refused (with the paste's own warning) when the copied layers don't match these layers.
     const QList<QImage> images = ImageUtils::pasteAcrossLayers(mLayerImagesBeforeLivePreview,
-        Clipboard::instance()->copiedLayerImages(), pasteIntoLayer, pasteX, pasteY);
+            Clipboard::instance()->copiedLayerImages(), pasteIntoLayer, pasteX, pasteY);
     if (images.isEmpty())
         return;
 
@@ -783,7 +818,8 @@ void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPas
 
 void LayeredImageProject::endLivePreview(Project::LivePreviewModificationAction modificationAction)
 {
-    qCDebug(lcLayeredLivePreview) << "endLivePreview called with modificationAction" << modificationAction;
+    qCDebug(lcLayeredLivePreview) << "endLivePreview called with modificationAction"
+                                  << modificationAction;
     if (!mLivePreviewActive) {
         qWarning() << "Can't end live preview as it isn't active";
         return;
@@ -796,19 +832,25 @@ void LayeredImageProject::endLivePreview(Project::LivePreviewModificationAction 
         const QList<QImage> current = layerImages();
         switch (mCurrentLivePreviewModification) {
         case LivePreviewModification::Resize:
-            ProjectUtils::addChangeInMacro(this, QStringLiteral("ChangeLayeredImageSize"),
-                new ChangeLayeredImageSizeCommand(this, before, current));
+            ProjectUtils::addChangeInMacro(this,
+                    QStringLiteral("ChangeLayeredImageSize"),
+                            new ChangeLayeredImageSizeCommand(this, before, current));
             break;
         case LivePreviewModification::MoveContents:
-            ProjectUtils::addChangeInMacro(this, QStringLiteral("MoveLayeredImageContents"),
-                new MoveLayeredImageContentsCommand(this, before, current));
+            ProjectUtils::addChangeInMacro(this,
+                    QStringLiteral("MoveLayeredImageContents"),
+                            new MoveLayeredImageContentsCommand(this, before, current));
             break;
         case LivePreviewModification::RearrangeContentsIntoGrid:
-            ProjectUtils::addChangeInMacro(this, QStringLiteral("RearrangeLayeredImageContentsIntoGrid"),
-                new RearrangeLayeredImageContentsIntoGridCommand(this, before, current));
+            ProjectUtils::addChangeInMacro(this,
+                    QStringLiteral("RearrangeLayeredImageContentsIntoGrid"),
+                            new RearrangeLayeredImageContentsIntoGridCommand(
+                                    this, before, current));
             break;
         case LivePreviewModification::PasteAcrossLayers:
-            ProjectUtils::addChangeInMacro(this, QStringLiteral("PasteAcrossLayers"), new PasteAcrossLayersCommand(this, before, current));
+            ProjectUtils::addChangeInMacro(this,
+                    QStringLiteral("PasteAcrossLayers"),
+                            new PasteAcrossLayersCommand(this, before, current));
             break;
         case LivePreviewModification::None:
             break;
@@ -838,10 +880,11 @@ void LayeredImageProject::createNew(int imageWidth, int imageHeight, bool transp
     if (hasLoaded())
         close();
 
-    qCDebug(lcProject) << "creating new project:" << "imageWidth =" << imageWidth << "imageHeight =" << imageHeight;
+    qCDebug(lcProject) << "creating new project:"
+                       << "imageWidth =" << imageWidth << "imageHeight =" << imageHeight;
     if (!isLoadableSize(imageWidth, imageHeight)) {
-        error(QStringLiteral("Cannot create an image of %1 x %2 pixels")
-                  .arg(QString::number(imageWidth), QString::number(imageHeight)));
+        error(QStringLiteral("Cannot create an image of %1 x %2 pixels") .arg(
+                QString::number(imageWidth), QString::number(imageHeight)));
         return;
     }
     addNewLayer(imageWidth, imageHeight, transparentBackground, false);
@@ -861,17 +904,20 @@ void LayeredImageProject::doLoad(const QUrl &url)
 
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        error(QStringLiteral("Failed to open layered image project's .vlp file:\n\n%1").arg(filePath));
+        error(QStringLiteral("Failed to open layered image project's .vlp file:\n\n%1").arg(
+                filePath));
         return;
     }
 
     if (QFileInfo(file).suffix() != QLatin1String("vlp")) {
-        error(QStringLiteral("Layered image project files must have a .vlp extension:\n\n%1").arg(filePath));
+        error(QStringLiteral("Layered image project files must have a .vlp extension:\n\n%1").arg(
+                filePath));
         return;
     }
 
     const auto missingKey = [&](const QString &key) {
-        error(QStringLiteral("Layered image project file is missing a \"%1\" key:\n\n%2").arg(key, filePath));
+        error(QStringLiteral("Layered image project file is missing a \"%1\" key:\n\n%2").arg(
+                key, filePath));
     };
     // Text that is not JSON gives no root object and so no "project".
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
@@ -903,8 +949,8 @@ void LayeredImageProject::doLoad(const QUrl &url)
         } else if (!mLayers.isEmpty() && layer->size() != size()) {
             layerError = QStringLiteral(
                 "Layer %1 of the layered image project is %2 x %3 pixels, unlike the layers below it:\n\n%4")
-                             .arg(QString::number(i), QString::number(layer->size().width()),
-                                 QString::number(layer->size().height()), filePath);
+                            .arg(QString::number(i), QString::number(layer->size().width()),
+                                    QString::number(layer->size().height()), filePath);
         }
         if (!layerError.isEmpty()) {
             delete layer;
@@ -925,7 +971,8 @@ void LayeredImageProject::doLoad(const QUrl &url)
     mHasUsedAnimation = project.value(hasUsedAnimationKey).toBool();
     if (mHasUsedAnimation) {
         // Older documents hold one animation in a layout of their own, which takes precedence.
-        const QString key = project.contains(animationPlaybackKey) ? animationPlaybackKey : animationSystemKey;
+        const QString key = project.contains(animationPlaybackKey) ? animationPlaybackKey
+                                                                   : animationSystemKey;
         mAnimationSystem.read(project.value(key).toObject());
     }
 
@@ -1007,17 +1054,17 @@ bool LayeredImageProject::doSaveAs(const QUrl &url)
     case JsonUtils::WriteResult::OpenFailed:
         error((existed ? QStringLiteral("Failed to open project's JSON file:\n\n%1")
                        : QStringLiteral("Failed to create project's JSON file:\n\n%1"))
-                  .arg(filePath));
+                               .arg(filePath));
         return false;
     case JsonUtils::WriteResult::WriteFailed:
-        error(QStringLiteral("Failed to save project - couldn't write to JSON project file:\n\n%1").arg(fileError));
+        error(QStringLiteral("Failed to save project - couldn't write to JSON project file:\n\n%1")
+                        .arg(fileError));
         return false;
     }
 
     markSaved(url);
     return true;
 }
-
 
 void LayeredImageProject::addAnimation()
 {
@@ -1071,8 +1118,8 @@ QDebug operator<<(QDebug debug, const LayeredImageProject *project)
                     << " currentLayerIndex=" << project->currentLayerIndex() << ", layers:";
     for (int i = 0; i < project->layerCount(); ++i) {
         const ImageLayer *layer = project->layerAt(i);
-        debug << "\n    name=" << layer->name() << " visible=" << layer->isVisible() << " opacity=" << layer->opacity()
-              << " image=" << *layer->image();
+        debug << "\n    name=" << layer->name() << " visible=" << layer->isVisible()
+              << " opacity=" << layer->opacity() << " image=" << *layer->image();
     }
     return debug;
 }

@@ -26,11 +26,14 @@
 class LayeredImageProject : public Project
 {
     Q_OBJECT
-    Q_PROPERTY(int currentLayerIndex READ currentLayerIndex WRITE setCurrentLayerIndex NOTIFY currentLayerIndexChanged)
+    Q_PROPERTY(int currentLayerIndex READ currentLayerIndex WRITE setCurrentLayerIndex NOTIFY
+                    currentLayerIndexChanged)
     Q_PROPERTY(ImageLayer *currentLayer READ currentLayer NOTIFY postCurrentLayerChanged)
     Q_PROPERTY(int layerCount READ layerCount NOTIFY layerCountChanged)
-    Q_PROPERTY(bool autoExportEnabled READ isAutoExportEnabled WRITE setAutoExportEnabled NOTIFY autoExportEnabledChanged)
-    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY usingAnimationChanged)
+    Q_PROPERTY(bool autoExportEnabled READ isAutoExportEnabled WRITE setAutoExportEnabled NOTIFY
+                    autoExportEnabledChanged)
+    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
+                    usingAnimationChanged)
     Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -76,7 +79,8 @@ public:
     // Flattening and export groups.
     // The part of flattenedImage() that lies in area, as an image of the area's size: what the
     // canvas recomposes where a stroke changed the current layer.
-    QImage flattenedArea(const QRect &area, int fromIndex, int toIndex, const LayerSubstitute &substitute = {}) const;
+    QImage flattenedArea(const QRect &area, int fromIndex, int toIndex,
+            const LayerSubstitute &substitute = {}) const;
     QImage flattenedImage(int fromIndex, int toIndex, const LayerSubstitute &substitute = {}) const;
     QImage flattenedImage(const LayerSubstitute &substitute = {}) const;
     // One image per export group, keyed by the group's file name without suffix; the main group
@@ -169,7 +173,8 @@ private:
     QList<ExportGroup> exportGroups(const QString &baseName) const;
     bool writeExportedImages(const QString &filePath, const QString &baseName);
 
-    void makeLivePreviewModification(LivePreviewModification modification, const QList<QImage> &images);
+    void makeLivePreviewModification(
+            LivePreviewModification modification, const QList<QImage> &images);
 
     QList<ImageLayer *> mLayers;
     int mCurrentLayerIndex = 0;

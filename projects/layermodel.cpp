@@ -42,7 +42,8 @@ void LayerModel::setLayeredImageProject(LayeredImageProject *project)
         return;
 
     connect(project, &LayeredImageProject::preLayersCleared, this, &LayerModel::onPreLayersCleared);
-    connect(project, &LayeredImageProject::postLayersCleared, this, &LayerModel::onPostLayersCleared);
+    connect(project, &LayeredImageProject::postLayersCleared, this,
+            &LayerModel::onPostLayersCleared);
     connect(project, &LayeredImageProject::preLayerAdded, this, &LayerModel::onPreLayerAdded);
     connect(project, &LayeredImageProject::postLayerAdded, this, &LayerModel::onPostLayerAdded);
     connect(project, &LayeredImageProject::preLayerRemoved, this, &LayerModel::onPreLayerRemoved);
@@ -50,9 +51,7 @@ void LayerModel::setLayeredImageProject(LayeredImageProject *project)
     connect(project, &LayeredImageProject::preLayerMoved, this, &LayerModel::onPreLayerMoved);
     connect(project, &LayeredImageProject::postLayerMoved, this, &LayerModel::onPostLayerMoved);
     // A project that goes while shown must not leave the model pointing at it.
-    connect(project, &QObject::destroyed, this, [this] {
-        setLayeredImageProject(nullptr);
-    });
+    connect(project, &QObject::destroyed, this, [this] { setLayeredImageProject(nullptr); });
 }
 
 int LayerModel::rowCount(const QModelIndex &) const
@@ -62,7 +61,8 @@ int LayerModel::rowCount(const QModelIndex &) const
 
 QVariant LayerModel::data(const QModelIndex &index, int role) const
 {
-    if (!mLayeredImageProject || !checkIndex(index, CheckIndexOption::IndexIsValid) || role != LayerRole)
+    if (!mLayeredImageProject || !checkIndex(index, CheckIndexOption::IndexIsValid)
+            || role != LayerRole)
         return QVariant();
 
     ImageLayer *layer = mLayeredImageProject->layerAt(index.row());
@@ -119,7 +119,8 @@ void LayerModel::onPreLayerMoved(int fromIndex, int toIndex)
     mMovingRows = beginMoveRows(QModelIndex(), fromIndex, fromIndex, QModelIndex(), destination);
     if (!mMovingRows) {
         qWarning() << "beginMoveRows() failed when trying to move" << fromIndex << "to" << toIndex
-                   << "- weird stuff might be about to happen since we're not going to cancel the move operation";
+                   << "- weird stuff might be about to happen since we're not going to cancel the "
+                      "move operation";
     }
 }
 

@@ -12,8 +12,8 @@
 class LayerModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(LayeredImageProject *layeredImageProject READ layeredImageProject WRITE setLayeredImageProject
-        NOTIFY layeredImageProjectChanged)
+    Q_PROPERTY(LayeredImageProject *layeredImageProject READ layeredImageProject WRITE
+                    setLayeredImageProject NOTIFY layeredImageProjectChanged)
     QML_ELEMENT
 
 public:

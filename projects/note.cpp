@@ -49,7 +49,7 @@ void Note::updateSize()
 QDebug operator<<(QDebug debug, const Note &note)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "(Note position=" << note.position() << " text=" << note.text() << " size=" << note.size()
-                    << ")";
+    debug.nospace() << "(Note position=" << note.position() << " text=" << note.text()
+                    << " size=" << note.size() << ")";
     return debug;
 }

@@ -37,7 +37,8 @@ QVersionNumber applicationVersion()
 // like a missing value.
 Qt::Orientation orientationFromJson(int value)
 {
-    return value >= 0 && value <= 3 ? static_cast<Qt::Orientation>(value) : static_cast<Qt::Orientation>(0);
+    return value >= 0 && value <= 3 ? static_cast<Qt::Orientation>(value)
+                                    : static_cast<Qt::Orientation>(0);
 }
 
 } // namespace
@@ -63,9 +64,7 @@ QSize Project::size() const
     return QSize(0, 0);
 }
 
-void Project::setSize(const QSize &)
-{
-}
+void Project::setSize(const QSize &) {}
 
 int Project::widthInPixels() const
 {
@@ -287,7 +286,8 @@ void Project::revert()
     if (mUndoStack.cleanIndex() < 0 && mUrl.isValid()) {
         const QString filePath = mUrl.toLocalFile();
         if (!QFileInfo::exists(filePath)) {
-            error(QStringLiteral("Cannot revert to the saved project, as its file no longer exists:\n\n%1").arg(filePath));
+            error(QStringLiteral("Cannot revert to the saved project, as its file no longer exists:\n\n%1")
+                            .arg(filePath));
             return;
         }
         load(QUrl(mUrl));
@@ -297,13 +297,9 @@ void Project::revert()
     qCDebug(lcProject) << "... reverted changes";
 }
 
-void Project::doLoad(const QUrl &)
-{
-}
+void Project::doLoad(const QUrl &) {}
 
-void Project::doClose()
-{
-}
+void Project::doClose() {}
 
 bool Project::doSaveAs(const QUrl &)
 {
@@ -319,15 +315,16 @@ void Project::error(const QString &message)
 QUrl Project::createTemporaryImage(int width, int height, const QColor &colour)
 {
     if (!mTempDir.isValid()) {
-        error(QStringLiteral("Failed to create temporary image directory: %1").arg(mTempDir.errorString()));
+        error(QStringLiteral("Failed to create temporary image directory: %1").arg(
+                mTempDir.errorString()));
         return QUrl();
     }
 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
 
-    const QString filePath = QStringLiteral("%1/tmp-image-%2.png")
-                                 .arg(mTempDir.path(), QTime::currentTime().toString(QStringLiteral("hh-mm-ss-zzz")));
+    const QString filePath = QStringLiteral("%1/tmp-image-%2.png") .arg(
+            mTempDir.path(), QTime::currentTime().toString(QStringLiteral("hh-mm-ss-zzz")));
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         error(QStringLiteral("Failed to save temporary image to %1").arg(filePath));
@@ -358,8 +355,9 @@ void Project::beginMacro(const QString &text)
     emit aboutToBeginMacro(text);
 
     if (mComposingMacro) {
-        qCDebug(lcProject).nospace() << "tried to begin macro " << text << ", but we're busy composing "
-                                     << mComposingMacroText << " right now";
+        qCDebug(lcProject).nospace()
+                << "tried to begin macro " << text << ", but we're busy composing "
+                << mComposingMacroText << " right now";
         return;
     }
 
@@ -439,7 +437,9 @@ QList<Guide> Project::guides() const
 
 void Project::addGuides(const QList<Guide> &guides)
 {
-    qCDebug(lcProjectGuides).nospace() << "addGuides called with:\n" << guides << "\nexisting guides:\n" << mGuides;
+    qCDebug(lcProjectGuides).nospace() << "addGuides called with:\n"
+                                       << guides << "\nexisting guides:\n"
+                                       << mGuides;
 
     QList<Guide> toAdd;
     for (const Guide &guide : guides) {
@@ -562,7 +562,8 @@ void Project::readVersionNumbers(const QJsonObject &json)
         return;
 
     mCreationVersion = QVersionNumber::fromString(json.value(creationVersionKey).toString());
-    mModificationVersion = QVersionNumber::fromString(json.value(modificationVersionKey).toString());
+    mModificationVersion = QVersionNumber::fromString(
+            json.value(modificationVersionKey).toString());
 }
 
 void Project::writeGuides(QJsonObject &json) const
@@ -570,9 +571,9 @@ void Project::writeGuides(QJsonObject &json) const
     QJsonArray array;
     for (const Guide &guide : mGuides) {
         array.append(QJsonObject{
-            {QStringLiteral("position"), guide.position()},
-            {QStringLiteral("orientation"), int(guide.orientation())},
-        });
+                {QStringLiteral("position"), guide.position()},
+                        {QStringLiteral("orientation"), int(guide.orientation())},
+                });
     }
     json[guidesKey] = array;
 }
@@ -585,7 +586,7 @@ void Project::readGuides(const QJsonObject &json)
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         const Guide guide(object.value(QStringLiteral("position")).toInt(),
-                          orientationFromJson(object.value(QStringLiteral("orientation")).toInt()));
+                orientationFromJson(object.value(QStringLiteral("orientation")).toInt()));
         if (mGuides.contains(guide)) {
             duplicates = true;
             continue;
@@ -601,10 +602,10 @@ void Project::writeNotes(QJsonObject &json) const
     QJsonArray array;
     for (const Note &note : mNotes) {
         array.append(QJsonObject{
-            {QStringLiteral("positionX"), note.position().x()},
-            {QStringLiteral("positionY"), note.position().y()},
-            {QStringLiteral("text"), note.text()},
-        });
+                {QStringLiteral("positionX"), note.position().x()},
+                        {QStringLiteral("positionY"), note.position().y()},
+                                {QStringLiteral("text"), note.text()},
+                        });
     }
     json[notesKey] = array;
 }
@@ -616,7 +617,7 @@ void Project::readNotes(const QJsonObject &json)
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         const QPoint position(object.value(QStringLiteral("positionX")).toInt(),
-                              object.value(QStringLiteral("positionY")).toInt());
+                object.value(QStringLiteral("positionY")).toInt());
         mNotes.append(Note(position, object.value(QStringLiteral("text")).toString()));
     }
 }
@@ -667,8 +668,8 @@ bool Project::readPaintNetSwatch(QFile &file)
         if (!line.startsWith(QLatin1Char(';'))) {
             const QString colourName = QLatin1Char('#') + line;
             if (!QColor::isValidColorName(colourName)) {
-                error(QStringLiteral("Invalid colour %1 at line %2 of paint.net swatch file %3")
-                          .arg(line, QString::number(lineNumber), file.fileName()));
+                error(QStringLiteral("Invalid colour %1 at line %2 of paint.net swatch file %3") .arg(line,
+                                QString::number(lineNumber), file.fileName()));
                 return false;
             }
             swatch.addColour(QString(), QColor::fromString(colourName));
@@ -720,7 +721,7 @@ void Project::exportSwatch(const QUrl &swatchUrl)
     case JsonUtils::WriteResult::OpenFailed:
         error((existed ? QStringLiteral("Failed to open swatch file:\n\n%1")
                        : QStringLiteral("Failed to create swatch file:\n\n%1"))
-                  .arg(filePath));
+                               .arg(filePath));
         break;
     case JsonUtils::WriteResult::WriteFailed:
         error(QStringLiteral("Failed to write to swatch file:\n\n%1").arg(fileError));
@@ -742,7 +743,8 @@ void Project::endLivePreview(Project::LivePreviewModificationAction)
 
 bool Project::canSaveTo(const QString &filePath)
 {
-    if (mTempDir.isValid() && QDir::cleanPath(mTempDir.path()) == QFileInfo(filePath).absolutePath()) {
+    if (mTempDir.isValid()
+            && QDir::cleanPath(mTempDir.path()) == QFileInfo(filePath).absolutePath()) {
         error(QStringLiteral("Cannot save project in internal temporary directory"));
         return false;
     }

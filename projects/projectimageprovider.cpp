@@ -6,8 +6,7 @@
 ProjectImageProvider::ProjectImageProvider(ProjectManager *projectManager)
     : QQuickImageProvider(QQuickImageProvider::Image)
     , mProjectManager(projectManager)
-{
-}
+{}
 
 QImage ProjectImageProvider::requestImage(const QString &, QSize *size, const QSize &)
 {

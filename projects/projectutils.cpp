@@ -23,7 +23,7 @@ QList<Guide> uniqueGuides(const Project *project, const QList<Guide> &guides)
 namespace {
 
 void addGuidesAlong(const QList<Guide> &existing, QList<Guide> &guides, int spacing, int extent,
-                    Qt::Orientation orientation)
+        Qt::Orientation orientation)
 {
     if (spacing < 1)
         return;
@@ -38,7 +38,8 @@ void addGuidesAlong(const QList<Guide> &existing, QList<Guide> &guides, int spac
 
 } // namespace
 
-void addGuidesForSpacing(const Project *project, QList<Guide> &guides, int horizontalSpacing, int verticalSpacing)
+void addGuidesForSpacing(
+        const Project *project, QList<Guide> &guides, int horizontalSpacing, int verticalSpacing)
 {
     const QList<Guide> existing = project->guides();
     addGuidesAlong(existing, guides, horizontalSpacing, project->widthInPixels(), Qt::Vertical);

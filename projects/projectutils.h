@@ -18,7 +18,8 @@ QList<Guide> uniqueGuides(const Project *project, const QList<Guide> &guides);
 // Appends a vertical guide every horizontalSpacing pixels and then a horizontal guide every
 // verticalSpacing pixels, inside the image and not on its edges, leaving out guides that the
 // project already has. Spacings below 1 add nothing in their direction.
-void addGuidesForSpacing(const Project *project, QList<Guide> &guides, int horizontalSpacing, int verticalSpacing);
+void addGuidesForSpacing(
+        const Project *project, QList<Guide> &guides, int horizontalSpacing, int verticalSpacing);
 
 // One undo step named macroText that holds the command: opens the macro, hands the command to the
 // project (whose stack runs it at once) and closes the macro.

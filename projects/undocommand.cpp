@@ -2,8 +2,7 @@
 
 UndoCommand::UndoCommand(QUndoCommand *parent)
     : QUndoCommand(parent)
-{
-}
+{}
 
 UndoCommand::~UndoCommand() = default;
 

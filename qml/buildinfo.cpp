@@ -2,10 +2,9 @@
 
 #include "buildrevision.h"
 
-BuildInfo::BuildInfo(QObject *parent) :
-    QObject(parent)
-{
-}
+BuildInfo::BuildInfo(QObject *parent)
+    : QObject(parent)
+{}
 
 QString BuildInfo::version() const
 {

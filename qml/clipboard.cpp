@@ -7,8 +7,7 @@
 namespace {
 
 struct ProcessClipboard : Clipboard
-{
-};
+{};
 
 Q_GLOBAL_STATIC(ProcessClipboard, globalClipboard)
 
@@ -19,13 +18,12 @@ QImage systemClipboardImage()
 
 } // namespace
 
-Clipboard::Clipboard() :
-    mImage(new ClipboardImage(systemClipboardImage(), this))
+Clipboard::Clipboard()
+    : mImage(new ClipboardImage(systemClipboardImage(), this))
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this] {
-        mImage->setImage(systemClipboardImage());
-    });
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+            [this] { mImage->setImage(systemClipboardImage()); });
 }
 
 Clipboard *Clipboard::instance()

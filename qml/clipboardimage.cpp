@@ -1,10 +1,9 @@
 #include "clipboardimage.h"
 
-ClipboardImage::ClipboardImage(const QImage &image, QObject *parent) :
-    QObject(parent),
-    mImage(image)
-{
-}
+ClipboardImage::ClipboardImage(const QImage &image, QObject *parent)
+    : QObject(parent)
+    , mImage(image)
+{}
 
 int ClipboardImage::width() const
 {

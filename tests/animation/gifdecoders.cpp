@@ -13,7 +13,9 @@ namespace {
 class ByteReader
 {
 public:
-    explicit ByteReader(const QByteArray &data) : mData(data) {}
+    explicit ByteReader(const QByteArray &data)
+        : mData(data)
+    {}
 
     int byte()
     {
@@ -62,7 +64,8 @@ private:
     bool mPastEnd = false;
 };
 
-QString decodeLzw(const QByteArray &data, int minimumCodeSize, qsizetype pixelCount, QVector<uint8_t> &indices)
+QString decodeLzw(const QByteArray &data, int minimumCodeSize, qsizetype pixelCount,
+        QVector<uint8_t> &indices)
 {
     if (minimumCodeSize < 2 || minimumCodeSize > 8)
         return QStringLiteral("bad minimum code size %1").arg(minimumCodeSize);
@@ -100,7 +103,8 @@ QString decodeLzw(const QByteArray &data, int minimumCodeSize, qsizetype pixelCo
     for (;;) {
         int code = 0;
         if (!readCode(width, code))
-            return QStringLiteral("the data ends without an end code after %1 pixels").arg(indices.size());
+            return QStringLiteral("the data ends without an end code after %1 pixels").arg(
+                    indices.size());
         if (expectClear && code != clearCode)
             return QStringLiteral("the data does not start with a clear code");
         expectClear = false;
@@ -120,7 +124,8 @@ QString decodeLzw(const QByteArray &data, int minimumCodeSize, qsizetype pixelCo
             continue;
         }
         if (code > nextFree || (code == nextFree && nextFree >= 4096))
-            return QStringLiteral("code %1 is not in the dictionary (next free %2)").arg(code).arg(nextFree);
+            return QStringLiteral("code %1 is not in the dictionary (next free %2)").arg(code).arg(
+                    nextFree);
         if (nextFree < 4096) {
             prefix[nextFree] = previous;
             first[nextFree] = first[previous];
@@ -137,7 +142,8 @@ QString decodeLzw(const QByteArray &data, int minimumCodeSize, qsizetype pixelCo
         return QStringLiteral("%1 pixels decoded where the image has %2").arg(indices.size()).arg(pixelCount);
     // Only the zero bits that fill the last byte may follow the end code.
     if ((bitPosition + 7) / 8 != data.size())
-        return QStringLiteral("%1 bytes follow the end code").arg(data.size() - (bitPosition + 7) / 8);
+        return QStringLiteral("%1 bytes follow the end code").arg(
+                data.size() - (bitPosition + 7) / 8);
     for (qsizetype bit = bitPosition; bit < data.size() * 8; ++bit) {
         if ((uint8_t(data.at(bit / 8)) >> (bit % 8)) & 1)
             return QStringLiteral("the padding after the end code is not zero");
@@ -174,7 +180,8 @@ QString readStrictly(const QByteArray &data, Stream &stream)
             const QByteArray payload = reader.subBlocks();
             if (label == 0xF9) {
                 if (payload.size() != 4)
-                    return QStringLiteral("graphic control extension of %1 bytes").arg(payload.size());
+                    return QStringLiteral("graphic control extension of %1 bytes").arg(
+                            payload.size());
                 frame.controlFlags = uint8_t(payload.at(0));
                 frame.delay = uint8_t(payload.at(1)) | (uint8_t(payload.at(2)) << 8);
                 frame.transparentIndex = uint8_t(payload.at(3));
@@ -200,8 +207,8 @@ QString readStrictly(const QByteArray &data, Stream &stream)
         if (reader.pastEnd())
             return QStringLiteral("image %1 is cut short").arg(stream.frames.size());
         frame.dataBytes = int(lzw.size());
-        const QString failure = decodeLzw(lzw, minimumCodeSize, qsizetype(frame.rect.width()) * frame.rect.height(),
-                                          frame.indices);
+        const QString failure = decodeLzw(lzw, minimumCodeSize,
+                qsizetype(frame.rect.width()) * frame.rect.height(), frame.indices);
         if (!failure.isEmpty())
             return QStringLiteral("image %1: %2").arg(stream.frames.size()).arg(failure);
         stream.frames.append(frame);
@@ -242,28 +249,28 @@ QString run(const QString &program, const QStringList &arguments, QString &failu
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         failure = QStringLiteral("%1 %2 failed with status %3: %4%5")
-                      .arg(program, arguments.join(QLatin1Char(' ')))
-                      .arg(process.exitCode())
-                      .arg(QString::fromUtf8(process.readAllStandardError()), output);
+                        .arg(program, arguments.join(QLatin1Char(' ')))
+                        .arg(process.exitCode())
+                        .arg(QString::fromUtf8(process.readAllStandardError()), output);
     }
     return output;
 }
 
 QString decodeWithPil(const QString &gifPath, const QString &workDirectory, PilResult &result)
 {
-    static const char script[] =
-        "import sys\n"
-        "from PIL import Image, ImageSequence\n"
-        "im = Image.open(sys.argv[1])\n"
-        "print('size', im.width, im.height)\n"
-        "print('loop', im.info.get('loop', -1))\n"
-        "for i, frame in enumerate(ImageSequence.Iterator(im)):\n"
-        "    frame.convert('RGB').save('%s/pil-frame%d.png' % (sys.argv[2], i))\n"
-        "    print('duration', frame.info.get('duration', -1))\n";
+    static const char script[]
+            = "import sys\n"
+              "from PIL import Image, ImageSequence\n"
+              "im = Image.open(sys.argv[1])\n"
+              "print('size', im.width, im.height)\n"
+              "print('loop', im.info.get('loop', -1))\n"
+              "for i, frame in enumerate(ImageSequence.Iterator(im)):\n"
+              "    frame.convert('RGB').save('%s/pil-frame%d.png' % (sys.argv[2], i))\n"
+              "    print('duration', frame.info.get('duration', -1))\n";
 
     QString failure;
     const QString output = run(QStringLiteral("python3"),
-                               { QStringLiteral("-c"), QString::fromLatin1(script), gifPath, workDirectory }, failure);
+            {QStringLiteral("-c"), QString::fromLatin1(script), gifPath, workDirectory}, failure);
     if (!failure.isEmpty())
         return failure;
 
@@ -274,7 +281,9 @@ QString decodeWithPil(const QString &gifPath, const QString &workDirectory, PilR
         } else if (words.first() == QLatin1String("loop")) {
             result.loop = words.value(1).toInt();
         } else if (words.first() == QLatin1String("duration")) {
-            const QString framePath = QDir(workDirectory).filePath(QStringLiteral("pil-frame%1.png").arg(result.frames.size()));
+            const QString framePath = QDir(workDirectory)
+                                              .filePath(QStringLiteral("pil-frame%1.png").arg(
+                                                      result.frames.size()));
             result.frames.append(QImage(framePath).convertToFormat(QImage::Format_RGB32));
             result.durations.append(words.value(1).toInt());
             QFile::remove(framePath);
@@ -283,11 +292,13 @@ QString decodeWithPil(const QString &gifPath, const QString &workDirectory, PilR
     return QString();
 }
 
-QString decodeWithGif2rgb(const QString &gifPath, const QString &workDirectory, const QSize &size, QImage &image)
+QString decodeWithGif2rgb(
+        const QString &gifPath, const QString &workDirectory, const QSize &size, QImage &image)
 {
     const QString rgbPath = QDir(workDirectory).filePath(QStringLiteral("gif2rgb.rgb"));
     QString failure;
-    run(QStringLiteral("gif2rgb"), { QStringLiteral("-1"), QStringLiteral("-o"), rgbPath, gifPath }, failure);
+    run(QStringLiteral("gif2rgb"),
+            {QStringLiteral("-1"), QStringLiteral("-o"), rgbPath, gifPath}, failure);
     if (!failure.isEmpty())
         return failure;
 
@@ -313,7 +324,8 @@ QString decodeWithGif2rgb(const QString &gifPath, const QString &workDirectory, 
 QImage expectedPicture(const QImage &frame, const QSize &canvas)
 {
     const QImage premultiplied = frame.convertToFormat(QImage::Format_RGBA8888_Premultiplied)
-                                     .scaled(canvas, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                                         .scaled(canvas, Qt::IgnoreAspectRatio,
+                                                 Qt::FastTransformation);
     QImage picture(canvas, QImage::Format_RGB32);
     for (int y = 0; y < canvas.height(); ++y) {
         const uint8_t *source = premultiplied.constScanLine(y);

@@ -59,7 +59,8 @@ struct PilResult
 QString decodeWithPil(const QString &gifPath, const QString &workDirectory, PilResult &result);
 
 // The single image of a one-frame file as giflib's gif2rgb converts it.
-QString decodeWithGif2rgb(const QString &gifPath, const QString &workDirectory, const QSize &size, QImage &image);
+QString decodeWithGif2rgb(
+        const QString &gifPath, const QString &workDirectory, const QSize &size, QImage &image);
 
 // What the writer makes of a source frame before mapping it: alpha multiplied in and dropped,
 // stretched to the canvas.

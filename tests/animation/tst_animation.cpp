@@ -28,8 +28,8 @@ private slots:
 
 namespace {
 
-void setUp(Animation &animation, const QString &name, int fps, int frameCount, int frameX, int frameY,
-           int frameWidth, int frameHeight, bool reverse)
+void setUp(Animation &animation, const QString &name, int fps, int frameCount, int frameX,
+        int frameY, int frameWidth, int frameHeight, bool reverse)
 {
     animation.setName(name);
     animation.setFps(fps);
@@ -139,8 +139,9 @@ void tst_Animation::cellArithmetic()
 void tst_Animation::farPositionsStayInRange()
 {
     Animation animation;
-    setUp(animation, QStringLiteral("far"), 4, 4, std::numeric_limits<int>::max(),
-          std::numeric_limits<int>::max(), 1, 1, false);
+    setUp(animation,
+            QStringLiteral("far"), 4, 4, std::numeric_limits<int>::max(),
+                    std::numeric_limits<int>::max(), 1, 1, false);
     QCOMPARE(animation.startIndex(64), std::numeric_limits<int>::max());
 
     animation.setFrameX(std::numeric_limits<int>::min());
@@ -166,15 +167,16 @@ void tst_Animation::writeAndRead()
     animation.write(json);
 
     QJsonObject expected{
-        {QStringLiteral("other"), QStringLiteral("kept")},
-        {QStringLiteral("name"), QStringLiteral("Walk")},
-        {QStringLiteral("fps"), 12},
-        {QStringLiteral("frameCount"), 6},
-        {QStringLiteral("frameX"), 16},
-        {QStringLiteral("frameY"), 32},
-        {QStringLiteral("frameWidth"), 8},
-        {QStringLiteral("frameHeight"), 24},
-    };
+            {QStringLiteral("other"), QStringLiteral("kept")},
+                    {QStringLiteral("name"), QStringLiteral("Walk")},
+                            {QStringLiteral("fps"), 12},
+                                    {QStringLiteral("frameCount"), 6},
+                                            {QStringLiteral("frameX"), 16},
+                                                    {QStringLiteral("frameY"), 32},
+                                                            {QStringLiteral("frameWidth"), 8},
+                                                                    {QStringLiteral("frameHeight"),
+                                                                             24},
+                                                            };
     if (reverse)
         expected.insert(QStringLiteral("reverse"), true);
     QCOMPARE(json, expected);
@@ -224,16 +226,17 @@ void tst_Animation::readDamagedValues_data()
     QTest::newRow("zero fps") << fps(0) << Animation::defaultFps << 3 << false << QString();
     QTest::newRow("negative fps") << fps(-2) << Animation::defaultFps << 3 << false << QString();
     QTest::newRow("fractional fps") << fps(2.5) << Animation::defaultFps << 3 << false << QString();
-    QTest::newRow("text fps") << fps(QStringLiteral("12")) << Animation::defaultFps << 3 << false << QString();
+    QTest::newRow("text fps") << fps(QStringLiteral("12"))
+            << Animation::defaultFps << 3 << false << QString();
     QTest::newRow("good fps") << fps(30) << 30 << 3 << false << QString();
-    QTest::newRow("fractional frame x") << QJsonObject{{QStringLiteral("frameX"), 1.5}} << Animation::defaultFps << 0
-                                        << false << QString();
-    QTest::newRow("huge frame x") << QJsonObject{{QStringLiteral("frameX"), 1e12}} << Animation::defaultFps << 0
-                                  << false << QString();
+    QTest::newRow("fractional frame x") << QJsonObject{{QStringLiteral("frameX"), 1.5}}
+            << Animation::defaultFps << 0 << false << QString();
+    QTest::newRow("huge frame x") << QJsonObject{{QStringLiteral("frameX"), 1e12}}
+            << Animation::defaultFps << 0 << false << QString();
     QTest::newRow("text reverse") << QJsonObject{{QStringLiteral("reverse"), QStringLiteral("yes")}}
-                                  << Animation::defaultFps << 0 << false << QString();
-    QTest::newRow("number name") << QJsonObject{{QStringLiteral("name"), 5}} << Animation::defaultFps << 0 << false
-                                 << QString();
+            << Animation::defaultFps << 0 << false << QString();
+    QTest::newRow("number name") << QJsonObject{{QStringLiteral("name"), 5}}
+            << Animation::defaultFps << 0 << false << QString();
 }
 
 void tst_Animation::readDamagedValues()
@@ -279,7 +282,8 @@ void tst_Animation::debugForm()
         // The spacing after the animation shows that its form restored the stream's setting.
         debug << &animation << static_cast<const Animation *>(nullptr) << 1;
     }
-    QCOMPARE(text, QStringLiteral("(Animation name=\"Walk\" fps=4 frameX=16 frameY=32 frameWidth=8 "
+    QCOMPARE(text,
+            QStringLiteral("(Animation name=\"Walk\" fps=4 frameX=16 frameY=32 frameWidth=8 "
                                   "frameHeight=24 frameCount=3 reverse=true) Animation(0x0) 1 "));
 }
 

@@ -25,7 +25,6 @@ QStringList names(const AnimationSystem &system)
     return list;
 }
 
-
 } // namespace
 
 // A project's animation operations as undo steps, and the commands behind them, on a project kind
@@ -76,7 +75,8 @@ void tst_AnimationCommands::init()
     mProject->createNew();
     mSystem = std::make_unique<AnimationSystem>();
     mUsingAnimation = true;
-    mHelper = std::make_unique<ProjectAnimationHelper>(mProject.get(), mSystem.get(), &mUsingAnimation);
+    mHelper = std::make_unique<ProjectAnimationHelper>(
+            mProject.get(), mSystem.get(), &mUsingAnimation);
     mStepsBefore = 0;
 }
 
@@ -91,7 +91,8 @@ void tst_AnimationCommands::cleanup()
 
 void tst_AnimationCommands::addThree()
 {
-    for (const QString &name : {QStringLiteral("Walk"), QStringLiteral("Run"), QStringLiteral("Jump")}) {
+    for (const QString &name :
+            {QStringLiteral("Walk"), QStringLiteral("Run"), QStringLiteral("Jump")}) {
         auto animation = new Animation;
         animation->setName(name);
         animation->setFps(6);
@@ -122,7 +123,8 @@ void tst_AnimationCommands::refusedWhileAnimationIsOff()
     QTest::ignoreMessage(QtWarningMsg, "Can't duplicate animations when mUsingAnimation is false");
     mHelper->duplicateAnimation(0);
     QCOMPARE(mProject->undoStack()->count(), 0);
-    QCOMPARE(names(*mSystem), (QStringList{QStringLiteral("Walk"), QStringLiteral("Run"), QStringLiteral("Jump")}));
+    QCOMPARE(names(*mSystem),
+            (QStringList{QStringLiteral("Walk"), QStringLiteral("Run"), QStringLiteral("Jump")}));
 
     // Everything else does not look at the flag.
     mHelper->moveCurrentAnimationDown();
@@ -143,7 +145,8 @@ void tst_AnimationCommands::add()
 
     mHelper->addAnimation();
     checkOneStep(QStringLiteral("AddAnimationCommand"));
-    QCOMPARE(names(*mSystem), (QStringList{QStringLiteral("Animation 1"), QStringLiteral("Animation 2")}));
+    QCOMPARE(names(*mSystem),
+            (QStringList{QStringLiteral("Animation 1"), QStringLiteral("Animation 2")}));
     // Only the first animation of an empty list becomes current.
     QCOMPARE(mSystem->currentAnimationIndex(), 0);
 
@@ -151,7 +154,8 @@ void tst_AnimationCommands::add()
     QCOMPARE(names(*mSystem), QStringList{QStringLiteral("Animation 1")});
     // Redo makes a new animation with the next generated name.
     mProject->undoStack()->redo();
-    QCOMPARE(names(*mSystem), (QStringList{QStringLiteral("Animation 1"), QStringLiteral("Animation 3")}));
+    QCOMPARE(names(*mSystem),
+            (QStringList{QStringLiteral("Animation 1"), QStringLiteral("Animation 3")}));
     QCOMPARE(countSpy.count(), 4);
 
     mProject->undoStack()->undo();
@@ -174,7 +178,8 @@ void tst_AnimationCommands::addSkipsTakenNames()
 
     mHelper->addAnimation();
     checkOneStep(QStringLiteral("AddAnimationCommand"));
-    QCOMPARE(names(*mSystem), (QStringList{QStringLiteral("Animation 1"), QStringLiteral("Animation 2")}));
+    QCOMPARE(names(*mSystem),
+            (QStringList{QStringLiteral("Animation 1"), QStringLiteral("Animation 2")}));
     mProject->undoStack()->undo();
     mProject->undoStack()->redo();
     QCOMPARE(mSystem->animationCount(), 2);
@@ -192,7 +197,8 @@ void tst_AnimationCommands::duplicate()
     mHelper->duplicateAnimation(0);
     checkOneStep(QStringLiteral("DuplicateAnimationCommand"));
     QCOMPARE(names(*mSystem),
-        (QStringList{QStringLiteral("Walk"), QStringLiteral("Run"), QStringLiteral("Jump"), QStringLiteral("Walk Copy")}));
+            (QStringList{QStringLiteral("Walk"),
+                    QStringLiteral("Run"), QStringLiteral("Jump"), QStringLiteral("Walk Copy")}));
     QPointer<Animation> copy = mSystem->animationAt(3);
     QCOMPARE(copy->fps(), 6);
     QCOMPARE(copy->frameCount(), 3);
@@ -363,10 +369,18 @@ void tst_AnimationCommands::move_data()
     QTest::addColumn<bool>("up");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("middle up") << 1 << true << QStringList{QStringLiteral("Run"), QStringLiteral("Walk"), QStringLiteral("Jump")};
-    QTest::newRow("middle down") << 1 << false << QStringList{QStringLiteral("Walk"), QStringLiteral("Jump"), QStringLiteral("Run")};
-    QTest::newRow("first down") << 0 << false << QStringList{QStringLiteral("Run"), QStringLiteral("Walk"), QStringLiteral("Jump")};
-    QTest::newRow("last up") << 2 << true << QStringList{QStringLiteral("Walk"), QStringLiteral("Jump"), QStringLiteral("Run")};
+    QTest::newRow("middle up") << 1 << true
+                               << QStringList{QStringLiteral("Run"),
+                                          QStringLiteral("Walk"), QStringLiteral("Jump")};
+    QTest::newRow("middle down") << 1 << false
+                                 << QStringList{QStringLiteral("Walk"),
+                                            QStringLiteral("Jump"), QStringLiteral("Run")};
+    QTest::newRow("first down") << 0 << false
+                                << QStringList{QStringLiteral("Run"),
+                                           QStringLiteral("Walk"), QStringLiteral("Jump")};
+    QTest::newRow("last up") << 2 << true
+                             << QStringList{QStringLiteral("Walk"),
+                                        QStringLiteral("Jump"), QStringLiteral("Run")};
 }
 
 void tst_AnimationCommands::move()
@@ -398,16 +412,20 @@ void tst_AnimationCommands::move()
 
 void tst_AnimationCommands::moveAtTheEdgesOnlyWarns()
 {
-    QTest::ignoreMessage(QtWarningMsg, "Cannot move current animation up as it's already at the top");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot move current animation up as it's already at the top");
     mHelper->moveCurrentAnimationUp();
-    QTest::ignoreMessage(QtWarningMsg, "Cannot move current animation down as it's already at the bottom");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot move current animation down as it's already at the bottom");
     mHelper->moveCurrentAnimationDown();
 
     addThree();
-    QTest::ignoreMessage(QtWarningMsg, "Cannot move current animation up as it's already at the top");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot move current animation up as it's already at the top");
     mHelper->moveCurrentAnimationUp();
     mSystem->setCurrentAnimationIndex(2);
-    QTest::ignoreMessage(QtWarningMsg, "Cannot move current animation down as it's already at the bottom");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot move current animation down as it's already at the bottom");
     mHelper->moveCurrentAnimationDown();
     QCOMPARE(mProject->undoStack()->count(), 0);
 }
@@ -422,7 +440,8 @@ void tst_AnimationCommands::invalidIndicesOnlyWarn()
     QTest::ignoreMessage(QtWarningMsg, "Cannot rename animation -1 because it does not exist");
     mHelper->renameAnimation(-1);
     QTest::ignoreMessage(QtWarningMsg, "Animation index 3 is invalid");
-    QTest::ignoreMessage(QtWarningMsg, "Cannot remove animation at index 3 because it does not exist");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot remove animation at index 3 because it does not exist");
     mHelper->removeAnimation(3);
     QCOMPARE(mProject->undoStack()->count(), 0);
     QCOMPARE(mSystem->animationCount(), 3);
@@ -522,34 +541,40 @@ void tst_AnimationCommands::debugForms()
 
     AddAnimationCommand add(mSystem.get(), QSize(32, 16));
     QCOMPARE(debugText(&add),
-        QStringLiteral("(AddAnimationCommand index=3 name=\"\" index= 3 projectSize=QSize(32, 16))"));
+            QStringLiteral("(AddAnimationCommand index=3 name=\"\" index= 3 projectSize=QSize(32, 16))"));
     ChangeAnimationOrderCommand order(mSystem.get(), 2, 1);
-    QCOMPARE(debugText(&order), QStringLiteral("(ChangeAnimationOrderCommand oldIndex=2 newIndex=1)"));
+    QCOMPARE(debugText(&order),
+            QStringLiteral("(ChangeAnimationOrderCommand oldIndex=2 newIndex=1)"));
     ModifyAnimationCommand modify(mSystem.get(), 1, QStringLiteral("X"), 1, 1, 0, 0, 1, 1, false);
     QCOMPARE(debugText(&modify), QStringLiteral("(ModifyAnimationCommand index=1)"));
 
     DeleteAnimationCommand remove(mSystem.get(), 1);
-    QCOMPARE(debugText(&remove), QStringLiteral("(DeleteAnimationCommand index=1 index= 1 animation=Animation(0x0))"));
+    QCOMPARE(debugText(&remove),
+            QStringLiteral("(DeleteAnimationCommand index=1 index= 1 animation=Animation(0x0))"));
     remove.redo();
     QCOMPARE(debugText(&remove),
-        QStringLiteral("(DeleteAnimationCommand index=1 index= 1 animation=(Animation name=\"Run\" fps=6 frameX=0 "
+            QStringLiteral("(DeleteAnimationCommand index=1 index= 1 animation=(Animation name=\"Run\" fps=6 frameX=0 "
                        "frameY=0 frameWidth=8 frameHeight=16 frameCount=3 reverse=false))"));
     remove.undo();
 
     DuplicateAnimationCommand duplicate(mSystem.get(), 0, 3, QStringLiteral("Walk Copy"));
     QCOMPARE(debugText(&duplicate),
-        QStringLiteral("(DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=\"Walk Copy\")"));
+            QStringLiteral("(DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=\"Walk Copy\")"));
     duplicate.redo();
-    QCOMPARE(debugText(&duplicate), QStringLiteral("(DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=N/A)"));
+    QCOMPARE(debugText(&duplicate),
+            QStringLiteral("(DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=N/A)"));
     duplicate.undo();
 
-    QCOMPARE(debugText(static_cast<const AddAnimationCommand *>(nullptr)), QStringLiteral("AddAnimationCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const AddAnimationCommand *>(nullptr)),
+            QStringLiteral("AddAnimationCommand(0x0)"));
     QCOMPARE(debugText(static_cast<const ChangeAnimationOrderCommand *>(nullptr)),
-        QStringLiteral("ChangeAnimationOrderCommand(0x0)"));
-    QCOMPARE(debugText(static_cast<const DeleteAnimationCommand *>(nullptr)), QStringLiteral("DeleteAnimationCommand(0x0)"));
+            QStringLiteral("ChangeAnimationOrderCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const DeleteAnimationCommand *>(nullptr)),
+            QStringLiteral("DeleteAnimationCommand(0x0)"));
     QCOMPARE(debugText(static_cast<const DuplicateAnimationCommand *>(nullptr)),
-        QStringLiteral("DuplicateAnimationCommand(0x0)"));
-    QCOMPARE(debugText(static_cast<const ModifyAnimationCommand *>(nullptr)), QStringLiteral("ModifyAnimationCommand(0x0)"));
+            QStringLiteral("DuplicateAnimationCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const ModifyAnimationCommand *>(nullptr)),
+            QStringLiteral("ModifyAnimationCommand(0x0)"));
 }
 
 void tst_AnimationCommands::loggingCategories()
@@ -571,17 +596,17 @@ void tst_AnimationCommands::loggingCategories()
     for (const QString &line : lines)
         categories.append(line.section(QLatin1Char(' '), 0, 1));
     const QStringList expected{
-        QStringLiteral("app.undo.addAnimationCommand: constructed"),
-        QStringLiteral("app.undo.addAnimationCommand: redoing"),
-        QStringLiteral("app.undo.changeAnimationOrderCommand: constructing"),
-        QStringLiteral("app.undo.changeAnimationOrderCommand: redoing"),
-        QStringLiteral("app.undo.deleteAnimationCommand: constructed"),
-        QStringLiteral("app.undo.deleteAnimationCommand: redoing"),
-        QStringLiteral("app.undo.duplicateAnimationCommand: constructing"),
-        QStringLiteral("app.undo.duplicateAnimationCommand: redoing"),
-        QStringLiteral("app.undo.modifyAnimationCommand: constructed"),
-        QStringLiteral("app.undo.modifyAnimationCommand: redoing"),
-    };
+            QStringLiteral("app.undo.addAnimationCommand: constructed"),
+                    QStringLiteral("app.undo.addAnimationCommand: redoing"),
+                            QStringLiteral("app.undo.changeAnimationOrderCommand: constructing"),
+                                    QStringLiteral("app.undo.changeAnimationOrderCommand: redoing"),
+                                            QStringLiteral("app.undo.deleteAnimationCommand: constructed"),
+                                                    QStringLiteral("app.undo.deleteAnimationCommand: redoing"),
+                                                            QStringLiteral("app.undo.duplicateAnimationCommand: constructing"),
+                                                                    QStringLiteral("app.undo.duplicateAnimationCommand: redoing"),
+                                                                            QStringLiteral("app.undo.modifyAnimationCommand: constructed"),
+                                                                                    QStringLiteral("app.undo.modifyAnimationCommand: redoing"),
+                                                                            };
     QCOMPARE(categories, expected);
     // The duplicate is logged before its copy exists.
     QVERIFY(lines.contains(QStringLiteral(

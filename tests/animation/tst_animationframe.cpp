@@ -64,23 +64,23 @@ void tst_AnimationFrame::cut_data()
     QTest::addColumn<QRect>("expected");
 
     QTest::newRow("third frame wraps to the next row")
-        << QSize(48, 32) << QRect(16, 0, 16, 16) << false << 2 << QRect(0, 16, 16, 16);
+            << QSize(48, 32) << QRect(16, 0, 16, 16) << false << 2 << QRect(0, 16, 16, 16);
     QTest::newRow("direction plays no part")
-        << QSize(48, 32) << QRect(16, 0, 16, 16) << true << 2 << QRect(0, 16, 16, 16);
+            << QSize(48, 32) << QRect(16, 0, 16, 16) << true << 2 << QRect(0, 16, 16, 16);
     QTest::newRow("two cells per row, first")
-        << QSize(40, 32) << QRect(16, 0, 16, 16) << false << 0 << QRect(16, 0, 16, 16);
+            << QSize(40, 32) << QRect(16, 0, 16, 16) << false << 0 << QRect(16, 0, 16, 16);
     QTest::newRow("two cells per row, second")
-        << QSize(40, 32) << QRect(16, 0, 16, 16) << false << 1 << QRect(0, 16, 16, 16);
+            << QSize(40, 32) << QRect(16, 0, 16, 16) << false << 1 << QRect(0, 16, 16, 16);
     QTest::newRow("position rounded down to its cell")
-        << QSize(48, 32) << QRect(20, 3, 16, 16) << false << 0 << QRect(16, 0, 16, 16);
-    QTest::newRow("wide frames")
-        << QSize(64, 32) << QRect(0, 16, 32, 16) << false << 1 << QRect(32, 16, 32, 16);
+            << QSize(48, 32) << QRect(20, 3, 16, 16) << false << 0 << QRect(16, 0, 16, 16);
+    QTest::newRow("wide frames") << QSize(64, 32) << QRect(0, 16, 32, 16) << false << 1
+                                 << QRect(32, 16, 32, 16);
     QTest::newRow("partly outside")
-        << QSize(48, 32) << QRect(0, 0, 16, 24) << false << 3 << QRect(0, 24, 16, 24);
+            << QSize(48, 32) << QRect(0, 0, 16, 24) << false << 3 << QRect(0, 24, 16, 24);
     QTest::newRow("beyond the strip")
-        << QSize(48, 32) << QRect(0, 0, 16, 16) << false << 7 << QRect(16, 32, 16, 16);
+            << QSize(48, 32) << QRect(0, 0, 16, 16) << false << 7 << QRect(16, 32, 16, 16);
     QTest::newRow("frame as large as the sheet")
-        << QSize(48, 32) << QRect(0, 0, 48, 32) << false << 0 << QRect(0, 0, 48, 32);
+            << QSize(48, 32) << QRect(0, 0, 48, 32) << false << 0 << QRect(0, 0, 48, 32);
 }
 
 void tst_AnimationFrame::cut()
@@ -110,10 +110,11 @@ void tst_AnimationFrame::cut()
         for (int x = 0; x < cut.width(); ++x) {
             const QPoint source = expected.topLeft() + QPoint(x, y);
             const QColor colour = image.rect().contains(source)
-                ? cellColour(source.x() / cellSide, source.y() / cellSide) : QColor(Qt::transparent);
+                    ? cellColour(source.x() / cellSide, source.y() / cellSide)
+                    : QColor(Qt::transparent);
             if (cut.pixelColor(x, y) != colour) {
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4").arg(x).arg(y)
-                                     .arg(cut.pixelColor(x, y).name(QColor::HexArgb), colour.name(QColor::HexArgb))));
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4").arg(x).arg(y).arg(
+                        cut.pixelColor(x, y).name(QColor::HexArgb), colour.name(QColor::HexArgb))));
             }
         }
     }
@@ -143,8 +144,11 @@ void tst_AnimationFrame::unusableFrameSizes()
     AnimationPlayback playback;
     playback.setAnimation(&animation);
 
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Cannot cut a frame of %1 x %2 from an image of QSize(48, 32)")
-                                                      .arg(frameSize.width()).arg(frameSize.height())));
+    QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(
+                    QStringLiteral("Cannot cut a frame of %1 x %2 from an image of QSize(48, 32)")
+                                    .arg(frameSize.width())
+                                    .arg(frameSize.height())));
     QVERIFY(ImageUtils::imageForAnimationFrame(image, playback, 0).isNull());
 }
 
@@ -161,7 +165,8 @@ void tst_AnimationFrame::farPositionsAreTransparent()
     for (const int position : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         animation.setFrameX(position);
         animation.setFrameY(position);
-        for (const int frameIndex : {0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        for (const int frameIndex :
+                {0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
             const QImage cut = ImageUtils::imageForAnimationFrame(image, playback, frameIndex);
             QCOMPARE(cut.size(), QSize(1, 512));
             QCOMPARE(cut.pixelColor(0, 0), QColor(Qt::transparent));

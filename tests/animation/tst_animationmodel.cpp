@@ -34,7 +34,9 @@ void addAnimations(AnimationSystem &system, int count)
 
 QString nameAt(const AnimationModel &model, int row)
 {
-    return model.data(model.index(row, 0), AnimationModel::AnimationRole).value<Animation *>()->name();
+    return model.data(model.index(row, 0), AnimationModel::AnimationRole)
+            .value<Animation *>()
+            ->name();
 }
 
 } // namespace
@@ -59,7 +61,8 @@ void tst_AnimationModel::rowsFollowTheSystem()
     QCOMPARE(systemSpy.count(), 1);
     QCOMPARE(model.rowCount(), 4);
     for (int row = 0; row < 4; ++row)
-        QCOMPARE(model.data(model.index(row, 0), 256).value<Animation *>(), system.animationAt(row));
+        QCOMPARE(
+                model.data(model.index(row, 0), 256).value<Animation *>(), system.animationAt(row));
     QVERIFY(!model.data(model.index(0, 0), 257).isValid());
     QVERIFY(!model.data(QModelIndex(), 256).isValid());
 

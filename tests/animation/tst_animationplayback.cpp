@@ -61,7 +61,8 @@ int intervalOf(QObject *object)
     const QList<QAbstractEventDispatcher::TimerInfoV2> timers = timersOf(object);
     if (timers.size() != 1)
         return -1;
-    return int(std::chrono::duration_cast<std::chrono::milliseconds>(timers.first().interval).count());
+    return int(
+            std::chrono::duration_cast<std::chrono::milliseconds>(timers.first().interval).count());
 }
 
 // Delivers one tick of the playback's running timer without waiting for it.
@@ -363,8 +364,9 @@ void tst_AnimationPlayback::writeAndRead()
     playback.setLoop(false);
     QJsonObject json{{QStringLiteral("other"), 1}};
     playback.write(json);
-    QCOMPARE(json, (QJsonObject{{QStringLiteral("other"), 1}, {QStringLiteral("scale"), 2.5},
-                                {QStringLiteral("loop"), false}}));
+    QCOMPARE(json,
+            (QJsonObject{{QStringLiteral("other"), 1},
+                    {QStringLiteral("scale"), 2.5}, {QStringLiteral("loop"), false}}));
 
     AnimationPlayback readBack;
     readBack.setAnimation(animation.get());

@@ -1,12 +1,12 @@
 #include "animation.h"
 #include "animationsystem.h"
 
+#include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QJSEngine>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,7 +84,8 @@ void tst_AnimationSystem::newSystem()
     QCOMPARE(system.animationCount(), 0);
     QCOMPARE(system.currentAnimationIndex(), -1);
     QCOMPARE(system.currentAnimation(), nullptr);
-    QCOMPARE(system.currentAnimationPlayback()->objectName(), QStringLiteral("animationSystemPlayback"));
+    QCOMPARE(system.currentAnimationPlayback()->objectName(),
+            QStringLiteral("animationSystemPlayback"));
     QCOMPARE(system.currentAnimationPlayback()->animation(), nullptr);
     QCOMPARE(system.editAnimation()->objectName(), QStringLiteral("editAnimation"));
     QCOMPARE(system.peekNextGeneratedName(), QStringLiteral("Animation 1"));
@@ -99,9 +100,8 @@ void tst_AnimationSystem::addToEmptyMakesCurrent()
     QSignalSpy currentSpy(&system, &AnimationSystem::currentAnimationIndexChanged);
     // The current index must change only after the row is complete, so that views reading it
     // see the new list.
-    connect(&system, &AnimationSystem::currentAnimationIndexChanged, this, [&] {
-        QCOMPARE(postSpy.count(), 1);
-    });
+    connect(&system, &AnimationSystem::currentAnimationIndexChanged, this,
+            [&] { QCOMPARE(postSpy.count(), 1); });
 
     Animation *animation = makeAnimation(QStringLiteral("A"));
     system.addAnimation(animation, 0);
@@ -130,7 +130,9 @@ void tst_AnimationSystem::addKeepsCurrentAnimation()
 
     // Before it: the same animation stays current one row further down.
     system.addAnimation(makeAnimation(QStringLiteral("X")), 0);
-    QCOMPARE(namesOf(system), (QStringList{QStringLiteral("X"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    QCOMPARE(namesOf(system),
+            (QStringList{QStringLiteral("X"),
+                    QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     QCOMPARE(currentSpy.count(), 1);
     QCOMPARE(system.currentAnimationIndex(), 2);
     QCOMPARE(nameOf(system.currentAnimation()), QStringLiteral("B"));
@@ -198,11 +200,16 @@ void tst_AnimationSystem::take_data()
     const QString a = QStringLiteral("A");
     const QString b = QStringLiteral("B");
     const QString c = QStringLiteral("C");
-    QTest::newRow("only one") << QStringList{a} << 0 << 0 << QStringList() << -1 << QString() << true;
-    QTest::newRow("before current") << QStringList{a, b, c} << 2 << 0 << QStringList{b, c} << 1 << c << true;
-    QTest::newRow("current in middle") << QStringList{a, b, c} << 1 << 1 << QStringList{a, c} << 0 << a << true;
-    QTest::newRow("current first") << QStringList{a, b} << 0 << 0 << QStringList{b} << 0 << b << true;
-    QTest::newRow("after current") << QStringList{a, b, c} << 0 << 2 << QStringList{a, b} << 0 << a << false;
+    QTest::newRow("only one") << QStringList{a} << 0 << 0 << QStringList() << -1 << QString()
+                              << true;
+    QTest::newRow("before current")
+            << QStringList{a, b, c} << 2 << 0 << QStringList{b, c} << 1 << c << true;
+    QTest::newRow("current in middle")
+            << QStringList{a, b, c} << 1 << 1 << QStringList{a, c} << 0 << a << true;
+    QTest::newRow("current first")
+            << QStringList{a, b} << 0 << 0 << QStringList{b} << 0 << b << true;
+    QTest::newRow("after current")
+            << QStringList{a, b, c} << 0 << 2 << QStringList{a, b} << 0 << a << false;
 }
 
 void tst_AnimationSystem::take()
@@ -218,9 +225,8 @@ void tst_AnimationSystem::take()
     QSignalSpy postSpy(&system, &AnimationSystem::postAnimationRemoved);
     QSignalSpy countSpy(&system, &AnimationSystem::animationCountChanged);
     QSignalSpy currentSpy(&system, &AnimationSystem::currentAnimationIndexChanged);
-    connect(&system, &AnimationSystem::currentAnimationIndexChanged, this, [&] {
-        QCOMPARE(postSpy.count(), 1);
-    });
+    connect(&system, &AnimationSystem::currentAnimationIndexChanged, this,
+            [&] { QCOMPARE(postSpy.count(), 1); });
 
     std::unique_ptr<Animation> taken(system.takeAnimation(index));
     QVERIFY(taken);
@@ -251,7 +257,8 @@ void tst_AnimationSystem::takeInvalidIndex()
 void tst_AnimationSystem::move()
 {
     AnimationSystem system;
-    fill(system, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    fill(system,
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     Animation *a = system.animationAt(0);
     AnimationPlayback *playback = system.currentAnimationPlayback();
     playback->setPlaying(true);
@@ -261,7 +268,9 @@ void tst_AnimationSystem::move()
     QSignalSpy playbackSpy(playback, &AnimationPlayback::animationChanged);
 
     system.moveAnimation(0, 2);
-    QCOMPARE(namesOf(system), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D")}));
+    QCOMPARE(namesOf(system),
+            (QStringList{QStringLiteral("B"),
+                    QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D")}));
     QCOMPARE(preSpy.count(), 1);
     QCOMPARE(preSpy.first(), (QVariantList{0, 2}));
     QCOMPARE(postSpy.first(), (QVariantList{0, 2}));
@@ -274,7 +283,9 @@ void tst_AnimationSystem::move()
 
     // Moving others around the current one keeps it current.
     system.moveAnimation(3, 0);
-    QCOMPARE(namesOf(system), (QStringList{QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
+    QCOMPARE(namesOf(system),
+            (QStringList{QStringLiteral("D"),
+                    QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
     QCOMPARE(system.currentAnimationIndex(), 3);
     system.moveAnimation(0, 1);
     QCOMPARE(system.currentAnimationIndex(), 3);
@@ -313,7 +324,8 @@ void tst_AnimationSystem::setCurrentAnimationIndex()
     QCOMPARE(currentSpy.count(), 2);
 
     for (const int index : {-1, 2}) {
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Index %1 is not a valid current index").arg(index)));
+        QTest::ignoreMessage(QtWarningMsg,
+                qPrintable(QStringLiteral("Index %1 is not a valid current index").arg(index)));
         system.setCurrentAnimationIndex(index);
     }
     QCOMPARE(currentSpy.count(), 2);
@@ -363,7 +375,8 @@ void tst_AnimationSystem::generatedNamesSkipTakenNames()
     // A document that holds generated names: the counter starts afresh after reading it, yet adding
     // an animation must still work.
     AnimationSystem source;
-    fill(source, {QStringLiteral("Animation 1"), QStringLiteral("Walk"), QStringLiteral("Animation 3")});
+    fill(source,
+            {QStringLiteral("Animation 1"), QStringLiteral("Walk"), QStringLiteral("Animation 3")});
     QJsonObject json;
     source.write(json);
 
@@ -386,14 +399,16 @@ void tst_AnimationSystem::generateDuplicateName_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("first copy") << QStringList{QStringLiteral("Walk")} << QStringLiteral("Walk") << QStringLiteral("Walk Copy");
-    QTest::newRow("numbered copy")
-        << QStringList{QStringLiteral("Walk"), QStringLiteral("Walk Copy"), QStringLiteral("Walk Copy #2")}
-        << QStringLiteral("Walk") << QStringLiteral("Walk Copy #3");
-    QTest::newRow("copy of a copy") << QStringList{QStringLiteral("Walk"), QStringLiteral("Walk Copy")}
-                                    << QStringLiteral("Walk Copy") << QStringLiteral("Walk Copy Copy");
-    QTest::newRow("case matters") << QStringList{QStringLiteral("Walk"), QStringLiteral("walk copy")}
-                                  << QStringLiteral("Walk") << QStringLiteral("Walk Copy");
+    QTest::newRow("first copy") << QStringList{QStringLiteral("Walk")} << QStringLiteral("Walk")
+            << QStringLiteral("Walk Copy");
+    QTest::newRow("numbered copy") << QStringList{QStringLiteral("Walk"),
+            QStringLiteral("Walk Copy"), QStringLiteral("Walk Copy #2")} << QStringLiteral("Walk")
+                                                 << QStringLiteral("Walk Copy #3");
+    QTest::newRow("copy of a copy")
+            << QStringList{QStringLiteral("Walk"), QStringLiteral("Walk Copy")}
+                       << QStringLiteral("Walk Copy") << QStringLiteral("Walk Copy Copy");
+    QTest::newRow("case matters") << QStringList{QStringLiteral("Walk"),
+            QStringLiteral("walk copy")} << QStringLiteral("Walk") << QStringLiteral("Walk Copy");
 }
 
 void tst_AnimationSystem::generateDuplicateName()
@@ -459,18 +474,23 @@ void tst_AnimationSystem::writeAndRead()
 
     // Through text and back, as a document stores it.
     json = QJsonDocument::fromJson(QJsonDocument(json).toJson()).object();
-    QCOMPARE(json.keys(), (QStringList{QStringLiteral("animations"), QStringLiteral("currentAnimationIndex"),
-                                       QStringLiteral("currentAnimationPlayback"), QStringLiteral("other")}));
+    QCOMPARE(json.keys(),
+            (QStringList{QStringLiteral("animations"),
+                    QStringLiteral("currentAnimationIndex"),
+                            QStringLiteral("currentAnimationPlayback"), QStringLiteral("other")}));
     QCOMPARE(json.value(QStringLiteral("currentAnimationIndex")), QJsonValue(1));
     QCOMPARE(json.value(QStringLiteral("currentAnimationPlayback")).toObject(),
-             (QJsonObject{{QStringLiteral("scale"), 3.5}, {QStringLiteral("loop"), false}}));
+            (QJsonObject{{QStringLiteral("scale"), 3.5}, {QStringLiteral("loop"), false}}));
     const QJsonArray animations = json.value(QStringLiteral("animations")).toArray();
     QCOMPARE(animations.size(), 3);
     QCOMPARE(animations.at(2).toObject(),
-             (QJsonObject{{QStringLiteral("name"), QStringLiteral("Jump")}, {QStringLiteral("fps"), 12},
-                          {QStringLiteral("frameCount"), 2}, {QStringLiteral("frameX"), 24},
-                          {QStringLiteral("frameY"), 40}, {QStringLiteral("frameWidth"), 8},
-                          {QStringLiteral("frameHeight"), 8}}));
+            (QJsonObject{{QStringLiteral("name"), QStringLiteral("Jump")},
+                    {QStringLiteral("fps"), 12},
+                            {QStringLiteral("frameCount"), 2},
+                                    {QStringLiteral("frameX"), 24},
+                                            {QStringLiteral("frameY"), 40},
+                                                    {QStringLiteral("frameWidth"), 8},
+                                                            {QStringLiteral("frameHeight"), 8}}));
     QCOMPARE(animations.at(1).toObject().value(QStringLiteral("reverse")), QJsonValue(true));
     QVERIFY(!animations.at(0).toObject().contains(QStringLiteral("reverse")));
 
@@ -504,9 +524,12 @@ void tst_AnimationSystem::readLegacyObject_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("loop");
 
-    const QJsonObject legacy{{QStringLiteral("fps"), 12}, {QStringLiteral("frameCount"), 3},
-                             {QStringLiteral("frameX"), 16}, {QStringLiteral("frameY"), 8},
-                             {QStringLiteral("frameWidth"), 16}, {QStringLiteral("frameHeight"), 24}};
+    const QJsonObject legacy{{QStringLiteral("fps"), 12},
+            {QStringLiteral("frameCount"), 3},
+                    {QStringLiteral("frameX"), 16},
+                            {QStringLiteral("frameY"), 8},
+                                    {QStringLiteral("frameWidth"), 16},
+                                            {QStringLiteral("frameHeight"), 24}};
     QJsonObject withPlayback = legacy;
     withPlayback.insert(QStringLiteral("scale"), 2.0);
     withPlayback.insert(QStringLiteral("loop"), true);
@@ -613,7 +636,8 @@ void tst_AnimationSystem::ownership()
 
     // Everything the system hands to QML, and an animation taken out of the list without a
     // parent (as the commands keep them), must survive a script engine that saw it.
-    QList<QObject *> objects{system.editAnimation(), system.currentAnimationPlayback(), system.animationAt(0)};
+    QList<QObject *> objects{
+            system.editAnimation(), system.currentAnimationPlayback(), system.animationAt(0)};
     Animation *taken = system.takeAnimation(1);
     objects.append(taken);
     QList<QPointer<QObject>> guards;
@@ -622,7 +646,8 @@ void tst_AnimationSystem::ownership()
     {
         QJSEngine engine;
         for (int i = 0; i < objects.size(); ++i)
-            engine.globalObject().setProperty(QStringLiteral("o%1").arg(i), engine.newQObject(objects.at(i)));
+            engine.globalObject().setProperty(
+                    QStringLiteral("o%1").arg(i), engine.newQObject(objects.at(i)));
         for (int i = 0; i < objects.size(); ++i)
             engine.globalObject().deleteProperty(QStringLiteral("o%1").arg(i));
         engine.collectGarbage();

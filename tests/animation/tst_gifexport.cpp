@@ -27,8 +27,8 @@ private slots:
 private:
     // Exports frames of frameSize starting at (frameX, 0) from sheet to fileName in the
     // temporary folder.
-    bool exportTo(const QString &fileName, const QImage &sheet, int fps, int frameCount, QSize frameSize, double scale,
-                  QString &errorMessage, int frameX = 0);
+    bool exportTo(const QString &fileName, const QImage &sheet, int fps, int frameCount,
+            QSize frameSize, double scale, QString &errorMessage, int frameX = 0);
     QString path(const QString &fileName) const;
 
     QTemporaryDir mDir;
@@ -70,8 +70,8 @@ QString tst_GifExport::path(const QString &fileName) const
     return mDir.filePath(fileName);
 }
 
-bool tst_GifExport::exportTo(const QString &fileName, const QImage &sheet, int fps, int frameCount, QSize frameSize,
-                             double scale, QString &errorMessage, int frameX)
+bool tst_GifExport::exportTo(const QString &fileName, const QImage &sheet, int fps, int frameCount,
+        QSize frameSize, double scale, QString &errorMessage, int frameX)
 {
     Animation animation;
     animation.setFps(fps);
@@ -82,7 +82,8 @@ bool tst_GifExport::exportTo(const QString &fileName, const QImage &sheet, int f
     AnimationPlayback playback;
     playback.setAnimation(&animation);
     playback.setScale(scale);
-    return ImageUtils::exportGif(sheet, QUrl::fromLocalFile(path(fileName)), playback, errorMessage);
+    return ImageUtils::exportGif(
+            sheet, QUrl::fromLocalFile(path(fileName)), playback, errorMessage);
 }
 
 void tst_GifExport::refusals_data()
@@ -96,32 +97,46 @@ void tst_GifExport::refusals_data()
 
     const QSize sheet(12, 6);
     const QSize frame(3, 3);
-    QTest::newRow("suffix in capitals") << QStringLiteral("capitals.GIF") << sheet << 4 << frame << 1.0
-                                        << QStringLiteral("Failed to export GIF: path must end with .gif");
-    QTest::newRow("other suffix") << QStringLiteral("picture.png") << sheet << 4 << frame << 1.0
-                                  << QStringLiteral("Failed to export GIF: path must end with .gif");
-    QTest::newRow("empty image") << QStringLiteral("empty.gif") << QSize(0, 0) << 4 << frame << 1.0
-                                 << QStringLiteral("Failed to export GIF: the width and/or height of the exported image is zero");
-    QTest::newRow("suffix checked first") << QStringLiteral("empty.GIF") << QSize(0, 0) << 4 << frame << 1.0
-                                          << QStringLiteral("Failed to export GIF: path must end with .gif");
-    QTest::newRow("missing folder") << QStringLiteral("missing/anim.gif") << sheet << 4 << frame << 1.0
-                                    << QStringLiteral("Failed to export GIF: can't open %1").arg(path(QStringLiteral("missing/anim.gif")));
-    QTest::newRow("no frames") << QStringLiteral("none.gif") << sheet << 0 << frame << 1.0
-                               << QStringLiteral("Failed to export GIF: the animation has no frames");
-    QTest::newRow("negative frame count") << QStringLiteral("negative.gif") << sheet << -2 << frame << 1.0
-                                          << QStringLiteral("Failed to export GIF: the animation has no frames");
-    QTest::newRow("damaged frame count") << QStringLiteral("many.gif") << sheet << 2000000000 << frame << 1.0
-                                         << QStringLiteral("Failed to export GIF: the animation has 2000000000 frames, more than the 10000 that can be exported");
-    QTest::newRow("frame width 0") << QStringLiteral("narrow.gif") << sheet << 4 << QSize(0, 3) << 1.0
-                                   << QStringLiteral("Failed to export GIF: frames of 0 x 3 pixels can't be cut from an image of 12 x 6 pixels");
-    QTest::newRow("scale 0") << QStringLiteral("scale0.gif") << sheet << 4 << frame << 0.0
-                             << QStringLiteral("Failed to export GIF: at a scale of 0 the frames have no pixels");
-    QTest::newRow("scale rounds to nothing") << QStringLiteral("tiny.gif") << sheet << 4 << frame << 0.1
-                                             << QStringLiteral("Failed to export GIF: at a scale of 0.1 the frames have no pixels");
-    QTest::newRow("frames wider than a GIF") << QStringLiteral("wide.gif") << QSize(512, 4) << 1 << QSize(512, 4) << 200.0
-                                             << QStringLiteral("Failed to export GIF: frames of 102400 x 800 pixels are too large to export");
-    QTest::newRow("frames of too many pixels") << QStringLiteral("huge.gif") << QSize(512, 512) << 1 << QSize(512, 512) << 20.0
-                                               << QStringLiteral("Failed to export GIF: frames of 10240 x 10240 pixels are too large to export");
+    QTest::newRow("suffix in capitals") << QStringLiteral("capitals.GIF")
+            << sheet << 4 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: path must end with .gif");
+    QTest::newRow("other suffix") << QStringLiteral("picture.png")
+            << sheet << 4 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: path must end with .gif");
+    QTest::newRow("empty image") << QStringLiteral("empty.gif")
+            << QSize(0, 0) << 4 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: the width and/or height of the exported image is zero");
+    QTest::newRow("suffix checked first") << QStringLiteral("empty.GIF")
+            << QSize(0, 0) << 4 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: path must end with .gif");
+    QTest::newRow("missing folder") << QStringLiteral("missing/anim.gif")
+            << sheet << 4 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: can't open %1").arg(
+                       path(QStringLiteral("missing/anim.gif")));
+    QTest::newRow("no frames") << QStringLiteral("none.gif")
+            << sheet << 0 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: the animation has no frames");
+    QTest::newRow("negative frame count") << QStringLiteral("negative.gif")
+            << sheet << -2 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: the animation has no frames");
+    QTest::newRow("damaged frame count") << QStringLiteral("many.gif")
+            << sheet << 2000000000 << frame << 1.0
+            << QStringLiteral("Failed to export GIF: the animation has 2000000000 frames, more than the 10000 that can be exported");
+    QTest::newRow("frame width 0") << QStringLiteral("narrow.gif")
+            << sheet << 4 << QSize(0, 3) << 1.0
+            << QStringLiteral("Failed to export GIF: frames of 0 x 3 pixels can't be cut from an image of 12 x 6 pixels");
+    QTest::newRow("scale 0") << QStringLiteral("scale0.gif")
+            << sheet << 4 << frame << 0.0
+            << QStringLiteral("Failed to export GIF: at a scale of 0 the frames have no pixels");
+    QTest::newRow("scale rounds to nothing") << QStringLiteral("tiny.gif")
+            << sheet << 4 << frame << 0.1
+            << QStringLiteral("Failed to export GIF: at a scale of 0.1 the frames have no pixels");
+    QTest::newRow("frames wider than a GIF") << QStringLiteral("wide.gif")
+            << QSize(512, 4) << 1 << QSize(512, 4) << 200.0
+            << QStringLiteral("Failed to export GIF: frames of 102400 x 800 pixels are too large to export");
+    QTest::newRow("frames of too many pixels") << QStringLiteral("huge.gif")
+            << QSize(512, 512) << 1 << QSize(512, 512) << 20.0
+            << QStringLiteral("Failed to export GIF: frames of 10240 x 10240 pixels are too large to export");
 }
 
 void tst_GifExport::refusals()
@@ -133,7 +148,8 @@ void tst_GifExport::refusals()
     QFETCH(double, scale);
     QFETCH(QString, message);
 
-    const QImage sheet = sheetSize.isEmpty() ? QImage() : plainSheet(sheetSize.width(), sheetSize.height());
+    const QImage sheet = sheetSize.isEmpty() ? QImage()
+                                             : plainSheet(sheetSize.width(), sheetSize.height());
     QString errorMessage;
     QVERIFY(!exportTo(fileName, sheet, 10, frameCount, frameSize, scale, errorMessage));
     QCOMPARE(errorMessage, message);
@@ -146,7 +162,8 @@ void tst_GifExport::refusalLeavesExistingFile()
     QVERIFY(writeContents(path(QStringLiteral("kept.gif")), previous));
 
     QString errorMessage;
-    QVERIFY(!exportTo(QStringLiteral("kept.gif"), plainSheet(12, 6), 10, 4, QSize(3, 3), 0.0, errorMessage));
+    QVERIFY(!exportTo(
+            QStringLiteral("kept.gif"), plainSheet(12, 6), 10, 4, QSize(3, 3), 0.0, errorMessage));
     QVERIFY(!errorMessage.isEmpty());
     QCOMPARE(contents(path(QStringLiteral("kept.gif"))), previous);
 }
@@ -156,9 +173,11 @@ void tst_GifExport::replacesExistingFile()
     QVERIFY(writeContents(path(QStringLiteral("replaced.gif")), QByteArray(5000, 'x')));
 
     QString errorMessage;
-    QVERIFY(exportTo(QStringLiteral("replaced.gif"), plainSheet(12, 6), 10, 4, QSize(3, 3), 1.0, errorMessage));
+    QVERIFY(exportTo(QStringLiteral("replaced.gif"), plainSheet(12, 6), 10, 4, QSize(3, 3), 1.0,
+            errorMessage));
     GifDecoders::Stream stream;
-    QCOMPARE(GifDecoders::readStrictly(contents(path(QStringLiteral("replaced.gif"))), stream), QString());
+    QCOMPARE(GifDecoders::readStrictly(contents(path(QStringLiteral("replaced.gif"))), stream),
+            QString());
     QCOMPARE(stream.frames.size(), 4);
 }
 
@@ -185,9 +204,11 @@ void tst_GifExport::delays()
     QFETCH(int, delay);
 
     QString errorMessage;
-    QVERIFY(exportTo(QStringLiteral("delay.gif"), plainSheet(12, 6), fps, 3, QSize(3, 3), 1.0, errorMessage));
+    QVERIFY(exportTo(QStringLiteral("delay.gif"), plainSheet(12, 6), fps, 3, QSize(3, 3), 1.0,
+            errorMessage));
     GifDecoders::Stream stream;
-    QCOMPARE(GifDecoders::readStrictly(contents(path(QStringLiteral("delay.gif"))), stream), QString());
+    QCOMPARE(GifDecoders::readStrictly(contents(path(QStringLiteral("delay.gif"))), stream),
+            QString());
     QVERIFY(stream.loops);
     QCOMPARE(stream.frames.size(), 3);
     for (const GifDecoders::Frame &frame : std::as_const(stream.frames))
@@ -214,13 +235,17 @@ void tst_GifExport::scales()
     QString errorMessage;
     QVERIFY(exportTo(QStringLiteral("scaled.gif"), sheet, 10, 4, QSize(3, 3), scale, errorMessage));
     GifDecoders::Stream stream;
-    QCOMPARE(GifDecoders::readStrictly(contents(path(QStringLiteral("scaled.gif"))), stream), QString());
+    QCOMPARE(GifDecoders::readStrictly(contents(path(QStringLiteral("scaled.gif"))), stream),
+            QString());
     QCOMPARE(stream.size, size);
     const QList<QImage> pictures = GifDecoders::composite(stream);
     QCOMPARE(pictures.size(), 4);
     for (int n = 0; n < 4; ++n) {
-        const QImage frame = sheet.copy(n * 3, 0, 3, 3).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QCOMPARE(GifDecoders::largestDifference(pictures.at(n), GifDecoders::expectedPicture(frame, size)), 0);
+        const QImage frame = sheet.copy(n * 3, 0, 3, 3)
+                                     .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QCOMPARE(GifDecoders::largestDifference(
+                         pictures.at(n), GifDecoders::expectedPicture(frame, size)),
+                0);
     }
 }
 
@@ -235,7 +260,8 @@ void tst_GifExport::spriteSheetEndToEnd()
         const int top = (cell / 4) * 8;
         for (int y = 1; y < 6; ++y) {
             for (int x = 0; x < 3; ++x)
-                drawn.setPixelColor(left + cell % 5 + x, top + y, y < 3 ? QColor(240, 190, 150) : QColor(40, 60, 200));
+                drawn.setPixelColor(left + cell % 5 + x, top + y,
+                        y < 3 ? QColor(240, 190, 150) : QColor(40, 60, 200));
         }
         for (int x = 0; x < 4; ++x)
             drawn.setPixelColor(left + cell % 5 + x, top + 7, QColor(0, 0, 0, 100));
@@ -252,8 +278,9 @@ void tst_GifExport::spriteSheetEndToEnd()
     const QString gifPath = path(QStringLiteral("walk.gif"));
 
     QList<QImage> expected;
-    for (const QPoint cell : { QPoint(8, 0), QPoint(16, 0), QPoint(24, 0), QPoint(0, 8) })
-        expected.append(GifDecoders::expectedPicture(sheet.copy(QRect(cell, QSize(8, 8))), QSize(16, 16)));
+    for (const QPoint cell : {QPoint(8, 0), QPoint(16, 0), QPoint(24, 0), QPoint(0, 8)})
+        expected.append(
+                GifDecoders::expectedPicture(sheet.copy(QRect(cell, QSize(8, 8))), QSize(16, 16)));
 
     GifDecoders::PilResult pil;
     QCOMPARE(GifDecoders::decodeWithPil(gifPath, mDir.path(), pil), QString());
@@ -266,13 +293,14 @@ void tst_GifExport::spriteSheetEndToEnd()
     }
 
     QString failure;
-    const QString info = GifDecoders::run(QStringLiteral("gifsicle"), { QStringLiteral("--info"), gifPath }, failure);
+    const QString info = GifDecoders::run(
+            QStringLiteral("gifsicle"), {QStringLiteral("--info"), gifPath}, failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(info.contains(QLatin1String("4 images")), qPrintable(info));
     QVERIFY2(info.contains(QLatin1String("loop forever")), qPrintable(info));
     QCOMPARE(info.count(QLatin1String("delay 0.10s")), 4);
 
-    GifDecoders::run(QStringLiteral("giftext"), { gifPath }, failure);
+    GifDecoders::run(QStringLiteral("giftext"), {gifPath}, failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     GifDecoders::Stream stream;

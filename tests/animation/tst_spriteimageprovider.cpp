@@ -52,8 +52,9 @@ void tst_SpriteImageProvider::frames()
     QCOMPARE(size, expected.size());
     for (const QPoint corner : {QPoint(0, 0), QPoint(frame.width() - 1, frame.height() - 1)}) {
         const QPoint source = expected.topLeft() + corner;
-        const QColor colour = QRect(0, 0, 128, 64).contains(source) ? blockColour(source.x(), source.y())
-                                                                    : QColor(Qt::transparent);
+        const QColor colour = QRect(0, 0, 128, 64).contains(source)
+                ? blockColour(source.x(), source.y())
+                : QColor(Qt::transparent);
         QCOMPARE(frame.pixelColor(corner), colour);
     }
 }
@@ -68,17 +69,18 @@ void tst_SpriteImageProvider::refused_data()
         "as arguments for SpriteImageProvider source");
     QTest::newRow("three parts") << QStringLiteral("sheet.png,1,2") << partsWarning;
     QTest::newRow("five parts") << QStringLiteral("sheet.png,1,2,3,4") << partsWarning;
-    QTest::newRow("bad index") << QStringLiteral("sheet.png,x") << QStringLiteral("Failed to convert frame index \"x\" to an int");
-    QTest::newRow("bad width") << QStringLiteral("sheet.png,a,16,0") << QStringLiteral("Failed to convert frame width \"a\" to an int");
-    QTest::newRow("bad height") << QStringLiteral("sheet.png,16,,0") << QStringLiteral("Failed to convert frame height \"\" to an int");
+    QTest::newRow("bad index") << QStringLiteral("sheet.png,x")
+            << QStringLiteral("Failed to convert frame index \"x\" to an int");
+    QTest::newRow("bad width") << QStringLiteral("sheet.png,a,16,0")
+            << QStringLiteral("Failed to convert frame width \"a\" to an int");
+    QTest::newRow("bad height") << QStringLiteral("sheet.png,16,,0")
+            << QStringLiteral("Failed to convert frame height \"\" to an int");
     QTest::newRow("minus one") << QStringLiteral("sheet.png,-1") << QString();
-    QTest::newRow("missing sheet") << QStringLiteral("missing.png") << QStringLiteral("Failed to load image at \":/missing.png\"");
-    QTest::newRow("wider than the sheet") << QStringLiteral("sheet.png,256,16,0")
-                                          << QStringLiteral("Frame 0 of 256 x 16 does not fit the sprite sheet \"sheet.png\" of QSize(128, 64)");
-    QTest::newRow("zero width") << QStringLiteral("sheet.png,0,16,0")
-                                << QStringLiteral("Frame 0 of 0 x 16 does not fit the sprite sheet \"sheet.png\" of QSize(128, 64)");
-    QTest::newRow("negative index") << QStringLiteral("sheet.png,-3")
-                                    << QStringLiteral("Frame -3 of 64 x 64 does not fit the sprite sheet \"sheet.png\" of QSize(128, 64)");
+    QTest::newRow("missing sheet") << QStringLiteral("missing.png")
+            << QStringLiteral("Failed to load image at \":/missing.png\"");
+    QTest::newRow("wider than the sheet") << QStringLiteral("sheet.png,256,16,0") << QStringLiteral("Frame 0 of 256 x 16 does not fit the sprite sheet \"sheet.png\" of QSize(128, 64)");
+    QTest::newRow("zero width") << QStringLiteral("sheet.png,0,16,0") << QStringLiteral("Frame 0 of 0 x 16 does not fit the sprite sheet \"sheet.png\" of QSize(128, 64)");
+    QTest::newRow("negative index") << QStringLiteral("sheet.png,-3") << QStringLiteral("Frame -3 of 64 x 64 does not fit the sprite sheet \"sheet.png\" of QSize(128, 64)");
 }
 
 void tst_SpriteImageProvider::refused()

@@ -30,7 +30,8 @@ void tst_Application::startsRunsAndTearsDownInOrder()
 
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vexlo"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.10.0"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vexlo - Pixel Art Editor"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(),
+                QStringLiteral("Vexlo - Pixel Art Editor"));
         QVERIFY(!QCoreApplication::organizationName().isEmpty());
         QVERIFY(!QCoreApplication::organizationDomain().isEmpty());
 
@@ -40,8 +41,10 @@ void tst_Application::startsRunsAndTearsDownInOrder()
         QVERIFY(!QLoggingCategory("tests.anything").isDebugEnabled());
 
         QQmlContext *context = application.qmlEngine()->rootContext();
-        QCOMPARE(context->contextProperty(QStringLiteral("settings")).value<QObject *>(), application.settings());
-        QCOMPARE(context->contextProperty(QStringLiteral("qtVersion")).toString(), QString::fromLatin1(qVersion()));
+        QCOMPARE(context->contextProperty(QStringLiteral("settings")).value<QObject *>(),
+                application.settings());
+        QCOMPARE(context->contextProperty(QStringLiteral("qtVersion")).toString(),
+                QString::fromLatin1(qVersion()));
 
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.contains(QStringLiteral("FontAwesome")));
@@ -57,16 +60,21 @@ void tst_Application::startsRunsAndTearsDownInOrder()
         QVERIFY(QMetaType::fromType<Project::Type>().isRegistered());
         QVERIFY(QMetaType::fromType<QUndoStack *>().isRegistered());
 
-        QObject::connect(application.qmlEngine(), &QObject::destroyed, [&] { destroyed.append(QStringLiteral("engine")); });
+        QObject::connect(application.qmlEngine(), &QObject::destroyed,
+                [&] { destroyed.append(QStringLiteral("engine")); });
         QObject::connect(application.projectManager(), &QObject::destroyed,
-                         [&] { destroyed.append(QStringLiteral("project manager")); });
-        QObject::connect(application.settings(), &QObject::destroyed, [&] { destroyed.append(QStringLiteral("settings")); });
-        QObject::connect(qApp, &QObject::destroyed, [&] { destroyed.append(QStringLiteral("application")); });
+                [&] { destroyed.append(QStringLiteral("project manager")); });
+        QObject::connect(application.settings(), &QObject::destroyed,
+                [&] { destroyed.append(QStringLiteral("settings")); });
+        QObject::connect(qApp, &QObject::destroyed,
+                [&] { destroyed.append(QStringLiteral("application")); });
 
         QCOMPARE(application.run(), 0);
     }
-    QCOMPARE(destroyed, (QStringList{QStringLiteral("engine"), QStringLiteral("project manager"),
-                                     QStringLiteral("settings"), QStringLiteral("application")}));
+    QCOMPARE(destroyed,
+            (QStringList{QStringLiteral("engine"),
+                    QStringLiteral("project manager"),
+                            QStringLiteral("settings"), QStringLiteral("application")}));
 }
 
 QTEST_APPLESS_MAIN(tst_Application)

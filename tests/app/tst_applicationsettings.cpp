@@ -316,8 +316,10 @@ void tst_ApplicationSettings::displayableFilePath_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("local file") << fileUrl(QStringLiteral("/home/me/art/cat.vlp")) << QStringLiteral("/home/me/art/cat.vlp");
-    QTest::newRow("space in name") << QStringLiteral("file:///home/me/my art.png") << QStringLiteral("/home/me/my art.png");
+    QTest::newRow("local file") << fileUrl(QStringLiteral("/home/me/art/cat.vlp"))
+            << QStringLiteral("/home/me/art/cat.vlp");
+    QTest::newRow("space in name") << QStringLiteral("file:///home/me/my art.png")
+            << QStringLiteral("/home/me/my art.png");
     QTest::newRow("other scheme") << QStringLiteral("https://example.com/cat.vlp") << QString();
     QTest::newRow("empty") << QString() << QString();
 }

@@ -11,7 +11,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <memory>
 
 namespace {
@@ -118,7 +117,8 @@ void tst_EndToEnd::cleanup()
         mEditor->waitForFinished();
     }
     if (QTest::currentTestFailed())
-        qWarning().noquote() << "editor output:\n" << QString::fromLocal8Bit(mEditor->readAllStandardError());
+        qWarning().noquote() << "editor output:\n"
+                             << QString::fromLocal8Bit(mEditor->readAllStandardError());
     mEditor.reset();
 }
 
@@ -167,7 +167,8 @@ QImage tst_EndToEnd::windowImage() const
     const Window window = mWindow.toULong();
     if (!XGetWindowAttributes(mDisplay, window, &attributes))
         return QImage();
-    XImage *pixels = XGetImage(mDisplay, window, 0, 0, uint(attributes.width), uint(attributes.height), AllPlanes, ZPixmap);
+    XImage *pixels = XGetImage(mDisplay, window, 0, 0, uint(attributes.width),
+            uint(attributes.height), AllPlanes, ZPixmap);
     if (!pixels)
         return QImage();
     QImage image;
@@ -205,16 +206,20 @@ void tst_EndToEnd::waitForEditorWindow()
 {
     mWindow.clear();
     QTRY_VERIFY_WITH_TIMEOUT(
-        !(mWindow = clientOutput({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--classname"), QStringLiteral("^vexlo$")})).isEmpty()
-            || mEditor->state() == QProcess::NotRunning,
-        startTimeout);
+            !(mWindow = clientOutput({QStringLiteral("xdotool"),
+                      QStringLiteral("search"),
+                              QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--classname"), QStringLiteral("^vexlo$")}))
+                              .isEmpty()
+                      || mEditor->state() == QProcess::NotRunning,
+                      startTimeout);
     QCOMPARE(mEditor->state(), QProcess::Running);
     QVERIFY2(!mWindow.contains(QLatin1Char('\n')), qPrintable(mWindow));
     // The window is visible before its first frame is drawn.
     const auto drawn = [this] {
         const QImage image = windowImage();
-        return !image.isNull() && image.pixel(image.width() / 2, image.height() / 2) != qRgb(0, 0, 0);
+        return !image.isNull()
+                && image.pixel(image.width() / 2, image.height() / 2) != qRgb(0, 0, 0);
     };
     QTRY_VERIFY_WITH_TIMEOUT(drawn(), stepTimeout);
 }
@@ -226,14 +231,19 @@ void tst_EndToEnd::chooseFirstMenuItem(QPoint title, QPoint rest)
     const QRect below(title.x() - 20, title.y() + 30, 120, 60);
     const QImage closed = windowImage().copy(below);
     const auto click = [&](QPoint point) {
-        return runClient({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow,
-                          QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+        return runClient({QStringLiteral("xdotool"),
+                QStringLiteral("mousemove"),
+                        QStringLiteral("--window"), mWindow, QString::number(point.x()),
+                                QString::number(point.y()),
+                                QStringLiteral("click"), QStringLiteral("1")});
     };
     QVERIFY(click(title));
     QTRY_VERIFY_WITH_TIMEOUT(windowImage().copy(below) != closed, stepTimeout);
     QVERIFY(click(QPoint(title.x(), firstMenuItemY)));
-    QVERIFY(runClient({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow,
-                       QString::number(rest.x()), QString::number(rest.y())}));
+    QVERIFY(runClient({QStringLiteral("xdotool"),
+            QStringLiteral("mousemove"),
+                    QStringLiteral("--window"), mWindow, QString::number(rest.x()),
+                            QString::number(rest.y())}));
     QTRY_VERIFY_WITH_TIMEOUT(windowImage().copy(below) == closed, stepTimeout);
 }
 
@@ -271,7 +281,8 @@ void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
     // The new project's opaque white image lies in the middle of the canvas: find it on screen.
     const QRgb white = qRgb(255, 255, 255);
     QImage screen = windowImage();
-    const std::pair<int, int> columns = longestRun(screen, QPoint(0, screen.height() / 2), QPoint(1, 0), white);
+    const std::pair<int, int> columns = longestRun(
+            screen, QPoint(0, screen.height() / 2), QPoint(1, 0), white);
     const int centreX = (columns.first + columns.second) / 2;
     const std::pair<int, int> rows = longestRun(screen, QPoint(centreX, 0), QPoint(0, 1), white);
     mImageOnScreen = QRect(QPoint(columns.first, rows.first), QPoint(columns.second, rows.second));
@@ -281,14 +292,21 @@ void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
     const QPoint centre = mImageOnScreen.center();
     mStrokeStart = centre - QPoint(40, 0);
     mStrokeEnd = centre + QPoint(40, 0);
-    const auto position = [](QPoint point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
-    QStringList stroke = QStringList{QStringLiteral("xdotool"), QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow}
-                         + position(mStrokeStart) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
+    const auto position = [](QPoint point) {
+        return QStringList{QString::number(point.x()), QString::number(point.y())};
+    };
+    QStringList stroke = QStringList{QStringLiteral("xdotool"),
+            QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow}
+                    + position(mStrokeStart)
+                    + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
     for (int x = mStrokeStart.x() + 20; x <= mStrokeEnd.x(); x += 20)
-        stroke += QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow} + position(QPoint(x, centre.y()));
+        stroke += QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow}
+                + position(QPoint(x, centre.y()));
     // The pointer leaves the image afterwards: the canvas draws a cursor where it is.
-    stroke += QStringList{QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow}
-              + position(mImageOnScreen.bottomRight() + QPoint(100, 0));
+    stroke += QStringList{QStringLiteral("mouseup"),
+            QStringLiteral("1"),
+                    QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow}
+                            + position(mImageOnScreen.bottomRight() + QPoint(100, 0));
     QVERIFY(runClient(stroke));
     QTRY_COMPARE_WITH_TIMEOUT(windowName(), QStringLiteral("Untitled*"), stepTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(windowImage().pixel(mStrokeStart) != white, stepTimeout);
@@ -298,10 +316,12 @@ void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
         const QImage image = windowImage();
         QString row;
         for (int x = mStrokeStart.x() - 1; x <= mStrokeEnd.x() + 1; ++x)
-            row += image.pixel(x, centre.y()) == mStrokeColour ? QLatin1Char('#') : QLatin1Char('.');
+            row += image.pixel(x, centre.y()) == mStrokeColour ? QLatin1Char('#')
+                                                               : QLatin1Char('.');
         return row;
     };
-    const QString paintedRow = QLatin1Char('.') + QString(mStrokeEnd.x() - mStrokeStart.x() + 1, QLatin1Char('#')) + QLatin1Char('.');
+    const QString paintedRow = QLatin1Char('.')
+            + QString(mStrokeEnd.x() - mStrokeStart.x() + 1, QLatin1Char('#')) + QLatin1Char('.');
     QTRY_COMPARE_WITH_TIMEOUT(strokeOnScreen(), paintedRow, stepTimeout);
     QCOMPARE(windowImage().pixel(centre + QPoint(0, 5)), white);
 
@@ -310,11 +330,14 @@ void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
     chooseFirstMenuItem(layersMenuTitle, mImageOnScreen.bottomRight() + QPoint(100, 0));
 
     // Saving an untitled project asks for a file: the dialog takes the keyboard focus.
-    QVERIFY(runClient({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+    QVERIFY(runClient(
+            {QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("ctrl+s")}));
     QTRY_VERIFY_WITH_TIMEOUT(!focusedWindow().isEmpty() && focusedWindow() != mWindow, stepTimeout);
-    QVERIFY(runClient({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
-                       QStringLiteral("first.vlp")}));
-    QVERIFY(runClient({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(runClient({QStringLiteral("xdotool"),
+            QStringLiteral("type"),
+                    QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("first.vlp")}));
+    QVERIFY(runClient(
+            {QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")}));
     mSavedPath = QDir(mWorkingDirectory).filePath(QStringLiteral("first.vlp"));
     QTRY_COMPARE_WITH_TIMEOUT(windowName(), mSavedPath, stepTimeout);
     QVERIFY(QFile::exists(mSavedPath));
@@ -345,9 +368,10 @@ void tst_EndToEnd::secondRunReopensTheRecentFile()
     QVERIFY(!mSavedPath.isEmpty());
     // The user asks for the last project on start-up; the first run listed the saved file.
     {
-        QSettings store(mHome.filePath(QStringLiteral("config/Vexlo/Vexlo.conf")), QSettings::IniFormat);
+        QSettings store(
+                mHome.filePath(QStringLiteral("config/Vexlo/Vexlo.conf")), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("recentFiles")).toStringList().value(0),
-                 QUrl::fromLocalFile(mSavedPath).toString());
+                QUrl::fromLocalFile(mSavedPath).toString());
         store.setValue(QStringLiteral("loadLastOnStartup"), true);
     }
     QVERIFY(startEditor());

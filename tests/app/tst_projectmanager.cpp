@@ -97,8 +97,10 @@ void tst_ProjectManager::firstCreation()
 {
     TestProjectManager manager;
     manager.setApplicationSettings(mSettings.get());
-    SignalRecorder recorder(&manager, {QStringLiteral("projectChanged"), QStringLiteral("temporaryProjectChanged"),
-                                       QStringLiteral("readyChanged"), QStringLiteral("creationFailed")});
+    SignalRecorder recorder(&manager,
+            {QStringLiteral("projectChanged"),
+                    QStringLiteral("temporaryProjectChanged"),
+                            QStringLiteral("readyChanged"), QStringLiteral("creationFailed")});
 
     manager.beginCreation(Project::LayeredImageType);
     QCOMPARE(manager.requested, QList<Project::Type>{Project::LayeredImageType});
@@ -108,8 +110,10 @@ void tst_ProjectManager::firstCreation()
     project->createNew();
     QVERIFY(manager.completeCreation());
 
-    QCOMPARE(recorder.names, (QStringList{QStringLiteral("temporaryProjectChanged"), QStringLiteral("temporaryProjectChanged"),
-                                          QStringLiteral("projectChanged"), QStringLiteral("readyChanged")}));
+    QCOMPARE(recorder.names,
+            (QStringList{QStringLiteral("temporaryProjectChanged"),
+                    QStringLiteral("temporaryProjectChanged"),
+                            QStringLiteral("projectChanged"), QStringLiteral("readyChanged")}));
     QCOMPARE(manager.project(), project);
     QVERIFY(!manager.temporaryProject());
     QCOMPARE(project->parent(), &manager);
@@ -130,21 +134,29 @@ void tst_ProjectManager::swapSignalOrder()
     TestProject *newProject = temporary(manager);
     newProject->load(url);
 
-    SignalRecorder recorder(&manager, {QStringLiteral("projectChanged"), QStringLiteral("temporaryProjectChanged"),
-                                       QStringLiteral("readyChanged")});
+    SignalRecorder recorder(&manager,
+            {QStringLiteral("projectChanged"),
+                    QStringLiteral("temporaryProjectChanged"), QStringLiteral("readyChanged")});
     QList<Project *> projectsSeen;
     QList<bool> readinessSeen;
-    connect(&manager, &ProjectManager::projectChanged, this, [&] { projectsSeen.append(manager.project()); });
-    connect(&manager, &ProjectManager::readyChanged, this, [&] { readinessSeen.append(manager.isReady()); });
-    connect(oldProject, &QObject::destroyed, this, [&] { recorder.names.append(QStringLiteral("old project deleted")); });
+    connect(&manager, &ProjectManager::projectChanged, this,
+            [&] { projectsSeen.append(manager.project()); });
+    connect(&manager, &ProjectManager::readyChanged, this,
+            [&] { readinessSeen.append(manager.isReady()); });
+    connect(oldProject, &QObject::destroyed, this,
+            [&] { recorder.names.append(QStringLiteral("old project deleted")); });
     connect(mSettings.get(), &ApplicationSettings::recentFilesChanged, this,
             [&] { recorder.names.append(QStringLiteral("recent files")); });
 
     QVERIFY(manager.completeCreation());
-    QCOMPARE(recorder.names, (QStringList{QStringLiteral("readyChanged"), QStringLiteral("projectChanged"),
-                                          QStringLiteral("old project deleted"), QStringLiteral("temporaryProjectChanged"),
-                                          QStringLiteral("recent files"), QStringLiteral("projectChanged"),
-                                          QStringLiteral("readyChanged")}));
+    QCOMPARE(recorder.names,
+            (QStringList{QStringLiteral("readyChanged"),
+                    QStringLiteral("projectChanged"),
+                            QStringLiteral("old project deleted"),
+                                    QStringLiteral("temporaryProjectChanged"),
+                                            QStringLiteral("recent files"),
+                                                    QStringLiteral("projectChanged"),
+                                                            QStringLiteral("readyChanged")}));
     QCOMPARE(projectsSeen, (QList<Project *>{nullptr, newProject}));
     QCOMPARE(readinessSeen, (QList<bool>{false, true}));
     QVERIFY(oldProject.isNull());
@@ -183,7 +195,7 @@ void tst_ProjectManager::failedOpenKeepsCurrentProject()
     failing->load(vanished);
     QCOMPARE(failedSpy.size(), 1);
     QCOMPARE(failedSpy.constFirst().constFirst().toString(),
-             QStringLiteral("Failed to open project's file: %1").arg(vanished.toLocalFile()));
+            QStringLiteral("Failed to open project's file: %1").arg(vanished.toLocalFile()));
     QVERIFY(aliveDuringSignal);
     QCOMPARE(typeDuringSignal, QStringLiteral("UnknownType"));
     QVERIFY(!manager.temporaryProject());
@@ -351,11 +363,16 @@ void tst_ProjectManager::projectTypeForUrl_data()
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<Project::Type>("type");
 
-    QTest::newRow("layered") << QUrl::fromLocalFile(QStringLiteral("/art/a.vlp")) << Project::LayeredImageType;
-    QTest::newRow("tileset") << QUrl::fromLocalFile(QStringLiteral("/art/a.vtp")) << Project::TilesetType;
-    QTest::newRow("image") << QUrl::fromLocalFile(QStringLiteral("/art/a.png")) << Project::ImageType;
-    QTest::newRow("capitals") << QUrl::fromLocalFile(QStringLiteral("/art/a.VLP")) << Project::ImageType;
-    QTest::newRow("query behind the extension") << QUrl(QStringLiteral("file:///art/a.vlp?x=1")) << Project::ImageType;
+    QTest::newRow("layered") << QUrl::fromLocalFile(QStringLiteral("/art/a.vlp"))
+            << Project::LayeredImageType;
+    QTest::newRow("tileset") << QUrl::fromLocalFile(QStringLiteral("/art/a.vtp"))
+            << Project::TilesetType;
+    QTest::newRow("image") << QUrl::fromLocalFile(QStringLiteral("/art/a.png"))
+            << Project::ImageType;
+    QTest::newRow("capitals") << QUrl::fromLocalFile(QStringLiteral("/art/a.VLP"))
+            << Project::ImageType;
+    QTest::newRow("query behind the extension") << QUrl(QStringLiteral("file:///art/a.vlp?x=1"))
+            << Project::ImageType;
 }
 
 void tst_ProjectManager::projectTypeForUrl()

@@ -74,7 +74,8 @@ void tst_Startup::documentWithoutRootObjectExitsWithOne()
 {
     const Run run = runProbe(QStringLiteral("startup_probe_noroot"));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(QStringLiteral("... failed to load main.qml")), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("... failed to load main.qml")),
+            qPrintable(run.errors));
     QVERIFY(run.errors.contains(QStringLiteral("... constructed Application")));
 }
 
@@ -91,8 +92,9 @@ void tst_Startup::missingFontWarnsOnceAndTheOthersLoad()
     const Run run = runProbe(QStringLiteral("startup_probe_partial_fonts"));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.errors.count(QStringLiteral("Failed to load font:")), 1);
-    QVERIFY2(run.errors.contains(QStringLiteral("Failed to load font: \":/fonts/Roboto/Roboto-Bold.ttf\"")),
-             qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(
+            QStringLiteral("Failed to load font: \":/fonts/Roboto/Roboto-Bold.ttf\"")),
+            qPrintable(run.errors));
 }
 
 void tst_Startup::translatorWarnings_data()
@@ -101,8 +103,10 @@ void tst_Startup::translatorWarnings_data()
     QTest::addColumn<bool>("hasTranslationsFolder");
     QTest::addColumn<bool>("warns");
 
-    QTest::newRow("known locale, no translations folder") << QStringLiteral("nb_NO") << false << true;
-    QTest::newRow("known locale, empty translations folder") << QStringLiteral("zh_CN") << true << true;
+    QTest::newRow("known locale, no translations folder") << QStringLiteral("nb_NO")
+            << false << true;
+    QTest::newRow("known locale, empty translations folder") << QStringLiteral("zh_CN")
+            << true << true;
     QTest::newRow("default locale") << QStringLiteral("en_GB") << false << false;
     QTest::newRow("unknown locale") << QStringLiteral("de_DE") << true << false;
 }
@@ -124,8 +128,8 @@ void tst_Startup::translatorWarnings()
 
     const Run run = runProbe(QStringLiteral("startup_probe_quit"), workingDirectory.path());
     QCOMPARE(run.exitCode, 0);
-    const QString warning = QStringLiteral("Failed to load vexlo_* translation for locale \"%1\" from \"%2\"")
-                                .arg(language, searched);
+    const QString warning = QStringLiteral("Failed to load vexlo_* translation for locale \"%1\" from \"%2\"") .arg(language,
+                    searched);
     QVERIFY2(run.errors.contains(warning) == warns, qPrintable(run.errors));
     QCOMPARE(run.errors.contains(QStringLiteral("Failed to load vexlo_")), warns);
 }

@@ -51,17 +51,20 @@ int main(int argc, char *argv[])
         paneItem.paint(&painter);
     };
 
-    benchmark("content image of 8 layers of 4096x4096 (cached)", runs, [&] { canvas.contentImage(); });
+    benchmark("content image of 8 layers of 4096x4096 (cached)", runs,
+            [&] { canvas.contentImage(); });
     for (int zoom : {1, 8}) {
         canvas.firstPane()->setZoomLevel(zoom);
         canvas.firstPane()->setIntegerOffset(QPoint(-1000, -1000));
-        benchmark(QByteArray("pane repaint 1280x800, 8 layers of 4096x4096, zoom ") + QByteArray::number(zoom), runs,
-            repaint);
+        benchmark(QByteArray("pane repaint 1280x800, 8 layers of 4096x4096, zoom ")
+                        + QByteArray::number(zoom),
+                runs, repaint);
     }
     // Changing a layer's visibility recomposes every layer once.
     ImageLayer *topLayer = project.layerAt(0);
-    benchmark("pane repaint after a layer was hidden or shown", runs,
-        [&] { topLayer->setVisible(!topLayer->isVisible()); }, repaint);
+    benchmark(
+            "pane repaint after a layer was hidden or shown", runs,
+            [&] { topLayer->setVisible(!topLayer->isVisible()); }, repaint);
     topLayer->setVisible(true);
 
     int segment = 0;
@@ -74,12 +77,14 @@ int main(int argc, char *argv[])
     benchmark("pen segment of 10 pixels: command built and pushed", runs, [&] {
         const auto [from, to] = nextSegment();
         project.addChange(new ApplyPixelLineCommand(&canvas, project.currentLayerIndex(),
-            *project.currentLayer()->image(), from, to, to, from, QPainter::CompositionMode_Source));
+                *project.currentLayer()->image(), from, to, to, from,
+                QPainter::CompositionMode_Source));
     });
     benchmark("pen segment of 10 pixels with the repaint at zoom 8", runs, [&] {
         const auto [from, to] = nextSegment();
         project.addChange(new ApplyPixelLineCommand(&canvas, project.currentLayerIndex(),
-            *project.currentLayer()->image(), from, to, to, from, QPainter::CompositionMode_Source));
+                *project.currentLayer()->image(), from, to, to, from,
+                QPainter::CompositionMode_Source));
         repaint();
     });
     project.endMacro();

@@ -74,18 +74,18 @@ public:
     // The item point that shows the scene point exactly, in the first pane.
     QPoint itemPointForScenePoint(const QPoint &scenePoint) const
     {
-        return canvas->firstPane()->integerOffset() + scenePoint * canvas->firstPane()->integerZoomLevel();
+        return canvas->firstPane()->integerOffset()
+                + scenePoint * canvas->firstPane()->integerZoomLevel();
     }
 
-    void press(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
+    void press(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton,
+            Qt::KeyboardModifiers modifiers = {})
     {
         QTest::mousePress(&window, button, modifiers, pos);
     }
-    void move(const QPoint &pos)
-    {
-        QTest::mouseMove(&window, pos);
-    }
-    void release(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
+    void move(const QPoint &pos) { QTest::mouseMove(&window, pos); }
+    void release(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton,
+            Qt::KeyboardModifiers modifiers = {})
     {
         QTest::mouseRelease(&window, button, modifiers, pos);
     }
@@ -95,10 +95,7 @@ public:
         release(pos, button);
     }
 
-    QImage *image() const
-    {
-        return project->image();
-    }
+    QImage *image() const { return project->image(); }
 
     QQuickWindow window;
     Canvas *canvas = nullptr;

@@ -24,7 +24,7 @@ inline QList<QPoint> changedPixels(const QImage &before, const QImage &after)
 inline bool sameBytes(const QImage &a, const QImage &b)
 {
     return a.format() == b.format() && a.size() == b.size()
-        && std::equal(a.constBits(), a.constBits() + a.sizeInBytes(), b.constBits());
+            && std::equal(a.constBits(), a.constBits() + a.sizeInBytes(), b.constBits());
 }
 
 #endif // PIXELCOMPARISON_H

@@ -53,8 +53,10 @@ void tst_CanvasPane::offsetSignalsOnlyWhenTheWholePixelOffsetChanges_data()
     QTest::addColumn<QPointF>("after");
     QTest::addColumn<QPoint>("integerOffset");
     QTest::addColumn<bool>("emits");
-    QTest::newRow("same whole pixel") << QPointF(10.7, 5.0) << QPointF(10.2, 5.0) << QPoint(10, 5) << false;
-    QTest::newRow("negative half rounds down") << QPointF(0, 0) << QPointF(-0.5, 0) << QPoint(-1, 0) << true;
+    QTest::newRow("same whole pixel")
+            << QPointF(10.7, 5.0) << QPointF(10.2, 5.0) << QPoint(10, 5) << false;
+    QTest::newRow("negative half rounds down")
+            << QPointF(0, 0) << QPointF(-0.5, 0) << QPoint(-1, 0) << true;
     QTest::newRow("whole pixel") << QPointF(0, 0) << QPointF(3, -4) << QPoint(3, -4) << true;
 }
 

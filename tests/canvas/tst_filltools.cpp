@@ -23,16 +23,13 @@ const QString swatchError = QStringLiteral(
     "Cannot use textured swatch fill without swatch colours or at least one non-zero swatch colour probability");
 
 // The colours of the map fixtures; 'r' and 'b' are the pen's foreground and background colours.
-const PixelMap pixelMap({{u'.', qRgb(255, 255, 255)}, {u'#', qRgb(0, 0, 0)}, {u'r', foreground.rgba()},
-    {u'b', penBackground.rgba()}, {u't', qRgba(0, 0, 0, 0)}});
+const PixelMap pixelMap({{u'.', qRgb(255, 255, 255)}, {u'#', qRgb(0, 0, 0)},
+        {u'r', foreground.rgba()}, {u'b', penBackground.rgba()}, {u't', qRgba(0, 0, 0, 0)}});
 
 // An outline enclosing two pixels, and two lone pixels of its colour outside it.
-const QStringList outlineMap{
-    QStringLiteral("........"),
-    QStringLiteral(".####.#."),
-    QStringLiteral(".#..#..."),
-    QStringLiteral(".####.#."),
-    QStringLiteral("........")};
+const QStringList outlineMap{QStringLiteral("........"),
+        QStringLiteral(".####.#."),
+                QStringLiteral(".#..#..."), QStringLiteral(".####.#."), QStringLiteral("........")};
 
 QStringList replaced(QStringList rows, QChar from, QChar to)
 {
@@ -67,7 +64,8 @@ QString lastFillCommandClass(const QUndoStack *stack)
     return QStringLiteral("another command");
 }
 
-void useSwatch(TexturedFillParameters *parameters, const QList<QColor> &colours, const QList<double> &probabilities)
+void useSwatch(TexturedFillParameters *parameters, const QList<QColor> &colours,
+        const QList<double> &probabilities)
 {
     parameters->setType(TexturedFillParameters::SwatchFillType);
     parameters->swatch()->addColoursWithProbabilities(colours, probabilities);
@@ -134,15 +132,12 @@ struct FillFixture
         return closedAtOnce;
     }
 
-    QUndoStack *stack() const
-    {
-        return harness.project->undoStack();
-    }
+    QUndoStack *stack() const { return harness.project->undoStack(); }
 
     // The fill is one undo step of the text, holding one command of the class; its undo puts back
     // the image from before byte for byte and its redo the image from after.
-    void verifyOneUndoStep(const QString &undoText, const QString &commandClass, const QImage &before,
-        const QImage &after) const
+    void verifyOneUndoStep(const QString &undoText, const QString &commandClass,
+            const QImage &before, const QImage &after) const
     {
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(stack()->undoText(), undoText);
@@ -171,19 +166,27 @@ void tst_FillTools::plainFills_data()
     const QString greedyCommand = QStringLiteral("ApplyGreedyPixelFillCommand");
 
     QTest::newRow("flood inside the outline")
-        << QPoint(2, 2) << Qt::LeftButton << false
-        << QStringList{u"........"_s, u".####.#."_s, u".#rr#..."_s, u".####.#."_s, u"........"_s} << flood << floodCommand;
+            << QPoint(2, 2) << Qt::LeftButton << false
+            << QStringList{u"........"_s, u".####.#."_s, u".#rr#..."_s, u".####.#."_s,
+                       u"........"_s}
+            << flood << floodCommand;
     // The lone pixels' neighbours are reached around them; the enclosed ones are not.
     QTest::newRow("flood around the outline")
-        << QPoint(0, 0) << Qt::LeftButton << false
-        << QStringList{u"rrrrrrrr"_s, u"r####r#r"_s, u"r#..#rrr"_s, u"r####r#r"_s, u"rrrrrrrr"_s} << flood << floodCommand;
+            << QPoint(0, 0) << Qt::LeftButton << false
+            << QStringList{u"rrrrrrrr"_s, u"r####r#r"_s, u"r#..#rrr"_s, u"r####r#r"_s,
+                       u"rrrrrrrr"_s}
+            << flood << floodCommand;
     QTest::newRow("greedy with Shift")
-        << QPoint(2, 2) << Qt::LeftButton << true << replaced(outlineMap, u'.', u'r') << greedy << greedyCommand;
+            << QPoint(2, 2) << Qt::LeftButton << true << replaced(outlineMap, u'.', u'r') << greedy
+            << greedyCommand;
     QTest::newRow("right button flood uses the background colour")
-        << QPoint(1, 1) << Qt::RightButton << false
-        << QStringList{u"........"_s, u".bbbb.#."_s, u".b..b..."_s, u".bbbb.#."_s, u"........"_s} << flood << floodCommand;
+            << QPoint(1, 1) << Qt::RightButton << false
+            << QStringList{u"........"_s, u".bbbb.#."_s, u".b..b..."_s, u".bbbb.#."_s,
+                       u"........"_s}
+            << flood << floodCommand;
     QTest::newRow("right button greedy uses the background colour")
-        << QPoint(1, 1) << Qt::RightButton << true << replaced(outlineMap, u'#', u'b') << greedy << greedyCommand;
+            << QPoint(1, 1) << Qt::RightButton << true << replaced(outlineMap, u'#', u'b') << greedy
+            << greedyCommand;
 }
 
 void tst_FillTools::plainFills()
@@ -225,13 +228,18 @@ void tst_FillTools::texturedFillsWithKnownColours_data()
     QList<QPoint> around = white;
     around.removeIf([&](const QPoint &point) { return enclosed.contains(point); });
 
-    QTest::newRow("variance flood") << false << outlineMap << QPoint(2, 2) << false << enclosed << flood << floodCommand;
-    QTest::newRow("variance greedy") << false << outlineMap << QPoint(2, 2) << true << white << greedy << greedyCommand;
-    QTest::newRow("swatch flood") << true << outlineMap << QPoint(2, 2) << false << enclosed << flood << floodCommand;
-    QTest::newRow("swatch greedy") << true << outlineMap << QPoint(2, 2) << true << white << greedy << greedyCommand;
+    QTest::newRow("variance flood")
+            << false << outlineMap << QPoint(2, 2) << false << enclosed << flood << floodCommand;
+    QTest::newRow("variance greedy")
+            << false << outlineMap << QPoint(2, 2) << true << white << greedy << greedyCommand;
+    QTest::newRow("swatch flood") << true << outlineMap << QPoint(2, 2) << false << enclosed
+                                  << flood << floodCommand;
+    QTest::newRow("swatch greedy")
+            << true << outlineMap << QPoint(2, 2) << true << white << greedy << greedyCommand;
     // A texture changes the pen colour's own pixels too, so a flood fill may start on them.
     QTest::newRow("variance flood on the pen colour")
-        << false << replaced(outlineMap, u'.', u'r') << QPoint(0, 0) << false << around << flood << floodCommand;
+            << false << replaced(outlineMap, u'.', u'r') << QPoint(0, 0) << false << around << flood
+            << floodCommand;
 }
 
 void tst_FillTools::texturedFillsWithKnownColours()
@@ -258,7 +266,8 @@ void tst_FillTools::texturedFillsWithKnownColours()
         // the colour comes out opaque.
         parameters->lightness()->setVarianceLowerBound(0.1);
         parameters->lightness()->setVarianceUpperBound(0.1);
-        expected = QColor::fromHslF(foreground.hslHueF(), foreground.hslSaturationF(), foreground.lightnessF() + 0.1f, 1.0f);
+        expected = QColor::fromHslF(foreground.hslHueF(), foreground.hslSaturationF(),
+                foreground.lightnessF() + 0.1f, 1.0f);
     }
     canvas->setTool(ImageCanvas::TexturedFillTool);
     const QImage before = fixture.harness.image()->copy();
@@ -292,7 +301,8 @@ void tst_FillTools::randomTexturesStayWithinTheirBounds()
 
         QList<QPoint> expected = pixelsOf(outlineMap, u'.');
         if (!shift)
-            expected.removeIf([](const QPoint &p) { return p == QPoint(2, 2) || p == QPoint(3, 2); });
+            expected.removeIf(
+                    [](const QPoint &p) { return p == QPoint(2, 2) || p == QPoint(3, 2); });
         QCOMPARE(changedPixels(before, after), expected);
         QSet<QRgb> distinct;
         for (const QPoint &point : std::as_const(expected)) {
@@ -301,8 +311,9 @@ void tst_FillTools::randomTexturesStayWithinTheirBounds()
             QCOMPARE(colour.alpha(), 255);
             QCOMPARE(colour.hslHue(), 0);
             QCOMPARE(colour.hslSaturation(), 255);
-            QVERIFY2(colour.lightnessF() >= 0.3 - 1 / 255.0 && colour.lightnessF() <= 0.7 + 1 / 255.0,
-                qPrintable(colour.name()));
+            QVERIFY2(colour.lightnessF() >= 0.3 - 1 / 255.0
+                            && colour.lightnessF() <= 0.7 + 1 / 255.0,
+                    qPrintable(colour.name()));
         }
         QVERIFY(distinct.size() > 1);
     }
@@ -313,7 +324,8 @@ void tst_FillTools::randomTexturesStayWithinTheirBounds()
         const QColor green(Qt::green);
         const QColor magenta(Qt::magenta);
         const QColor cyan(Qt::cyan);
-        useSwatch(fixture.harness.canvas->texturedFillParameters(), {green, magenta, cyan}, {1, 0, 3});
+        useSwatch(fixture.harness.canvas->texturedFillParameters(), {green, magenta, cyan},
+                {1, 0, 3});
         fixture.harness.canvas->setTool(ImageCanvas::TexturedFillTool);
         const QImage before = fixture.harness.image()->copy();
         QVERIFY(fixture.click(QPoint(0, 0), Qt::LeftButton, shift));
@@ -334,20 +346,27 @@ void tst_FillTools::refusedFillsRecordNothing_data()
     QTest::addColumn<bool>("shift");
 
     // The item point of pixel (x, y) at zoom 4 and offset (20, 10).
-    const auto pixel = [](int x, int y) { return QPoint(20 + x * 4 + 2, 10 + y * 4 + 2); };
+    const auto pixel = [](int x, int y) {
+        return QPoint(20 + x * 4 + 2, 10 + y * 4 + 2);
+    };
     const QStringList red = replaced(outlineMap, u'.', u'r');
 
-    QTest::newRow("flood on the pen colour") << ImageCanvas::FillTool << red << pixel(0, 0) << false;
-    QTest::newRow("greedy on the pen colour") << ImageCanvas::FillTool << red << pixel(0, 0) << true;
+    QTest::newRow("flood on the pen colour")
+            << ImageCanvas::FillTool << red << pixel(0, 0) << false;
+    QTest::newRow("greedy on the pen colour")
+            << ImageCanvas::FillTool << red << pixel(0, 0) << true;
     // A texture may start on the pen colour, but greedily it would change every pixel of the
     // colour it paints with.
-    QTest::newRow("textured greedy on the pen colour") << ImageCanvas::TexturedFillTool << red << pixel(0, 0) << true;
-    QTest::newRow("flood outside the image") << ImageCanvas::FillTool << outlineMap << QPoint(5, 5) << false;
-    QTest::newRow("greedy outside the image") << ImageCanvas::FillTool << outlineMap << QPoint(5, 5) << true;
+    QTest::newRow("textured greedy on the pen colour")
+            << ImageCanvas::TexturedFillTool << red << pixel(0, 0) << true;
+    QTest::newRow("flood outside the image")
+            << ImageCanvas::FillTool << outlineMap << QPoint(5, 5) << false;
+    QTest::newRow("greedy outside the image")
+            << ImageCanvas::FillTool << outlineMap << QPoint(5, 5) << true;
     QTest::newRow("textured flood outside the image")
-        << ImageCanvas::TexturedFillTool << outlineMap << QPoint(190, 100) << false;
+            << ImageCanvas::TexturedFillTool << outlineMap << QPoint(190, 100) << false;
     QTest::newRow("textured greedy outside the image")
-        << ImageCanvas::TexturedFillTool << outlineMap << QPoint(5, 5) << true;
+            << ImageCanvas::TexturedFillTool << outlineMap << QPoint(5, 5) << true;
 }
 
 void tst_FillTools::refusedFillsRecordNothing()
@@ -387,9 +406,9 @@ void tst_FillTools::swatchFillWithoutUsableColoursReportsAnError_data()
     QTest::newRow("no colours, flood") << QList<QColor>() << QList<double>() << false;
     QTest::newRow("no colours, greedy") << QList<QColor>() << QList<double>() << true;
     QTest::newRow("zero probabilities, flood")
-        << QList<QColor>{Qt::green, Qt::cyan} << QList<double>{0, 0} << false;
+            << QList<QColor>{Qt::green, Qt::cyan} << QList<double>{0, 0} << false;
     QTest::newRow("zero probabilities, greedy")
-        << QList<QColor>{Qt::green, Qt::cyan} << QList<double>{0, 0} << true;
+            << QList<QColor>{Qt::green, Qt::cyan} << QList<double>{0, 0} << true;
 }
 
 void tst_FillTools::swatchFillWithoutUsableColoursReportsAnError()
@@ -460,11 +479,13 @@ void tst_FillTools::draggingFillsAtEachNewPixel()
     QVERIFY(!harness.project->isComposingMacro());
     harness.release(harness.itemPointForPixel(0, 4));
     QCOMPARE(pixelMap.rows(*harness.image()),
-        (QStringList{u"rrrrrrrr"_s, u"r####r#r"_s, u"r#rr#rrr"_s, u"r####r#r"_s, u"rrrrrrrr"_s}));
+            (QStringList{
+                    u"rrrrrrrr"_s, u"r####r#r"_s, u"r#rr#rrr"_s, u"r####r#r"_s, u"rrrrrrrr"_s}));
 
     fixture.stack()->undo();
     QCOMPARE(pixelMap.rows(*harness.image()),
-        (QStringList{u"........"_s, u".####.#."_s, u".#rr#..."_s, u".####.#."_s, u"........"_s}));
+            (QStringList{
+                    u"........"_s, u".####.#."_s, u".#rr#..."_s, u".####.#."_s, u"........"_s}));
     fixture.stack()->undo();
     QVERIFY(sameBytes(*harness.image(), before));
 }
@@ -504,7 +525,8 @@ void tst_FillTools::defaultTexturedFillParameters()
     const TexturedFillParameters *parameters = canvas.texturedFillParameters();
     QCOMPARE(parameters->type(), TexturedFillParameters::VarianceFillType);
     const QList<std::tuple<const TexturedFillVarianceParameter *, bool>> expected{
-        {parameters->hue(), false}, {parameters->saturation(), false}, {parameters->lightness(), true}};
+            {parameters->hue(), false}, {parameters->saturation(), false},
+            {parameters->lightness(), true}};
     for (const auto &[parameter, enabled] : expected) {
         QCOMPARE(parameter->isEnabled(), enabled);
         QCOMPARE(parameter->varianceLowerBound(), -0.2);
@@ -524,11 +546,14 @@ void tst_FillTools::eyedropperButtons_data()
     const auto eyedropper = ImageCanvas::PenToolRightClickAppliesEyeDropper;
     const auto background = ImageCanvas::PenToolRightClickAppliesBackgroundColour;
     QTest::newRow("left") << ImageCanvas::EyeDropperTool << eraser << Qt::LeftButton << true;
-    QTest::newRow("right, pen erases") << ImageCanvas::EyeDropperTool << eraser << Qt::RightButton << false;
+    QTest::newRow("right, pen erases")
+            << ImageCanvas::EyeDropperTool << eraser << Qt::RightButton << false;
     QTest::newRow("right, pen paints the background colour")
-        << ImageCanvas::EyeDropperTool << background << Qt::RightButton << false;
-    QTest::newRow("right, pen picks") << ImageCanvas::EyeDropperTool << eyedropper << Qt::RightButton << true;
-    QTest::newRow("right with the pen, pen picks") << ImageCanvas::PenTool << eyedropper << Qt::RightButton << true;
+            << ImageCanvas::EyeDropperTool << background << Qt::RightButton << false;
+    QTest::newRow("right, pen picks")
+            << ImageCanvas::EyeDropperTool << eyedropper << Qt::RightButton << true;
+    QTest::newRow("right with the pen, pen picks")
+            << ImageCanvas::PenTool << eyedropper << Qt::RightButton << true;
 }
 
 void tst_FillTools::eyedropperButtons()
@@ -589,8 +614,8 @@ struct LayeredFillFixture
     LayeredFillFixture()
     {
         // Top first; each layer is transparent but for one pixel of its colour on the first row.
-        project = projectWithLayers({{QStringLiteral("top"), Qt::red}, {QStringLiteral("middle"), Qt::green},
-            {QStringLiteral("bottom"), Qt::blue}});
+        project = projectWithLayers({{QStringLiteral("top"), Qt::red},
+                {QStringLiteral("middle"), Qt::green}, {QStringLiteral("bottom"), Qt::blue}});
         harness = std::make_unique<CanvasHarness<LayeredImageCanvas>>(QSize(200, 100));
         canvas = harness->canvas;
         canvas->setProject(project.get());
@@ -610,10 +635,12 @@ void tst_FillTools::layeredFillsGoIntoTheCurrentLayer_data()
     QTest::addColumn<QString>("undoText");
 
     QTest::newRow("flood") << ImageCanvas::FillTool << false << QStringLiteral("PixelFillTool");
-    QTest::newRow("greedy") << ImageCanvas::FillTool << true << QStringLiteral("GreedyPixelFillTool");
-    QTest::newRow("textured flood") << ImageCanvas::TexturedFillTool << false << QStringLiteral("PixelTexturedFillTool");
-    QTest::newRow("textured greedy")
-        << ImageCanvas::TexturedFillTool << true << QStringLiteral("GreedyPixelTexturedFillTool");
+    QTest::newRow("greedy") << ImageCanvas::FillTool << true
+                            << QStringLiteral("GreedyPixelFillTool");
+    QTest::newRow("textured flood")
+            << ImageCanvas::TexturedFillTool << false << QStringLiteral("PixelTexturedFillTool");
+    QTest::newRow("textured greedy") << ImageCanvas::TexturedFillTool << true
+                                     << QStringLiteral("GreedyPixelTexturedFillTool");
 }
 
 void tst_FillTools::layeredFillsGoIntoTheCurrentLayer()

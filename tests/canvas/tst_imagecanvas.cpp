@@ -68,22 +68,28 @@ void tst_ImageCanvas::sceneMapping_data()
     QTest::addColumn<QPoint>("expectedScene");
 
     // Item points are never (0, 0), which the test library takes as the window's centre.
-    QTest::newRow("zoom 1, no offset") << 200 << false << 0.5 << 0 << 1 << QPoint(0, 0) << QPoint(10, 20) << 0
-                                       << QPointF(10, 20) << QPoint(10, 20);
-    QTest::newRow("zoom 2, just left of the image") << 200 << false << 0.5 << 0 << 2 << QPoint(3, 0) << QPoint(2, 4)
-                                                    << 0 << QPointF(-0.5, 2) << QPoint(0, 2);
-    QTest::newRow("zoom 3, negative offset") << 200 << false << 0.5 << 0 << 3 << QPoint(-5, 7) << QPoint(10, 10) << 0
-                                             << QPointF(5, 1) << QPoint(5, 1);
-    QTest::newRow("zoom 3, truncated toward zero") << 200 << false << 0.5 << 0 << 3 << QPoint(5, 5) << QPoint(1, 1)
-                                                   << 0 << QPointF(-4.0 / 3, -4.0 / 3) << QPoint(-1, -1);
-    QTest::newRow("zoom 4, fractions") << 200 << false << 0.5 << 0 << 4 << QPoint(2, 3) << QPoint(13, 9) << 0
-                                       << QPointF(2.75, 1.5) << QPoint(2, 1);
-    QTest::newRow("odd width, first pane's last column") << 201 << true << 0.5 << 0 << 1 << QPoint(0, 0)
-                                                         << QPoint(100, 5) << 0 << QPointF(100, 5) << QPoint(100, 5);
-    QTest::newRow("odd width, second pane's first column") << 201 << true << 0.5 << 1 << 2 << QPoint(0, 0)
-                                                           << QPoint(101, 5) << 1 << QPointF(0.5, 2.5) << QPoint(0, 2);
-    QTest::newRow("splitter at 0.3, second pane") << 201 << true << 0.3 << 1 << 1 << QPoint(10, 0)
-                                                  << QPoint(80, 5) << 1 << QPointF(10, 5) << QPoint(10, 5);
+    QTest::newRow("zoom 1, no offset") << 200 << false << 0.5 << 0 << 1 << QPoint(0, 0)
+                                       << QPoint(10, 20) << 0 << QPointF(10, 20) << QPoint(10, 20);
+    QTest::newRow("zoom 2, just left of the image")
+            << 200 << false << 0.5 << 0 << 2 << QPoint(3, 0) << QPoint(2, 4) << 0
+            << QPointF(-0.5, 2) << QPoint(0, 2);
+    QTest::newRow("zoom 3, negative offset")
+            << 200 << false << 0.5 << 0 << 3 << QPoint(-5, 7) << QPoint(10, 10) << 0
+            << QPointF(5, 1) << QPoint(5, 1);
+    QTest::newRow("zoom 3, truncated toward zero")
+            << 200 << false << 0.5 << 0 << 3 << QPoint(5, 5) << QPoint(1, 1) << 0
+            << QPointF(-4.0 / 3, -4.0 / 3) << QPoint(-1, -1);
+    QTest::newRow("zoom 4, fractions") << 200 << false << 0.5 << 0 << 4 << QPoint(2, 3)
+                                       << QPoint(13, 9) << 0 << QPointF(2.75, 1.5) << QPoint(2, 1);
+    QTest::newRow("odd width, first pane's last column")
+            << 201 << true << 0.5 << 0 << 1 << QPoint(0, 0) << QPoint(100, 5) << 0
+            << QPointF(100, 5) << QPoint(100, 5);
+    QTest::newRow("odd width, second pane's first column")
+            << 201 << true << 0.5 << 1 << 2 << QPoint(0, 0) << QPoint(101, 5) << 1
+            << QPointF(0.5, 2.5) << QPoint(0, 2);
+    QTest::newRow("splitter at 0.3, second pane")
+            << 201 << true << 0.3 << 1 << 1 << QPoint(10, 0) << QPoint(80, 5) << 1 << QPointF(10, 5)
+            << QPoint(10, 5);
 }
 
 void tst_ImageCanvas::sceneMapping()
@@ -127,11 +133,14 @@ void tst_ImageCanvas::centring_data()
     QTest::addColumn<QPoint>("expectedFirst");
     QTest::addColumn<QPoint>("expectedSecond");
 
-    QTest::newRow("small image at zoom 3") << QSize(100, 60) << 3 << false << QPoint(50, 60) << QPoint(-150, 60);
-    QTest::newRow("large image at zoom 2") << QSize(300, 300) << 2 << false << QPoint(-100, -150)
-                                           << QPoint(-300, -150);
-    QTest::newRow("odd image size truncates") << QSize(7, 5) << 3 << false << QPoint(190, 143) << QPoint(-10, 143);
-    QTest::newRow("split screen halves") << QSize(100, 60) << 1 << true << QPoint(50, 120) << QPoint(50, 120);
+    QTest::newRow("small image at zoom 3")
+            << QSize(100, 60) << 3 << false << QPoint(50, 60) << QPoint(-150, 60);
+    QTest::newRow("large image at zoom 2")
+            << QSize(300, 300) << 2 << false << QPoint(-100, -150) << QPoint(-300, -150);
+    QTest::newRow("odd image size truncates")
+            << QSize(7, 5) << 3 << false << QPoint(190, 143) << QPoint(-10, 143);
+    QTest::newRow("split screen halves")
+            << QSize(100, 60) << 1 << true << QPoint(50, 120) << QPoint(50, 120);
 }
 
 void tst_ImageCanvas::centring()
@@ -166,16 +175,18 @@ void tst_ImageCanvas::applyZoomKeepsThePointUnderTheOrigin_data()
     QTest::addColumn<QPoint>("origin");
     QTest::addColumn<QPoint>("expectedOffset");
 
-    QTest::newRow("2 to 4") << false << 2.0 << 4.0 << QPoint(10, 20) << QPoint(110, 70) << QPoint(-90, -30);
-    QTest::newRow("4 to 2") << false << 4.0 << 2.0 << QPoint(-90, -30) << QPoint(110, 70) << QPoint(10, 20);
-    QTest::newRow("same whole level") << false << 2.3 << 2.8 << QPoint(10, 20) << QPoint(110, 70)
-                                      << QPoint(10, 20);
-    QTest::newRow("halves round away from zero") << false << 2.0 << 3.0 << QPoint(0, 0) << QPoint(1, 3)
-                                                 << QPoint(-1, -2);
-    QTest::newRow("clamped to 48") << false << 24.0 << 100.0 << QPoint(0, 0) << QPoint(10, 10)
-                                   << QPoint(-10, -10);
-    QTest::newRow("second pane after a drag to 0.3") << true << 2.0 << 4.0 << QPoint(10, 20) << QPoint(350, 70)
-                                                     << QPoint(-90, -30);
+    QTest::newRow("2 to 4") << false << 2.0 << 4.0 << QPoint(10, 20) << QPoint(110, 70)
+                            << QPoint(-90, -30);
+    QTest::newRow("4 to 2") << false << 4.0 << 2.0 << QPoint(-90, -30) << QPoint(110, 70)
+                            << QPoint(10, 20);
+    QTest::newRow("same whole level")
+            << false << 2.3 << 2.8 << QPoint(10, 20) << QPoint(110, 70) << QPoint(10, 20);
+    QTest::newRow("halves round away from zero")
+            << false << 2.0 << 3.0 << QPoint(0, 0) << QPoint(1, 3) << QPoint(-1, -2);
+    QTest::newRow("clamped to 48")
+            << false << 24.0 << 100.0 << QPoint(0, 0) << QPoint(10, 10) << QPoint(-10, -10);
+    QTest::newRow("second pane after a drag to 0.3")
+            << true << 2.0 << 4.0 << QPoint(10, 20) << QPoint(350, 70) << QPoint(-90, -30);
 }
 
 void tst_ImageCanvas::applyZoomKeepsThePointUnderTheOrigin()
@@ -408,10 +419,13 @@ void tst_ImageCanvas::wheel_data()
     // The cursor sits at (50, 30) over a pane at zoom 2 with offset (10, 10).
     QTest::newRow("up a notch") << false << QPoint() << QPoint(0, 120) << 3.0 << QPoint(-10, 0);
     QTest::newRow("down a notch") << false << QPoint() << QPoint(0, -120) << 1.0 << QPoint(30, 20);
-    QTest::newRow("horizontal only zooms out") << false << QPoint() << QPoint(120, 0) << 1.0 << QPoint(30, 20);
-    QTest::newRow("pixel delta") << false << QPoint(0, 150) << QPoint(0, 120) << 3.5 << QPoint(-10, 0);
+    QTest::newRow("horizontal only zooms out")
+            << false << QPoint() << QPoint(120, 0) << 1.0 << QPoint(30, 20);
+    QTest::newRow("pixel delta") << false << QPoint(0, 150) << QPoint(0, 120) << 3.5
+                                 << QPoint(-10, 0);
     QTest::newRow("gestures pan") << true << QPoint(30, -50) << QPoint() << 2.0 << QPoint(13, 5);
-    QTest::newRow("gestures without pixel delta") << true << QPoint() << QPoint(0, 120) << 2.0 << QPoint(10, 10);
+    QTest::newRow("gestures without pixel delta")
+            << true << QPoint() << QPoint(0, 120) << 2.0 << QPoint(10, 10);
 }
 
 void tst_ImageCanvas::wheel()
@@ -431,8 +445,8 @@ void tst_ImageCanvas::wheel()
     QTest::mouseMove(&harness.window, QPoint(50, 30));
 
     const QPointF pos(50, 30);
-    QWheelEvent event(pos, harness.window.mapToGlobal(pos), pixelDelta, angleDelta, Qt::NoButton, Qt::NoModifier,
-        Qt::NoScrollPhase, false);
+    QWheelEvent event(pos, harness.window.mapToGlobal(pos), pixelDelta, angleDelta, Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(canvas, &event);
     QVERIFY(event.isAccepted());
     QCOMPARE(canvas->firstPane()->zoomLevel(), expectedZoom);
@@ -446,7 +460,8 @@ void tst_ImageCanvas::wheelIsIgnoredWithoutScrollZoom()
     harness.attachImageProject(QSize(20, 20));
     ImageCanvas *canvas = harness.canvas;
     const QPointF pos(50, 30);
-    QWheelEvent event(pos, pos, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(pos, pos, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(canvas, &event);
     QVERIFY(!event.isAccepted());
     QCOMPARE(canvas->firstPane()->zoomLevel(), 1.0);
@@ -507,12 +522,11 @@ void tst_ImageCanvas::keysSelectToolsAndAreNeverAccepted()
     harness.attachImageProject(QSize(20, 20));
     ImageCanvas *canvas = harness.canvas;
 
-    const QList<QPair<Qt::Key, ImageCanvas::Tool>> keys = {
-        {Qt::Key_2, ImageCanvas::EyeDropperTool}, {Qt::Key_3, ImageCanvas::EraserTool},
-        {Qt::Key_4, ImageCanvas::FillTool}, {Qt::Key_4, ImageCanvas::TexturedFillTool},
-        {Qt::Key_4, ImageCanvas::FillTool}, {Qt::Key_5, ImageCanvas::SelectionTool},
-        {Qt::Key_6, ImageCanvas::NoteTool}, {Qt::Key_1, ImageCanvas::PenTool},
-        {Qt::Key_4, ImageCanvas::FillTool}};
+    const QList<QPair<Qt::Key, ImageCanvas::Tool>> keys = {{Qt::Key_2, ImageCanvas::EyeDropperTool},
+            {Qt::Key_3, ImageCanvas::EraserTool}, {Qt::Key_4, ImageCanvas::FillTool},
+            {Qt::Key_4, ImageCanvas::TexturedFillTool}, {Qt::Key_4, ImageCanvas::FillTool},
+            {Qt::Key_5, ImageCanvas::SelectionTool}, {Qt::Key_6, ImageCanvas::NoteTool},
+            {Qt::Key_1, ImageCanvas::PenTool}, {Qt::Key_4, ImageCanvas::FillTool}};
     for (const auto &[key, tool] : keys) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
         QCoreApplication::sendEvent(canvas, &press);
@@ -634,7 +648,8 @@ void tst_ImageCanvas::resetLeavesNoCurrentPane()
     canvas->applyZoom(4, QPoint(1, 1));
     QCOMPARE(canvas->firstPane()->zoomLevel(), 1.0);
     const QPointF pos(50, 50);
-    QWheelEvent event(pos, pos, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(pos, pos, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(canvas, &event);
 
     // Panning with Space keeps whatever pane there is, here none: the drag does nothing.
@@ -749,7 +764,8 @@ void tst_ImageCanvas::nativeZoomGesture_data()
     QTest::newRow("zoom at 2") << true << Qt::ZoomNativeGesture << 2.0 << 0.5 << 3.5;
     QTest::newRow("zoom at 24") << true << Qt::ZoomNativeGesture << 24.0 << 0.2 << 25.875;
     QTest::newRow("begin carries no value") << true << Qt::BeginNativeGesture << 2.0 << 0.0 << 2.0;
-    QTest::newRow("rotation is not handled") << true << Qt::RotateNativeGesture << 2.0 << 0.5 << 2.0;
+    QTest::newRow("rotation is not handled")
+            << true << Qt::RotateNativeGesture << 2.0 << 0.5 << 2.0;
     QTest::newRow("gestures disabled") << false << Qt::ZoomNativeGesture << 2.0 << 0.5 << 2.0;
 }
 
@@ -767,7 +783,8 @@ void tst_ImageCanvas::nativeZoomGesture()
     canvas->setGesturesEnabled(gestures);
     canvas->firstPane()->setZoomLevel(zoom);
     const QPointF pos(50, 50);
-    QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, pos, pos, pos, value, QPointF());
+    QNativeGestureEvent event(
+            type, QPointingDevice::primaryPointingDevice(), 2, pos, pos, pos, value, QPointF());
     QCoreApplication::sendEvent(canvas, &event);
     QCOMPARE(canvas->firstPane()->zoomLevel(), expectedZoom);
 }

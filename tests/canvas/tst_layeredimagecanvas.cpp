@@ -34,7 +34,8 @@ struct LayeredFixture
     LayeredFixture()
     {
         // Top first: an opaque white pixel at (4, 1) on the top layer covers what lies under it.
-        project = projectWithLayers({{QStringLiteral("top"), Qt::red}, {QStringLiteral("bottom"), Qt::green}});
+        project = projectWithLayers(
+                {{QStringLiteral("top"), Qt::red}, {QStringLiteral("bottom"), Qt::green}});
         project->layerAt(0)->image()->setPixelColor(4, 1, Qt::white);
         harness = std::make_unique<CanvasHarness<LayeredImageCanvas>>(QSize(200, 100));
         canvas = harness->canvas;
@@ -107,7 +108,8 @@ void tst_LayeredImageCanvas::hiddenCurrentLayerForbidsTools()
     QSignalSpy forbiddenSpy(fixture.canvas, &ImageCanvas::toolsForbiddenChanged);
     project->layerAt(0)->setVisible(false);
     QCOMPARE(forbiddenSpy.size(), 1);
-    QCOMPARE(fixture.canvas->toolsForbiddenReason(), QStringLiteral("This layer cannot be edited because it is hidden."));
+    QCOMPARE(fixture.canvas->toolsForbiddenReason(),
+            QStringLiteral("This layer cannot be edited because it is hidden."));
 
     harness.click(harness.itemPointForPixel(2, 2));
     QCOMPARE(*project->layerAt(0)->image(), before);
@@ -180,7 +182,9 @@ void tst_LayeredImageCanvas::shownContentStaysTheFlattenedLayers()
     project->layerAt(1)->image()->fill(QColor(10, 250, 10, 150));
     canvas->setPenForegroundColour(QColor(20, 20, 250, 90));
     canvas->setToolSize(2);
-    const auto check = [&] { return canvas->contentImage() == project->flattenedImage(); };
+    const auto check = [&] {
+        return canvas->contentImage() == project->flattenedImage();
+    };
     QVERIFY(check());
 
     const auto stroke = [&](const QList<QPoint> &pixels) {

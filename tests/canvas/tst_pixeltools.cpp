@@ -90,14 +90,15 @@ void tst_PixelTools::strokes_data()
     QTest::newRow("size 2 drag") << 2 << square << drag << QList<QRect>{QRect(2, 5, 8, 2)};
     QTest::newRow("size 3 drag") << 3 << square << drag << QList<QRect>{QRect(1, 4, 9, 3)};
     QTest::newRow("size 1 diagonal drag")
-        << 1 << square << QList<QPoint>{QPoint(1, 1), QPoint(4, 4)}
-        << QList<QRect>{QRect(1, 1, 1, 1), QRect(2, 2, 1, 1), QRect(3, 3, 1, 1), QRect(4, 4, 1, 1)};
+            << 1 << square << QList<QPoint>{QPoint(1, 1), QPoint(4, 4)}
+            << QList<QRect>{
+                       QRect(1, 1, 1, 1), QRect(2, 2, 1, 1), QRect(3, 3, 1, 1), QRect(4, 4, 1, 1)};
     QTest::newRow("circle size 1 click") << 1 << circle << click << QList<QRect>{QRect(5, 5, 1, 1)};
     QTest::newRow("circle size 2 click") << 2 << circle << click << QList<QRect>{QRect(5, 5, 2, 2)};
     // At three pixels a disc fills its square; at five its corners stay clear.
     QTest::newRow("circle size 3 click") << 3 << circle << click << QList<QRect>{QRect(4, 4, 3, 3)};
-    QTest::newRow("circle size 5 click") << 5 << circle << click
-                                         << QList<QRect>{QRect(4, 3, 3, 5), QRect(3, 4, 5, 3)};
+    QTest::newRow("circle size 5 click")
+            << 5 << circle << click << QList<QRect>{QRect(4, 3, 3, 5), QRect(3, 4, 5, 3)};
     QTest::newRow("circle size 1 drag") << 1 << circle << drag << QList<QRect>{QRect(2, 5, 7, 1)};
     QTest::newRow("circle size 3 drag") << 3 << circle << drag << QList<QRect>{QRect(1, 4, 9, 3)};
 }
@@ -188,12 +189,14 @@ void tst_PixelTools::rightClickBehaviours_data()
     QTest::addColumn<QString>("expectedUndoText");
     QTest::addColumn<QColor>("expectedForeground");
 
-    QTest::newRow("eraser") << ImageCanvas::PenToolRightClickAppliesEraser << QColor(Qt::transparent)
+    QTest::newRow("eraser") << ImageCanvas::PenToolRightClickAppliesEraser
+                            << QColor(Qt::transparent)
                             << QStringLiteral("PixelEraserTool") << foreground;
-    QTest::newRow("background colour") << ImageCanvas::PenToolRightClickAppliesBackgroundColour << penBackground
-                                       << QStringLiteral("PixelLineTool") << foreground;
-    QTest::newRow("eyedropper") << ImageCanvas::PenToolRightClickAppliesEyeDropper << QColor(0, 255, 0)
-                                << QString() << QColor(0, 255, 0);
+    QTest::newRow("background colour")
+            << ImageCanvas::PenToolRightClickAppliesBackgroundColour << penBackground
+            << QStringLiteral("PixelLineTool") << foreground;
+    QTest::newRow("eyedropper") << ImageCanvas::PenToolRightClickAppliesEyeDropper
+                                << QColor(0, 255, 0) << QString() << QColor(0, 255, 0);
 }
 
 void tst_PixelTools::rightClickBehaviours()
@@ -240,7 +243,7 @@ void tst_PixelTools::shiftDrawsAStraightLineWithAPreview()
     QVERIFY(paintSpy.contains(QVariantList{-1}));
 
     const QList<std::tuple<QPoint, int, qreal>> ends = {
-        {QPoint(5, 4), 3, 0.0}, {QPoint(2, 1), 3, 90.0}, {QPoint(5, 8), 5, 306.869897645844}};
+            {QPoint(5, 4), 3, 0.0}, {QPoint(2, 1), 3, 90.0}, {QPoint(5, 8), 5, 306.869897645844}};
     for (const auto &[end, length, angle] : ends) {
         harness.move(harness.itemPointForScenePoint(end));
         QCOMPARE(canvas->lineLength(), length);
@@ -254,8 +257,10 @@ void tst_PixelTools::shiftDrawsAStraightLineWithAPreview()
     QVERIFY(sameBytes(*harness.image(), afterClick));
 
     // Pressing with Shift held draws the line from the previous stroke's end.
-    QTest::mousePress(&harness.window, Qt::LeftButton, Qt::ShiftModifier, harness.itemPointForScenePoint(QPoint(6, 4)));
-    QTest::mouseRelease(&harness.window, Qt::LeftButton, Qt::ShiftModifier, harness.itemPointForScenePoint(QPoint(6, 4)));
+    QTest::mousePress(&harness.window, Qt::LeftButton, Qt::ShiftModifier,
+            harness.itemPointForScenePoint(QPoint(6, 4)));
+    QTest::mouseRelease(&harness.window, Qt::LeftButton, Qt::ShiftModifier,
+            harness.itemPointForScenePoint(QPoint(6, 4)));
     QCOMPARE(changedPixels(afterClick, *harness.image()), pixelsOf({QRect(3, 4, 4, 1)}));
     QCOMPARE(harness.project->undoStack()->count(), 2);
 
@@ -296,7 +301,7 @@ void tst_PixelTools::toolsAreForbiddenOnIndexedImages()
     harness.click(harness.itemPointForPixel(2, 2));
     QVERIFY(harness.canvas->areToolsForbidden());
     QCOMPARE(harness.canvas->toolsForbiddenReason(),
-        QStringLiteral("Image cannot be edited because its format is indexed 8-bit, which does not support modification."));
+            QStringLiteral("Image cannot be edited because its format is indexed 8-bit, which does not support modification."));
     QCOMPARE(forbiddenSpy.size(), 1);
     QCOMPARE(*harness.image(), before);
     QCOMPARE(harness.project->undoStack()->count(), 0);
@@ -312,7 +317,8 @@ void tst_PixelTools::noteToolOutsideTheImageReportsAnError()
 
     harness.click(QPoint(5, 5));
     QCOMPARE(errorSpy.size(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Notes must be within the image boundaries."));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Notes must be within the image boundaries."));
     QCOMPARE(noteSpy.size(), 0);
 
     harness.click(harness.itemPointForPixel(3, 3));

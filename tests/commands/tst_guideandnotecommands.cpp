@@ -65,18 +65,22 @@ void tst_GuideAndNoteCommands::addGuidesUndoRedo()
 void tst_GuideAndNoteCommands::deleteOneOfThreeGuides()
 {
     mProject->addGuides({Guide(1, Qt::Vertical), Guide(2, Qt::Vertical), Guide(3, Qt::Vertical)});
-    push(QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mProject.get(), {Guide(1, Qt::Vertical)}));
+    push(QStringLiteral("DeleteGuide"),
+            new DeleteGuidesCommand(mProject.get(), {Guide(1, Qt::Vertical)}));
     QCOMPARE(mProject->guides(), (QList<Guide>{Guide(2, Qt::Vertical), Guide(3, Qt::Vertical)}));
     mProject->undoStack()->undo();
     // Back, but now the last guide.
-    QCOMPARE(mProject->guides(), (QList<Guide>{Guide(2, Qt::Vertical), Guide(3, Qt::Vertical), Guide(1, Qt::Vertical)}));
+    QCOMPARE(mProject->guides(),
+            (QList<Guide>{Guide(2, Qt::Vertical), Guide(3, Qt::Vertical), Guide(1, Qt::Vertical)}));
 }
 
 void tst_GuideAndNoteCommands::deleteAllGuides()
 {
-    const QList<Guide> guides{Guide(5, Qt::Horizontal), Guide(1, Qt::Vertical), Guide(9, Qt::Horizontal)};
+    const QList<Guide> guides{
+            Guide(5, Qt::Horizontal), Guide(1, Qt::Vertical), Guide(9, Qt::Horizontal)};
     mProject->addGuides(guides);
-    push(QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mProject.get(), mProject->guides()));
+    push(QStringLiteral("DeleteGuide"),
+            new DeleteGuidesCommand(mProject.get(), mProject->guides()));
     QVERIFY(mProject->guides().isEmpty());
     mProject->undoStack()->undo();
     QCOMPARE(mProject->guides(), guides);
@@ -86,7 +90,8 @@ void tst_GuideAndNoteCommands::deleteAllGuides()
 
 void tst_GuideAndNoteCommands::deleteAllGuidesWhenThereAreNone()
 {
-    push(QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mProject.get(), mProject->guides()));
+    push(QStringLiteral("DeleteGuide"),
+            new DeleteGuidesCommand(mProject.get(), mProject->guides()));
     QCOMPARE(mProject->undoStack()->count(), 1);
     QSignalSpy addedSpy(mProject.get(), &Project::preGuidesAdded);
     mProject->undoStack()->undo();
@@ -97,10 +102,12 @@ void tst_GuideAndNoteCommands::deleteAllGuidesWhenThereAreNone()
 void tst_GuideAndNoteCommands::deleteGuidesThatAMoveMadeEqual()
 {
     mProject->addGuides({Guide(1, Qt::Vertical), Guide(2, Qt::Vertical)});
-    push(QStringLiteral("MoveGuide"), new MoveGuideCommand(mProject.get(), Guide(2, Qt::Vertical), 1));
+    push(QStringLiteral("MoveGuide"),
+            new MoveGuideCommand(mProject.get(), Guide(2, Qt::Vertical), 1));
     QCOMPARE(mProject->guides(), (QList<Guide>{Guide(1, Qt::Vertical), Guide(1, Qt::Vertical)}));
 
-    push(QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mProject.get(), mProject->guides()));
+    push(QStringLiteral("DeleteGuide"),
+            new DeleteGuidesCommand(mProject.get(), mProject->guides()));
     QVERIFY(mProject->guides().isEmpty());
     // Both come back, so that the move before can be undone too.
     mProject->undoStack()->undo();
@@ -113,7 +120,8 @@ void tst_GuideAndNoteCommands::moveGuideUndoRedo()
 {
     mProject->addGuides({Guide(10, Qt::Horizontal), Guide(20, Qt::Vertical)});
     QSignalSpy movedSpy(mProject.get(), &Project::guideMoved);
-    push(QStringLiteral("MoveGuide"), new MoveGuideCommand(mProject.get(), Guide(10, Qt::Horizontal), 15));
+    push(QStringLiteral("MoveGuide"),
+            new MoveGuideCommand(mProject.get(), Guide(10, Qt::Horizontal), 15));
     QCOMPARE(mProject->guides().constFirst(), Guide(15, Qt::Horizontal));
     mProject->undoStack()->undo();
     QCOMPARE(mProject->guides().constFirst(), Guide(10, Qt::Horizontal));
@@ -126,7 +134,8 @@ void tst_GuideAndNoteCommands::moveGuideUndoRedo()
 void tst_GuideAndNoteCommands::moveGuideOntoAnother()
 {
     mProject->addGuides({Guide(1, Qt::Vertical), Guide(5, Qt::Vertical)});
-    push(QStringLiteral("MoveGuide"), new MoveGuideCommand(mProject.get(), Guide(5, Qt::Vertical), 1));
+    push(QStringLiteral("MoveGuide"),
+            new MoveGuideCommand(mProject.get(), Guide(5, Qt::Vertical), 1));
     mProject->undoStack()->undo();
     // Either guide at 1 serves: the set of positions is what counts.
     QList<int> positions;
@@ -206,12 +215,17 @@ void tst_GuideAndNoteCommands::noContentsModified()
     QSignalSpy modifiedSpy(mProject.get(), &Project::contentsModified);
     QSignalSpy unsavedSpy(mProject.get(), &Project::unsavedChangesChanged);
     const Note note(QPoint(1, 1), QStringLiteral("n"));
-    push(QStringLiteral("AddGuide"), new AddGuidesCommand(mProject.get(), {Guide(1, Qt::Vertical)}));
-    push(QStringLiteral("MoveGuide"), new MoveGuideCommand(mProject.get(), Guide(1, Qt::Vertical), 2));
-    push(QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mProject.get(), {Guide(2, Qt::Vertical)}));
+    push(QStringLiteral("AddGuide"),
+            new AddGuidesCommand(mProject.get(), {Guide(1, Qt::Vertical)}));
+    push(QStringLiteral("MoveGuide"),
+            new MoveGuideCommand(mProject.get(), Guide(1, Qt::Vertical), 2));
+    push(QStringLiteral("DeleteGuide"),
+            new DeleteGuidesCommand(mProject.get(), {Guide(2, Qt::Vertical)}));
     push(QStringLiteral("AddNote"), new AddNoteCommand(mProject.get(), note));
-    push(QStringLiteral("ChangeNote"), new ChangeNoteCommand(mProject.get(), 0, note, Note(QPoint(), QStringLiteral("m"))));
-    push(QStringLiteral("DeleteNote"), new DeleteNoteCommand(mProject.get(), Note(QPoint(), QStringLiteral("m"))));
+    push(QStringLiteral("ChangeNote"),
+            new ChangeNoteCommand(mProject.get(), 0, note, Note(QPoint(), QStringLiteral("m"))));
+    push(QStringLiteral("DeleteNote"),
+            new DeleteNoteCommand(mProject.get(), Note(QPoint(), QStringLiteral("m"))));
     QCOMPARE(modifiedSpy.size(), 0);
     QVERIFY(unsavedSpy.size() > 0);
     QCOMPARE(mProject->undoStack()->count(), 6);
@@ -233,19 +247,25 @@ void tst_GuideAndNoteCommands::debugForms()
 
     AddGuidesCommand add(mProject.get(), {Guide(3, Qt::Vertical)});
     QCOMPARE(text(&add), QStringLiteral("(AddGuidesCommand guides=QVector((3 v)))"));
-    QCOMPARE(text(static_cast<AddGuidesCommand *>(nullptr)), QStringLiteral("AddGuidesCommand(0x0)"));
+    QCOMPARE(text(static_cast<AddGuidesCommand *>(nullptr)),
+            QStringLiteral("AddGuidesCommand(0x0)"));
 
     DeleteGuidesCommand remove(mProject.get(), {Guide(4, Qt::Horizontal)});
     QCOMPARE(text(&remove), QStringLiteral("(DeleteGuidesCommand guides=QVector((4 h)))"));
 
     MoveGuideCommand move(mProject.get(), Guide(4, Qt::Horizontal), 6);
-    QCOMPARE(text(&move), QStringLiteral("(MoveGuideCommand guide.position=4 guide.orientation=Qt::Horizontal newPosition6)"));
+    QCOMPARE(text(&move),
+            QStringLiteral("(MoveGuideCommand guide.position=4 guide.orientation=Qt::Horizontal newPosition6)"));
 
     AddNoteCommand addNote(mProject.get(), Note(QPoint(1, 2), QStringLiteral("t")));
-    QCOMPARE(text(&addNote), QStringLiteral("(AddNoteCommand note.position=QPoint(1,2) note.text=\"t\")"));
-    QCOMPARE(text(static_cast<DeleteNoteCommand *>(nullptr)), QStringLiteral("DeleteNoteCommand(0x0)"));
-    QCOMPARE(text(static_cast<ChangeNoteCommand *>(nullptr)), QStringLiteral("ChangeNoteCommand(0x0)"));
-    QCOMPARE(text(static_cast<MoveGuideCommand *>(nullptr)), QStringLiteral("MoveGuideCommand(0x0)"));
+    QCOMPARE(text(&addNote),
+            QStringLiteral("(AddNoteCommand note.position=QPoint(1,2) note.text=\"t\")"));
+    QCOMPARE(text(static_cast<DeleteNoteCommand *>(nullptr)),
+            QStringLiteral("DeleteNoteCommand(0x0)"));
+    QCOMPARE(text(static_cast<ChangeNoteCommand *>(nullptr)),
+            QStringLiteral("ChangeNoteCommand(0x0)"));
+    QCOMPARE(text(static_cast<MoveGuideCommand *>(nullptr)),
+            QStringLiteral("MoveGuideCommand(0x0)"));
 }
 
 QTEST_MAIN(tst_GuideAndNoteCommands)

@@ -11,9 +11,14 @@
 
 namespace {
 
-enum class Kind { CanvasSize, ImageSize, Rearrange };
+enum class Kind {
+    CanvasSize,
+    ImageSize,
+    Rearrange
+};
 
-UndoCommand *makeCommand(Kind kind, ImageProject *project, const QImage &previous, const QImage &next)
+UndoCommand *makeCommand(
+        Kind kind, ImageProject *project, const QImage &previous, const QImage &next)
 {
     switch (kind) {
     case Kind::CanvasSize:
@@ -112,7 +117,8 @@ void tst_ImageCommands::zeroSizedImageIsRefusedOnEveryStep()
     mProject->addChange(new ChangeImageSizeCommand(mProject.get(), previous, QImage()));
     mProject->endMacro();
     QCOMPARE(errorSpy.count(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Cannot set image's width or height to zero"));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Cannot set image's width or height to zero"));
     QCOMPARE(*mProject->image(), previous);
 
     mProject->undoStack()->undo();
@@ -128,18 +134,20 @@ void tst_ImageCommands::debugForms()
 
     const ChangeImageCanvasSizeCommand canvasSize(mProject.get(), previous, next);
     QCOMPARE(debugText(&canvasSize),
-        QStringLiteral("(ChangeImageCanvasSizeCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
+            QStringLiteral("(ChangeImageCanvasSizeCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
     const ChangeImageSizeCommand imageSize(mProject.get(), previous, next);
-    QCOMPARE(debugText(&imageSize), QStringLiteral("(ChangeImageSizeCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
+    QCOMPARE(debugText(&imageSize),
+            QStringLiteral("(ChangeImageSizeCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
     const RearrangeImageContentsIntoGridCommand rearrange(mProject.get(), previous, next);
     QCOMPARE(debugText(&rearrange),
-        QStringLiteral("(RearrangeImageContentsIntoGridCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
+            QStringLiteral("(RearrangeImageContentsIntoGridCommand new size=QSize(2, 5)previous size=QSize(4, 3))"));
 
     QCOMPARE(debugText(static_cast<const ChangeImageCanvasSizeCommand *>(nullptr)),
-        QStringLiteral("ChangeImageCanvasSizeCommand(0x0)"));
-    QCOMPARE(debugText(static_cast<const ChangeImageSizeCommand *>(nullptr)), QStringLiteral("ChangeImageSizeCommand(0x0)"));
+            QStringLiteral("ChangeImageCanvasSizeCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const ChangeImageSizeCommand *>(nullptr)),
+            QStringLiteral("ChangeImageSizeCommand(0x0)"));
     QCOMPARE(debugText(static_cast<const RearrangeImageContentsIntoGridCommand *>(nullptr)),
-        QStringLiteral("RearrangeImageContentsIntoGridCommand(0x0)"));
+            QStringLiteral("RearrangeImageContentsIntoGridCommand(0x0)"));
 
     // The stream's spacing is as it was.
     QString text;
@@ -161,12 +169,17 @@ void tst_ImageCommands::loggingCategories()
 
     const QString sizes = QStringLiteral(" new size=QSize(1, 1)previous size=QSize(1, 1))");
     const QStringList expected{
-        QStringLiteral("app.undo.changeImageCanvasSizeCommand: constructed (ChangeImageCanvasSizeCommand") + sizes,
-        QStringLiteral("app.undo.changeImageCanvasSizeCommand: redoing (ChangeImageCanvasSizeCommand") + sizes,
-        QStringLiteral("app.undo.changeImageCanvasSizeCommand: undoing (ChangeImageCanvasSizeCommand") + sizes,
-        QStringLiteral("app.undo.ChangeImageSizeCommand: constructed (ChangeImageSizeCommand") + sizes,
-        QStringLiteral("app.undo.rearrangeImageContentsIntoGridCommand: constructed (RearrangeImageContentsIntoGridCommand") + sizes,
-    };
+            QStringLiteral("app.undo.changeImageCanvasSizeCommand: constructed (ChangeImageCanvasSizeCommand")
+                    + sizes,
+                    QStringLiteral("app.undo.changeImageCanvasSizeCommand: redoing (ChangeImageCanvasSizeCommand")
+                            + sizes,
+                            QStringLiteral("app.undo.changeImageCanvasSizeCommand: undoing (ChangeImageCanvasSizeCommand")
+                                    + sizes,
+                                    QStringLiteral("app.undo.ChangeImageSizeCommand: constructed (ChangeImageSizeCommand")
+                                            + sizes,
+                                            QStringLiteral("app.undo.rearrangeImageContentsIntoGridCommand: constructed (RearrangeImageContentsIntoGridCommand")
+                                                    + sizes,
+                                    };
     QCOMPARE(recorder.linesOf(QStringLiteral("app.undo.")), expected);
 }
 

@@ -56,8 +56,8 @@ void compareStates(const StackState &actual, const StackState &expected)
     QCOMPARE(actual.currentIndex, expected.currentIndex);
 }
 
-const QStringList currentIndexSignals{QStringLiteral("preCurrentLayerChanged"), QStringLiteral("currentLayerIndexChanged"),
-    QStringLiteral("postCurrentLayerChanged")};
+const QStringList currentIndexSignals{QStringLiteral("preCurrentLayerChanged"),
+        QStringLiteral("currentLayerIndexChanged"), QStringLiteral("postCurrentLayerChanged")};
 
 using Operation = std::function<void(LayeredImageProject &)>;
 
@@ -93,25 +93,39 @@ void tst_LayerCommands::everyOperationIsOneUndoStep_data()
 
     // Layers A, B and C, top to bottom, with B current.
     QTest::newRow("add") << Operation([](LayeredImageProject &p) { p.addNewLayer(); })
-                         << QStringLiteral("AddLayerCommand") << QStringList{u"A"_s, u"Layer 2"_s, u"B"_s, u"C"_s} << 2 << true;
+                         << QStringLiteral("AddLayerCommand") << QStringList{u"A"_s, u"Layer 2"_s,
+                                    u"B"_s, u"C"_s} << 2 << true;
     QTest::newRow("delete") << Operation([](LayeredImageProject &p) { p.deleteCurrentLayer(); })
-                            << QStringLiteral("DeleteLayerCommand") << QStringList{u"A"_s, u"C"_s} << 1 << true;
-    QTest::newRow("duplicate") << Operation([](LayeredImageProject &p) { p.duplicateCurrentLayer(); })
-                               << QStringLiteral("DuplicateLayerCommand") << QStringList{u"A"_s, u"B copy"_s, u"B"_s, u"C"_s} << 1 << true;
+                            << QStringLiteral("DeleteLayerCommand")
+                                       << QStringList{u"A"_s, u"C"_s} << 1 << true;
+    QTest::newRow("duplicate") << Operation(
+            [](LayeredImageProject &p) { p.duplicateCurrentLayer(); })
+                               << QStringLiteral("DuplicateLayerCommand")
+                                          << QStringList{u"A"_s, u"B copy"_s, u"B"_s, u"C"_s} << 1
+                                          << true;
     QTest::newRow("move up") << Operation([](LayeredImageProject &p) { p.moveCurrentLayerUp(); })
-                             << QStringLiteral("ChangeLayerOrderCommand") << QStringList{u"B"_s, u"A"_s, u"C"_s} << 0 << false;
-    QTest::newRow("move down") << Operation([](LayeredImageProject &p) { p.moveCurrentLayerDown(); })
-                               << QStringLiteral("ChangeLayerOrderCommand") << QStringList{u"A"_s, u"C"_s, u"B"_s} << 2 << false;
+                             << QStringLiteral("ChangeLayerOrderCommand")
+                                        << QStringList{u"B"_s, u"A"_s, u"C"_s} << 0 << false;
+    QTest::newRow("move down") << Operation(
+            [](LayeredImageProject &p) { p.moveCurrentLayerDown(); })
+                               << QStringLiteral("ChangeLayerOrderCommand")
+                                          << QStringList{u"A"_s, u"C"_s, u"B"_s} << 2 << false;
     QTest::newRow("merge up") << Operation([](LayeredImageProject &p) { p.mergeCurrentLayerUp(); })
-                              << QStringLiteral("MergeLayersCommand") << QStringList{u"A"_s, u"C"_s} << 0 << true;
-    QTest::newRow("merge down") << Operation([](LayeredImageProject &p) { p.mergeCurrentLayerDown(); })
-                                << QStringLiteral("MergeLayersCommand") << QStringList{u"A"_s, u"C"_s} << 1 << true;
-    QTest::newRow("rename") << Operation([](LayeredImageProject &p) { p.setLayerName(1, QStringLiteral("Renamed")); })
-                            << QStringLiteral("ChangeLayerNameCommand") << QStringList{u"A"_s, u"Renamed"_s, u"C"_s} << 1 << false;
+                              << QStringLiteral("MergeLayersCommand")
+                                         << QStringList{u"A"_s, u"C"_s} << 0 << true;
+    QTest::newRow("merge down") << Operation([](LayeredImageProject &p) {
+        p.mergeCurrentLayerDown();
+    }) << QStringLiteral("MergeLayersCommand") << QStringList{u"A"_s, u"C"_s} << 1 << true;
+    QTest::newRow("rename") << Operation(
+            [](LayeredImageProject &p) { p.setLayerName(1, QStringLiteral("Renamed")); })
+                            << QStringLiteral("ChangeLayerNameCommand")
+                                       << QStringList{u"A"_s, u"Renamed"_s, u"C"_s} << 1 << false;
     QTest::newRow("hide") << Operation([](LayeredImageProject &p) { p.setLayerVisible(1, false); })
-                          << QStringLiteral("ChangeLayerVisibleCommand") << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1 << true;
+                          << QStringLiteral("ChangeLayerVisibleCommand")
+                                     << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1 << true;
     QTest::newRow("fade") << Operation([](LayeredImageProject &p) { p.setLayerOpacity(1, 0.5); })
-                          << QStringLiteral("ChangeLayerOpacityCommand") << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1 << true;
+                          << QStringLiteral("ChangeLayerOpacityCommand")
+                                     << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1 << true;
 }
 
 void tst_LayerCommands::everyOperationIsOneUndoStep()
@@ -137,7 +151,8 @@ void tst_LayerCommands::everyOperationIsOneUndoStep()
     QCOMPARE(contentsSpy.size(), modifiesContents ? 1 : 0);
     const StackState after = stackState(*project);
     // Whenever the current index or layer is another one, the three signals say so, in order.
-    const bool currentLayerChanged = project->currentLayer() != currentBefore || project->currentLayerIndex() != before.currentIndex;
+    const bool currentLayerChanged = project->currentLayer() != currentBefore
+            || project->currentLayerIndex() != before.currentIndex;
     QCOMPARE(recorder.names.size() >= 3, currentLayerChanged);
     if (currentLayerChanged)
         QCOMPARE(recorder.names.mid(recorder.names.size() - 3), currentIndexSignals);
@@ -182,7 +197,8 @@ void tst_LayerCommands::deleteUndoBringsTheSameLayerBack()
 void tst_LayerCommands::mergeDownUndoRestoresEverything()
 {
     // B has opacity 0.5, which merging ignores; C is hidden, so it loses its own pixels.
-    auto project = projectWithLayers({{u"A"_s, Qt::red}, {u"B"_s, Qt::green, true, 0.5}, {u"C"_s, Qt::blue, false}});
+    auto project = projectWithLayers(
+            {{u"A"_s, Qt::red}, {u"B"_s, Qt::green, true, 0.5}, {u"C"_s, Qt::blue, false}});
     project->setCurrentLayerIndex(1);
     ImageLayer *source = project->layerAt(1);
     ImageLayer *target = project->layerAt(2);
@@ -190,7 +206,9 @@ void tst_LayerCommands::mergeDownUndoRestoresEverything()
 
     project->mergeCurrentLayerDown();
     QCOMPARE(project->layerAt(1), target);
-    QCOMPARE(layersShownIn(*target->image(), {{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}}), QStringList{u"B"_s});
+    QCOMPARE(layersShownIn(*target->image(),
+                     {{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}}),
+            QStringList{u"B"_s});
 
     SignalRecorder recorder(project.get(), currentIndexSignals);
     project->undoStack()->undo();
@@ -260,7 +278,8 @@ void tst_LayerCommands::fuzzyOpacityStepChangesNothing()
 void tst_LayerCommands::clearingTheStackInEveryState()
 {
     for (bool undoAll : {false, true}) {
-        auto project = projectWithLayers({{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}});
+        auto project = projectWithLayers(
+                {{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}});
         project->addNewLayer();
         project->duplicateCurrentLayer();
         project->deleteCurrentLayer();
@@ -296,14 +315,18 @@ void tst_LayerCommands::debugForms()
     };
 
     QCOMPARE(form(static_cast<AddLayerCommand *>(nullptr)), QStringLiteral("AddLayerCommand(0x0)"));
-    QCOMPARE(form(static_cast<ChangeLayerOrderCommand *>(nullptr)), QStringLiteral("ChangeLayerOrderCommand(0x0)"));
+    QCOMPARE(form(static_cast<ChangeLayerOrderCommand *>(nullptr)),
+            QStringLiteral("ChangeLayerOrderCommand(0x0)"));
 
     ChangeLayerNameCommand rename(project.get(), 1, QStringLiteral("B"), QStringLiteral("C"));
-    QCOMPARE(form(&rename), QStringLiteral("(ChangeLayerNameCommand layerIndex=1 previousName=\"B\" newName=\"C\")"));
+    QCOMPARE(form(&rename),
+            QStringLiteral("(ChangeLayerNameCommand layerIndex=1 previousName=\"B\" newName=\"C\")"));
     ChangeLayerVisibleCommand visible(project.get(), 0, true, false);
-    QCOMPARE(form(&visible), QStringLiteral("(ChangeLayerVisibleCommand layerIndex=0 previousVisible=true newVisible=false)"));
+    QCOMPARE(form(&visible),
+            QStringLiteral("(ChangeLayerVisibleCommand layerIndex=0 previousVisible=true newVisible=false)"));
     ChangeLayerOpacityCommand opacity(project.get(), 0, 1.0, 0.5);
-    QCOMPARE(form(&opacity), QStringLiteral("(ChangeLayerOpacityCommand layerIndex=0 previousOpacity=1 newOpacity=0.5)"));
+    QCOMPARE(form(&opacity),
+            QStringLiteral("(ChangeLayerOpacityCommand layerIndex=0 previousOpacity=1 newOpacity=0.5)"));
     ChangeLayerOrderCommand order(project.get(), 0, 1);
     QCOMPARE(form(&order), QStringLiteral("(ChangeLayerOrderCommand newIndex=1previousIndex=0)"));
     MergeLayersCommand merge(project.get(), 0, project->layerAt(0), 1, project->layerAt(1));
@@ -312,7 +335,8 @@ void tst_LayerCommands::debugForms()
     DeleteLayerCommand deletion(project.get(), 1);
     QString layerForm;
     QDebug(&layerForm) << static_cast<const QObject *>(project->layerAt(1));
-    QCOMPARE(form(&deletion), QStringLiteral("(DeleteLayerCommand index=1 layer=%1)").arg(layerForm.trimmed()));
+    QCOMPARE(form(&deletion),
+            QStringLiteral("(DeleteLayerCommand index=1 layer=%1)").arg(layerForm.trimmed()));
 }
 
 QTEST_MAIN(tst_LayerCommands)

@@ -15,12 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Factory = std::function<UndoCommand *(LayeredImageProject *, const QList<QImage> &, const QList<QImage> &)>;
+using Factory = std::function<UndoCommand *(
+        LayeredImageProject *, const QList<QImage> &, const QList<QImage> &)>;
 
-template <typename Command>
+template<typename Command>
 Factory factory()
 {
-    return [](LayeredImageProject *project, const QList<QImage> &previous, const QList<QImage> &next) {
+    return [](LayeredImageProject *project, const QList<QImage> &previous,
+                   const QList<QImage> &next) {
         return new Command(project, previous, next);
     };
 }
@@ -56,12 +58,16 @@ void tst_LayerImageCommands::redoAndUndoHandTheListsToTheProject_data()
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<QSize>("newSize");
 
-    QTest::newRow("canvas size") << factory<ChangeLayeredImageCanvasSizeCommand>() << QByteArray(SIGNAL(sizeChanged())) << QSize(6, 3);
-    QTest::newRow("image size") << factory<ChangeLayeredImageSizeCommand>() << QByteArray(SIGNAL(sizeChanged())) << QSize(16, 8);
-    QTest::newRow("move") << factory<MoveLayeredImageContentsCommand>() << QByteArray(SIGNAL(contentsMoved())) << QSize(8, 4);
+    QTest::newRow("canvas size") << factory<ChangeLayeredImageCanvasSizeCommand>()
+                                 << QByteArray(SIGNAL(sizeChanged())) << QSize(6, 3);
+    QTest::newRow("image size") << factory<ChangeLayeredImageSizeCommand>()
+                                << QByteArray(SIGNAL(sizeChanged())) << QSize(16, 8);
+    QTest::newRow("move") << factory<MoveLayeredImageContentsCommand>()
+                          << QByteArray(SIGNAL(contentsMoved())) << QSize(8, 4);
     QTest::newRow("rearrange") << factory<RearrangeLayeredImageContentsIntoGridCommand>()
                                << QByteArray(SIGNAL(contentsModified())) << QSize(4, 8);
-    QTest::newRow("paste") << factory<PasteAcrossLayersCommand>() << QByteArray(SIGNAL(contentsModified())) << QSize(8, 4);
+    QTest::newRow("paste") << factory<PasteAcrossLayersCommand>()
+                           << QByteArray(SIGNAL(contentsModified())) << QSize(8, 4);
 }
 
 void tst_LayerImageCommands::redoAndUndoHandTheListsToTheProject()
@@ -73,8 +79,8 @@ void tst_LayerImageCommands::redoAndUndoHandTheListsToTheProject()
     auto project = projectWithLayers({{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}});
     project->setCurrentLayerIndex(2);
     const QList<QImage> previous = project->layerImages();
-    const QList<QImage> next{markedImage(newSize, 3, Qt::cyan), markedImage(newSize, 3, Qt::magenta),
-        markedImage(newSize, 3, Qt::yellow)};
+    const QList<QImage> next{markedImage(newSize, 3, Qt::cyan),
+            markedImage(newSize, 3, Qt::magenta), markedImage(newSize, 3, Qt::yellow)};
     QList<ImageLayer *> layers;
     for (int i = 0; i < 3; ++i)
         layers.append(project->layerAt(i));
@@ -138,15 +144,20 @@ void tst_LayerImageCommands::debugForms()
     RearrangeLayeredImageContentsIntoGridCommand rearrange(project.get(), images, images);
     PasteAcrossLayersCommand paste(project.get(), images, images);
 
-    QCOMPARE(debugForm(&canvasSize, [&](QDebug &d) { d << &canvasSize; }), QStringLiteral("(ChangeLayeredImageCanvasSizeCommand)"));
-    QCOMPARE(debugForm(&imageSize, [&](QDebug &d) { d << &imageSize; }), QStringLiteral("(ChangeLayeredImageSizeCommand)"));
-    QCOMPARE(debugForm(&move, [&](QDebug &d) { d << &move; }), QStringLiteral("(MoveLayeredImageContentsCommand)"));
+    QCOMPARE(debugForm(&canvasSize, [&](QDebug &d) { d << &canvasSize; }),
+            QStringLiteral("(ChangeLayeredImageCanvasSizeCommand)"));
+    QCOMPARE(debugForm(&imageSize, [&](QDebug &d) { d << &imageSize; }),
+            QStringLiteral("(ChangeLayeredImageSizeCommand)"));
+    QCOMPARE(debugForm(&move, [&](QDebug &d) { d << &move; }),
+            QStringLiteral("(MoveLayeredImageContentsCommand)"));
     QCOMPARE(debugForm(&rearrange, [&](QDebug &d) { d << &rearrange; }),
-        QStringLiteral("(RearrangeLayeredImageContentsIntoGridCommand)"));
-    QCOMPARE(debugForm(&paste, [&](QDebug &d) { d << &paste; }), QStringLiteral("(PasteAcrossLayersCommand)"));
+            QStringLiteral("(RearrangeLayeredImageContentsIntoGridCommand)"));
+    QCOMPARE(debugForm(&paste, [&](QDebug &d) { d << &paste; }),
+            QStringLiteral("(PasteAcrossLayersCommand)"));
     // Also for a null pointer, through the class's own form.
-    QCOMPARE(debugForm(nullptr, [](QDebug &d) { d << static_cast<PasteAcrossLayersCommand *>(nullptr); }),
-        QStringLiteral("(PasteAcrossLayersCommand)"));
+    QCOMPARE(debugForm(nullptr,
+                     [](QDebug &d) { d << static_cast<PasteAcrossLayersCommand *>(nullptr); }),
+            QStringLiteral("(PasteAcrossLayersCommand)"));
 }
 
 QTEST_MAIN(tst_LayerImageCommands)

@@ -15,9 +15,13 @@ using LayeredTestUtils::projectWithLayers;
 
 namespace {
 
-enum class Kind { Flood, Greedy };
+enum class Kind {
+    Flood,
+    Greedy
+};
 
-UndoCommand *makeCommand(Kind kind, ImageCanvas *canvas, int layerIndex, const QImage &previous, const QImage &next)
+UndoCommand *makeCommand(
+        Kind kind, ImageCanvas *canvas, int layerIndex, const QImage &previous, const QImage &next)
 {
     if (kind == Kind::Flood)
         return new ApplyPixelFillCommand(canvas, layerIndex, previous, next);
@@ -44,10 +48,7 @@ struct ImageCanvasFixture
         canvas.setProject(&project);
     }
 
-    ~ImageCanvasFixture()
-    {
-        canvas.setProject(nullptr);
-    }
+    ~ImageCanvasFixture() { canvas.setProject(nullptr); }
 
     ImageProject project;
     ImageCanvas canvas;
@@ -123,8 +124,8 @@ void tst_PixelFillCommands::undoReachesTheLayerItWasMadeFor()
 {
     QFETCH(Kind, kind);
 
-    auto project = projectWithLayers({{QStringLiteral("top"), Qt::red}, {QStringLiteral("middle"), Qt::green},
-        {QStringLiteral("bottom"), Qt::blue}});
+    auto project = projectWithLayers({{QStringLiteral("top"), Qt::red},
+            {QStringLiteral("middle"), Qt::green}, {QStringLiteral("bottom"), Qt::blue}});
     LayeredImageCanvas canvas;
     canvas.setProject(project.get());
     project->setCurrentLayerIndex(2);
@@ -133,7 +134,8 @@ void tst_PixelFillCommands::undoReachesTheLayerItWasMadeFor()
     const QImage filled = ImageUtils::filledImage(8, 4, Qt::yellow);
 
     project->beginMacro(QStringLiteral("GreedyPixelFillTool"));
-    project->addChange(makeCommand(kind, &canvas, project->currentLayerIndex(), *canvas.currentProjectImage(), filled));
+    project->addChange(makeCommand(
+            kind, &canvas, project->currentLayerIndex(), *canvas.currentProjectImage(), filled));
     project->endMacro();
     QCOMPARE(*project->layerAt(2)->image(), filled);
 
@@ -185,9 +187,10 @@ void tst_PixelFillCommands::debugForms()
     const ApplyGreedyPixelFillCommand greedy(&canvas, -1, image, image);
     QCOMPARE(debugText(&flood), QStringLiteral("(ApplyPixelFillCommand layerIndex=3)"));
     QCOMPARE(debugText(&greedy), QStringLiteral("(ApplyGreedyPixelFillCommand layerIndex=-1)"));
-    QCOMPARE(debugText(static_cast<const ApplyPixelFillCommand *>(nullptr)), QStringLiteral("ApplyPixelFillCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<const ApplyPixelFillCommand *>(nullptr)),
+            QStringLiteral("ApplyPixelFillCommand(0x0)"));
     QCOMPARE(debugText(static_cast<const ApplyGreedyPixelFillCommand *>(nullptr)),
-        QStringLiteral("ApplyGreedyPixelFillCommand(0x0)"));
+            QStringLiteral("ApplyGreedyPixelFillCommand(0x0)"));
 
     // The stream's spacing is as it was.
     QString text;
@@ -210,13 +213,13 @@ void tst_PixelFillCommands::loggingCategories()
     greedy.undo();
 
     const QStringList expected{
-        QStringLiteral("app.undo.applyPixelFillCommand: constructed (ApplyPixelFillCommand layerIndex=-1)"),
-        QStringLiteral("app.undo.applyPixelFillCommand: redoing (ApplyPixelFillCommand layerIndex=-1)"),
-        QStringLiteral("app.undo.applyPixelFillCommand: undoing (ApplyPixelFillCommand layerIndex=-1)"),
-        QStringLiteral("app.undo.applyGreedyPixelFillCommand: constructed (ApplyGreedyPixelFillCommand layerIndex=-1)"),
-        QStringLiteral("app.undo.applyGreedyPixelFillCommand: redoing (ApplyGreedyPixelFillCommand layerIndex=-1)"),
-        QStringLiteral("app.undo.applyGreedyPixelFillCommand: undoing (ApplyGreedyPixelFillCommand layerIndex=-1)"),
-    };
+            QStringLiteral("app.undo.applyPixelFillCommand: constructed (ApplyPixelFillCommand layerIndex=-1)"),
+                    QStringLiteral("app.undo.applyPixelFillCommand: redoing (ApplyPixelFillCommand layerIndex=-1)"),
+                            QStringLiteral("app.undo.applyPixelFillCommand: undoing (ApplyPixelFillCommand layerIndex=-1)"),
+                                    QStringLiteral("app.undo.applyGreedyPixelFillCommand: constructed (ApplyGreedyPixelFillCommand layerIndex=-1)"),
+                                            QStringLiteral("app.undo.applyGreedyPixelFillCommand: redoing (ApplyGreedyPixelFillCommand layerIndex=-1)"),
+                                                    QStringLiteral("app.undo.applyGreedyPixelFillCommand: undoing (ApplyGreedyPixelFillCommand layerIndex=-1)"),
+                                            };
     QCOMPARE(recorder.linesOf(QStringLiteral("app.undo.")), expected);
 }
 

@@ -32,8 +32,8 @@ private slots:
     void debugForms();
 
 private:
-    ApplyPixelLineCommand *lineCommand(const QPointF &from, const QPointF &to, const QPointF &newStart = QPointF(),
-        const QPointF &oldStart = QPointF());
+    ApplyPixelLineCommand *lineCommand(const QPointF &from, const QPointF &to,
+            const QPointF &newStart = QPointF(), const QPointF &oldStart = QPointF());
 
     ImageProject *mProject = nullptr;
     ImageCanvas *mCanvas = nullptr;
@@ -55,11 +55,11 @@ void tst_PixelStrokeCommands::cleanup()
     delete mProject;
 }
 
-ApplyPixelLineCommand *tst_PixelStrokeCommands::lineCommand(const QPointF &from, const QPointF &to,
-    const QPointF &newStart, const QPointF &oldStart)
+ApplyPixelLineCommand *tst_PixelStrokeCommands::lineCommand(
+        const QPointF &from, const QPointF &to, const QPointF &newStart, const QPointF &oldStart)
 {
     return new ApplyPixelLineCommand(mCanvas, -1, *mProject->image(), from, to, newStart, oldStart,
-        QPainter::CompositionMode_Source);
+            QPainter::CompositionMode_Source);
 }
 
 void tst_PixelStrokeCommands::lineCommandKeepsOnlyItsRectangle()
@@ -68,7 +68,8 @@ void tst_PixelStrokeCommands::lineCommandKeepsOnlyItsRectangle()
     auto *command = lineCommand(QPointF(10.5, 10.5), QPointF(12.5, 10.5));
     // The constructor paints.
     QCOMPARE(mProject->image()->pixelColor(11, 10), QColor(Qt::red));
-    QCOMPARE(mCanvas->normalisedLineRect(QPointF(10.5, 10.5), QPointF(12.5, 10.5)), QRect(9, 9, 7, 5));
+    QCOMPARE(mCanvas->normalisedLineRect(QPointF(10.5, 10.5), QPointF(12.5, 10.5)),
+            QRect(9, 9, 7, 5));
 
     mProject->beginMacro(QStringLiteral("PixelLineTool"));
     mProject->addChange(command);
@@ -105,7 +106,8 @@ void tst_PixelStrokeCommands::lineCommandOutsideTheImageRecordsNothing()
     mProject->addChange(lineCommand(QPointF(1, 1), QPointF(1, 1), QPointF(7, 7), QPointF(0, 0)));
     QCOMPARE(mCanvas->linePoint1(), QPointF(7, 7));
     const QImage before = mProject->image()->copy();
-    mProject->addChange(lineCommand(QPointF(-20, -20), QPointF(-10, -20), QPointF(1, 1), QPointF(2, 2)));
+    mProject->addChange(
+            lineCommand(QPointF(-20, -20), QPointF(-10, -20), QPointF(1, 1), QPointF(2, 2)));
     QCOMPARE(*mProject->image(), before);
     mProject->undoStack()->undo();
     QCOMPARE(mCanvas->linePoint1(), QPointF(7, 7));
@@ -129,12 +131,14 @@ void tst_PixelStrokeCommands::eraserMergeRules()
 
     ApplyPixelEraserCommand repeat(mCanvas, -1, {QPoint(3, 4)}, {Qt::blue});
     QVERIFY(older.mergeWith(&repeat));
-    QCOMPARE(debugText(&older), QStringLiteral("(ApplyPixelEraserCommand layerIndex=-1, scenePositions=QList(QPoint(3,4), "
+    QCOMPARE(debugText(&older),
+            QStringLiteral("(ApplyPixelEraserCommand layerIndex=-1, scenePositions=QList(QPoint(3,4), "
                                                "QPoint(5,6)), previousColours=QList(QColor(ARGB 1, 1, 0, 0), QColor(ARGB 1, 0, 1, 0)))"));
 
     ApplyPixelEraserCommand two(mCanvas, -1, {QPoint(3, 4), QPoint(7, 8)}, {Qt::blue, Qt::white});
     QVERIFY(older.mergeWith(&two));
-    QVERIFY(debugText(&older).contains(QStringLiteral("QPoint(3,4), QPoint(5,6), QPoint(3,4), QPoint(7,8)")));
+    QVERIFY(debugText(&older).contains(
+            QStringLiteral("QPoint(3,4), QPoint(5,6), QPoint(3,4), QPoint(7,8)")));
 
     ApplyPixelLineCommand *line = lineCommand(QPointF(1, 1), QPointF(1, 1));
     QVERIFY(!older.mergeWith(line));
@@ -147,10 +151,11 @@ void tst_PixelStrokeCommands::eraserUndoRestoresInReverse()
     QImage *image = mProject->image();
     image->setPixelColor(3, 4, QColor(100, 0, 0, 200));
     mProject->beginMacro(QStringLiteral("PixelEraserTool"));
-    mProject->addChange(new ApplyPixelEraserCommand(mCanvas, -1, {QPoint(3, 4)}, {image->pixelColor(3, 4)}));
+    mProject->addChange(
+            new ApplyPixelEraserCommand(mCanvas, -1, {QPoint(3, 4)}, {image->pixelColor(3, 4)}));
     // A second erasure of the same pixel, recorded with the colour it had by then.
     mProject->addChange(new ApplyPixelEraserCommand(mCanvas, -1, {QPoint(5, 5), QPoint(3, 4)},
-        {image->pixelColor(5, 5), image->pixelColor(3, 4)}));
+            {image->pixelColor(5, 5), image->pixelColor(3, 4)}));
     mProject->endMacro();
     QCOMPARE(image->pixel(3, 4), 0u);
     QCOMPARE(image->pixel(5, 5), 0u);
@@ -164,11 +169,14 @@ void tst_PixelStrokeCommands::eraserUndoRestoresInReverse()
 void tst_PixelStrokeCommands::debugForms()
 {
     auto *line = lineCommand(QPointF(1, 1), QPointF(2, 2), QPointF(2, 2), QPointF(1, 1));
-    QCOMPARE(debugText(line), QStringLiteral("(ApplyPixelLineCommand layerIndex=-1, newLastPixelPenReleaseScenePos="
+    QCOMPARE(debugText(line),
+            QStringLiteral("(ApplyPixelLineCommand layerIndex=-1, newLastPixelPenReleaseScenePos="
                                              "QPointF(2,2), oldLastPixelPenReleaseScenePos=QPointF(1,1))"));
     delete line;
-    QCOMPARE(debugText(static_cast<ApplyPixelLineCommand *>(nullptr)), QStringLiteral("ApplyPixelLineCommand(0x0)"));
-    QCOMPARE(debugText(static_cast<ApplyPixelEraserCommand *>(nullptr)), QStringLiteral("ApplyPixelEraserCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<ApplyPixelLineCommand *>(nullptr)),
+            QStringLiteral("ApplyPixelLineCommand(0x0)"));
+    QCOMPARE(debugText(static_cast<ApplyPixelEraserCommand *>(nullptr)),
+            QStringLiteral("ApplyPixelEraserCommand(0x0)"));
 }
 
 QTEST_MAIN(tst_PixelStrokeCommands)

@@ -61,33 +61,28 @@ void benchmarkFills(int size, int runs)
         const QImage copy = uniform.copy();
         Q_UNUSED(copy);
     });
-    benchmark(prefix + "flood fill, uniform", runs, [&] {
-        imagePixelFloodFill(&uniform, QPoint(size / 2, size / 2), white, red, plain);
-    });
+    benchmark(prefix + "flood fill, uniform", runs,
+            [&] { imagePixelFloodFill(&uniform, QPoint(size / 2, size / 2), white, red, plain); });
     const QImage serpentine = serpentineImage(size);
-    benchmark(prefix + "flood fill, one-pixel serpentine", runs, [&] {
-        imagePixelFloodFill(&serpentine, QPoint(0, 0), white, red, plain);
-    });
+    benchmark(prefix + "flood fill, one-pixel serpentine", runs,
+            [&] { imagePixelFloodFill(&serpentine, QPoint(0, 0), white, red, plain); });
     const QImage half = halfMatchingImage(size);
-    benchmark(prefix + "greedy fill, half of the pixels", runs, [&] {
-        imageGreedyPixelFill(&half, QPoint(0, 0), half.pixelColor(0, 0), red, plain);
-    });
+    benchmark(prefix + "greedy fill, half of the pixels", runs,
+            [&] { imageGreedyPixelFill(&half, QPoint(0, 0), half.pixelColor(0, 0), red, plain); });
 
     TexturedFillParameters parameters;
     parameters.lightness()->setEnabled(true);
     parameters.lightness()->setVarianceLowerBound(-0.2);
     parameters.lightness()->setVarianceUpperBound(0.2);
-    benchmark(prefix + "textured flood fill, uniform, lightness", runs, [&] {
-        texturedFill(&uniform, QPoint(0, 0), white, red, parameters);
-    });
+    benchmark(prefix + "textured flood fill, uniform, lightness", runs,
+            [&] { texturedFill(&uniform, QPoint(0, 0), white, red, parameters); });
     for (TexturedFillVarianceParameter *parameter : {parameters.hue(), parameters.saturation()}) {
         parameter->setEnabled(true);
         parameter->setVarianceLowerBound(-0.2);
         parameter->setVarianceUpperBound(0.2);
     }
-    benchmark(prefix + "textured flood fill, uniform, all three", runs, [&] {
-        texturedFill(&uniform, QPoint(0, 0), white, red, parameters);
-    });
+    benchmark(prefix + "textured flood fill, uniform, all three", runs,
+            [&] { texturedFill(&uniform, QPoint(0, 0), white, red, parameters); });
     benchmark(prefix + "textured greedy fill, half, all three", runs, [&] {
         greedyTexturedFill(&half, QPoint(0, 0), half.pixelColor(0, 0), red, parameters);
     });
@@ -102,23 +97,19 @@ void benchmarkFills(int size, int runs)
     }
     parameters.setType(TexturedFillParameters::SwatchFillType);
     parameters.swatch()->addColoursWithProbabilities(colours, probabilities);
-    benchmark(prefix + "textured flood fill, uniform, 100-colour swatch", runs, [&] {
-        texturedFill(&uniform, QPoint(0, 0), white, red, parameters);
-    });
+    benchmark(prefix + "textured flood fill, uniform, 100-colour swatch", runs,
+            [&] { texturedFill(&uniform, QPoint(0, 0), white, red, parameters); });
     benchmark(prefix + "textured greedy fill, half, 100-colour swatch", runs, [&] {
         greedyTexturedFill(&half, QPoint(0, 0), half.pixelColor(0, 0), red, parameters);
     });
 
     // The plain pixel-by-pixel fills, once each: what the fast fills are measured against.
-    benchmark(prefix + "reference flood fill, uniform", 1, [&] {
-        referenceFloodFill(uniform, QPoint(size / 2, size / 2), white, red, plain);
-    });
-    benchmark(prefix + "reference flood fill, one-pixel serpentine", 1, [&] {
-        referenceFloodFill(serpentine, QPoint(0, 0), white, red, plain);
-    });
-    benchmark(prefix + "reference greedy fill, half of the pixels", 1, [&] {
-        referenceGreedyFill(half, QPoint(0, 0), half.pixelColor(0, 0), red, plain);
-    });
+    benchmark(prefix + "reference flood fill, uniform", 1,
+            [&] { referenceFloodFill(uniform, QPoint(size / 2, size / 2), white, red, plain); });
+    benchmark(prefix + "reference flood fill, one-pixel serpentine", 1,
+            [&] { referenceFloodFill(serpentine, QPoint(0, 0), white, red, plain); });
+    benchmark(prefix + "reference greedy fill, half of the pixels", 1,
+            [&] { referenceGreedyFill(half, QPoint(0, 0), half.pixelColor(0, 0), red, plain); });
 }
 
 } // namespace

@@ -31,13 +31,27 @@ int main()
     QLoggingCategory::setFilterRules(QStringLiteral("app.*.debug=false"));
     const QImage sixteenColours = randomImage(4096, 16);
     QImage adjusted;
-    benchmark("modifyHsl, 4096x4096, 16 colours", 3, [&] { adjusted = sixteenColours; adjusted.detach(); }, [&] {
-        ImageUtils::modifyHsl(adjusted, 0.1, 0.1, 0.1, 0.0, AlphaAdjustment::DefaultAlphaAdjustment);
-    });
+    benchmark(
+            "modifyHsl, 4096x4096, 16 colours", 3,
+            [&] {
+                adjusted = sixteenColours;
+                adjusted.detach();
+            },
+            [&] {
+                ImageUtils::modifyHsl(
+                        adjusted, 0.1, 0.1, 0.1, 0.0, AlphaAdjustment::DefaultAlphaAdjustment);
+            });
     const QImage manyColours = randomImage(4096, 1 << 20);
-    benchmark("modifyHsl, 4096x4096, a million colours", 3, [&] { adjusted = manyColours; adjusted.detach(); }, [&] {
-        ImageUtils::modifyHsl(adjusted, 0.1, 0.1, 0.1, 0.0, AlphaAdjustment::DefaultAlphaAdjustment);
-    });
+    benchmark(
+            "modifyHsl, 4096x4096, a million colours", 3,
+            [&] {
+                adjusted = manyColours;
+                adjusted.detach();
+            },
+            [&] {
+                ImageUtils::modifyHsl(
+                        adjusted, 0.1, 0.1, 0.1, 0.0, AlphaAdjustment::DefaultAlphaAdjustment);
+            });
 
     const QImage tenThousandColours = randomImage(2048, 10000);
     benchmark("findUniqueColours, 2048x2048, 10,000 colours", 3, [&] {
@@ -46,8 +60,7 @@ int main()
     });
 
     const QList<QImage> layers(8, sixteenColours);
-    benchmark("rearrangeContentsIntoGrid, 8 layers 4096x4096, 16px cells", 3, [&] {
-        ImageUtils::rearrangeContentsIntoGrid(layers, 16, 16, 128, 512);
-    });
+    benchmark("rearrangeContentsIntoGrid, 8 layers 4096x4096, 16px cells", 3,
+            [&] { ImageUtils::rearrangeContentsIntoGrid(layers, 16, 16, 128, 512); });
     return 0;
 }

@@ -11,7 +11,7 @@
 
 // Runs work a few times and prints the fastest and the median time in milliseconds. setUp runs
 // before each run, untimed.
-template <typename SetUp, typename Work>
+template<typename SetUp, typename Work>
 void benchmark(const QByteArray &name, int runs, SetUp setUp, Work work)
 {
     std::vector<double> times;
@@ -25,14 +25,17 @@ void benchmark(const QByteArray &name, int runs, SetUp setUp, Work work)
     std::sort(times.begin(), times.end());
     QTextStream out(stdout);
     out << qSetFieldWidth(58) << Qt::left << QString::fromUtf8(name) << qSetFieldWidth(0)
-        << QStringLiteral(" fastest %1 ms, median %2 ms").arg(times.front(), 0, 'f', 1).arg(times[times.size() / 2], 0, 'f', 1)
-        << Qt::endl;
+        << QStringLiteral(" fastest %1 ms, median %2 ms")
+                                  .arg(times.front(), 0, 'f', 1)
+                                  .arg(times[times.size() / 2], 0, 'f', 1)
+                   << Qt::endl;
 }
 
-template <typename Work>
+template<typename Work>
 void benchmark(const QByteArray &name, int runs, Work work)
 {
-    benchmark(name, runs, [] {}, work);
+    benchmark(
+            name, runs, [] {}, work);
 }
 
 #endif // BENCHMARK_H

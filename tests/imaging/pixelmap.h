@@ -16,8 +16,7 @@ class PixelMap
 public:
     explicit PixelMap(const QList<std::pair<QChar, QRgb>> &legend)
         : mLegend(legend)
-    {
-    }
+    {}
 
     // The image of the rows, converted to the format as a PNG is when it is opened and made
     // editable.

@@ -14,12 +14,13 @@
 // The flood fill as defined, one pixel at a time: the 4-connected pixels whose colour equals the
 // target, each painted with one colour from the provider.
 inline QImage referenceFloodFill(const QImage &source, const QPoint &start, const QColor &target,
-    const QColor &replacement, const FillColourProvider &provider)
+        const QColor &replacement, const FillColourProvider &provider)
 {
     if (!source.rect().contains(start))
         return QImage();
     const QColor startColour = source.pixelColor(start);
-    if ((!provider.allowsNoOpFills() && startColour == replacement) || startColour != target || !provider.canProvideColours())
+    if ((!provider.allowsNoOpFills() && startColour == replacement) || startColour != target
+            || !provider.canProvideColours())
         return QImage();
 
     QImage result = source.copy();
@@ -32,7 +33,7 @@ inline QImage referenceFloodFill(const QImage &source, const QPoint &start, cons
         for (const QPoint &step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
             const QPoint next = point + step;
             if (!source.rect().contains(next) || visited.at(next.x() + next.y() * source.width())
-                || source.pixelColor(next) != target) {
+                    || source.pixelColor(next) != target) {
                 continue;
             }
             visited[next.x() + next.y() * source.width()] = true;
@@ -44,9 +45,10 @@ inline QImage referenceFloodFill(const QImage &source, const QPoint &start, cons
 }
 
 inline QImage referenceGreedyFill(const QImage &source, const QPoint &start, const QColor &target,
-    const QColor &replacement, const FillColourProvider &provider)
+        const QColor &replacement, const FillColourProvider &provider)
 {
-    if (!source.rect().contains(start) || source.pixelColor(start) == replacement || !provider.canProvideColours())
+    if (!source.rect().contains(start) || source.pixelColor(start) == replacement
+            || !provider.canProvideColours())
         return QImage();
     QImage result = source.copy();
     for (int y = 0; y < source.height(); ++y) {

@@ -22,16 +22,13 @@ namespace {
 
 // The colours of the map fixtures. 't' and 'u' are both fully transparent, but 'u' keeps red
 // colour bits: different colours in ARGB32, one colour once premultiplied.
-const PixelMap pixelMap({{u'.', 0xffffffff}, {u'#', 0xff000000}, {u'r', 0xffff0000}, {u'B', 0xff0000ff},
-    {u'g', 0x8000ff00}, {u't', 0x00000000}, {u'u', 0x00ff0000}});
+const PixelMap pixelMap({{u'.', 0xffffffff}, {u'#', 0xff000000}, {u'r', 0xffff0000},
+        {u'B', 0xff0000ff}, {u'g', 0x8000ff00}, {u't', 0x00000000}, {u'u', 0x00ff0000}});
 
 class NoColoursProvider : public FillColourProvider
 {
 public:
-    bool canProvideColours() const override
-    {
-        return false;
-    }
+    bool canProvideColours() const override { return false; }
 };
 
 // Paints a fixed colour whatever the fill colour, and so may start on the fill colour.
@@ -40,18 +37,11 @@ class FixedColourProvider : public FillColourProvider
 public:
     explicit FixedColourProvider(const QColor &colour)
         : mColour(colour)
-    {
-    }
+    {}
 
-    QColor colour(const QColor &) const override
-    {
-        return mColour;
-    }
+    QColor colour(const QColor &) const override { return mColour; }
 
-    bool allowsNoOpFills() const override
-    {
-        return true;
-    }
+    bool allowsNoOpFills() const override { return true; }
 
 private:
     QColor mColour;
@@ -111,69 +101,37 @@ void tst_Fills::mapFixtures_data()
     const QImage::Format argb = QImage::Format_ARGB32;
     const QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
 
-    QTest::newRow("one pixel") << QStringList{u"."_s} << premultiplied << QPoint(0, 0) << false << QStringList{u"B"_s};
-    const QStringList diamond{
-        u"..#.."_s,
-        u".#.#."_s,
-        u"#...#"_s,
-        u".#.#."_s,
-        u"..#.."_s};
-    QTest::newRow("no leak through diagonal gaps") << diamond << premultiplied << QPoint(2, 2) << false
-        << QStringList{
-            u"..#.."_s,
-            u".#B#."_s,
-            u"#BBB#"_s,
-            u".#B#."_s,
-            u"..#.."_s};
-    QTest::newRow("corner stays apart") << diamond << premultiplied << QPoint(0, 0) << false
-        << QStringList{
-            u"BB#.."_s,
-            u"B#.#."_s,
-            u"#...#"_s,
-            u".#.#."_s,
-            u"..#.."_s};
-    const QStringList edges{
-        u"...."_s,
-        u"##.."_s,
-        u"..#."_s};
-    QTest::newRow("stops at the edges without wrapping") << edges << argb << QPoint(0, 0) << false
-        << QStringList{
-            u"BBBB"_s,
-            u"##BB"_s,
-            u"..#B"_s};
-    const QStringList transparent{
-        u"tu#"_s,
-        u"utt"_s,
-        u"#tu"_s};
-    QTest::newRow("transparent colours differ in ARGB32") << transparent << argb << QPoint(0, 0) << false
-        << QStringList{
-            u"Bu#"_s,
-            u"utt"_s,
-            u"#tu"_s};
-    QTest::newRow("transparent is one colour premultiplied") << transparent << premultiplied << QPoint(0, 0) << false
-        << QStringList{
-            u"BB#"_s,
-            u"BBB"_s,
-            u"#BB"_s};
-    QTest::newRow("half-transparent area") << QStringList{u"gg#g"_s, u"#g#g"_s} << premultiplied << QPoint(1, 1) << false
-        << QStringList{u"BB#g"_s, u"#B#g"_s};
-    QTest::newRow("greedy reaches every area") << diamond << premultiplied << QPoint(2, 2) << true
-        << QStringList{
-            u"BB#BB"_s,
-            u"B#B#B"_s,
-            u"#BBB#"_s,
-            u"B#B#B"_s,
-            u"BB#BB"_s};
+    QTest::newRow("one pixel") << QStringList{u"."_s} << premultiplied << QPoint(0, 0) << false
+                               << QStringList{u"B"_s};
+    const QStringList diamond{u"..#.."_s, u".#.#."_s, u"#...#"_s, u".#.#."_s, u"..#.."_s};
+    QTest::newRow("no leak through diagonal gaps")
+            << diamond << premultiplied << QPoint(2, 2) << false
+            << QStringList{u"..#.."_s, u".#B#."_s, u"#BBB#"_s, u".#B#."_s, u"..#.."_s};
+    QTest::newRow("corner stays apart")
+            << diamond << premultiplied << QPoint(0, 0) << false
+            << QStringList{u"BB#.."_s, u"B#.#."_s, u"#...#"_s, u".#.#."_s, u"..#.."_s};
+    const QStringList edges{u"...."_s, u"##.."_s, u"..#."_s};
+    QTest::newRow("stops at the edges without wrapping")
+            << edges << argb << QPoint(0, 0) << false
+            << QStringList{u"BBBB"_s, u"##BB"_s, u"..#B"_s};
+    const QStringList transparent{u"tu#"_s, u"utt"_s, u"#tu"_s};
+    QTest::newRow("transparent colours differ in ARGB32")
+            << transparent << argb << QPoint(0, 0) << false
+            << QStringList{u"Bu#"_s, u"utt"_s, u"#tu"_s};
+    QTest::newRow("transparent is one colour premultiplied")
+            << transparent << premultiplied << QPoint(0, 0) << false
+            << QStringList{u"BB#"_s, u"BBB"_s, u"#BB"_s};
+    QTest::newRow("half-transparent area")
+            << QStringList{u"gg#g"_s, u"#g#g"_s} << premultiplied << QPoint(1, 1) << false
+            << QStringList{u"BB#g"_s, u"#B#g"_s};
+    QTest::newRow("greedy reaches every area")
+            << diamond << premultiplied << QPoint(2, 2) << true
+            << QStringList{u"BB#BB"_s, u"B#B#B"_s, u"#BBB#"_s, u"B#B#B"_s, u"BB#BB"_s};
     QTest::newRow("greedy transparent in ARGB32") << transparent << argb << QPoint(1, 1) << true
-        << QStringList{
-            u"Bu#"_s,
-            u"uBB"_s,
-            u"#Bu"_s};
-    QTest::newRow("greedy transparent premultiplied") << transparent << premultiplied << QPoint(1, 1) << true
-        << QStringList{
-            u"BB#"_s,
-            u"BBB"_s,
-            u"#BB"_s};
+                                                  << QStringList{u"Bu#"_s, u"uBB"_s, u"#Bu"_s};
+    QTest::newRow("greedy transparent premultiplied")
+            << transparent << premultiplied << QPoint(1, 1) << true
+            << QStringList{u"BB#"_s, u"BBB"_s, u"#BB"_s};
 }
 
 void tst_Fills::mapFixtures()
@@ -188,8 +146,9 @@ void tst_Fills::mapFixtures()
     const QImage before = image.copy();
     const QColor blue = pixelMap.colour(u'B', format);
     const FillColourProvider provider;
-    const QImage filled = greedy ? imageGreedyPixelFill(&image, start, image.pixelColor(start), blue, provider)
-                                 : imagePixelFloodFill(&image, start, image.pixelColor(start), blue, provider);
+    const QImage filled = greedy
+            ? imageGreedyPixelFill(&image, start, image.pixelColor(start), blue, provider)
+            : imagePixelFloodFill(&image, start, image.pixelColor(start), blue, provider);
     QCOMPARE(filled.format(), format);
     QCOMPARE(pixelMap.rows(filled), expected);
     QCOMPARE(image, before);
@@ -207,14 +166,22 @@ void tst_Fills::refusals_data()
 
     const QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
     const QStringList map{u"..#"_s, u"#.r"_s};
-    QTest::newRow("start past the right edge") << map << premultiplied << QPoint(3, 0) << QChar(u'.') << QChar(u'B') << true << true;
-    QTest::newRow("start above the image") << map << premultiplied << QPoint(0, -1) << QChar(u'.') << QChar(u'B') << true << true;
-    QTest::newRow("start already has the fill colour") << map << premultiplied << QPoint(2, 1) << QChar(u'r') << QChar(u'r') << true << true;
-    QTest::newRow("one pixel of the fill colour") << QStringList{u"B"_s} << premultiplied << QPoint(0, 0) << QChar(u'B') << QChar(u'B') << true << true;
+    QTest::newRow("start past the right edge")
+            << map << premultiplied << QPoint(3, 0) << QChar(u'.') << QChar(u'B') << true << true;
+    QTest::newRow("start above the image")
+            << map << premultiplied << QPoint(0, -1) << QChar(u'.') << QChar(u'B') << true << true;
+    QTest::newRow("start already has the fill colour")
+            << map << premultiplied << QPoint(2, 1) << QChar(u'r') << QChar(u'r') << true << true;
+    QTest::newRow("one pixel of the fill colour")
+            << QStringList{u"B"_s} << premultiplied << QPoint(0, 0) << QChar(u'B') << QChar(u'B')
+            << true << true;
     // The greedy fill doesn't need the start pixel to be of the target colour.
-    QTest::newRow("start isn't the target colour") << map << premultiplied << QPoint(0, 0) << QChar(u'#') << QChar(u'B') << true << false;
-    QTest::newRow("target colour nowhere") << map << premultiplied << QPoint(0, 0) << QChar(u'g') << QChar(u'B') << true << false;
-    QTest::newRow("indexed image") << map << QImage::Format_Indexed8 << QPoint(0, 0) << QChar(u'.') << QChar(u'B') << true << true;
+    QTest::newRow("start isn't the target colour")
+            << map << premultiplied << QPoint(0, 0) << QChar(u'#') << QChar(u'B') << true << false;
+    QTest::newRow("target colour nowhere")
+            << map << premultiplied << QPoint(0, 0) << QChar(u'g') << QChar(u'B') << true << false;
+    QTest::newRow("indexed image") << map << QImage::Format_Indexed8 << QPoint(0, 0) << QChar(u'.')
+                                   << QChar(u'B') << true << true;
 }
 
 void tst_Fills::refusals()
@@ -233,11 +200,17 @@ void tst_Fills::refusals()
     const FillColourProvider provider;
     const bool indexed = format == QImage::Format_Indexed8;
     if (indexed)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot fill an image with the indexed format")));
-    QCOMPARE(imagePixelFloodFill(&image, start, targetColour, replacementColour, provider).isNull(), floodRefuses);
+        QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(
+                        QStringLiteral("^Cannot fill an image with the indexed format")));
+    QCOMPARE(imagePixelFloodFill(&image, start, targetColour, replacementColour, provider).isNull(),
+            floodRefuses);
     if (indexed)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot fill an image with the indexed format")));
-    const QImage greedy = imageGreedyPixelFill(&image, start, targetColour, replacementColour, provider);
+        QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(
+                        QStringLiteral("^Cannot fill an image with the indexed format")));
+    const QImage greedy = imageGreedyPixelFill(
+            &image, start, targetColour, replacementColour, provider);
     QCOMPARE(greedy.isNull(), greedyRefuses);
     // A greedy fill whose target is nowhere is a copy, not a refusal.
     if (!greedyRefuses && target == u'g')
@@ -247,8 +220,10 @@ void tst_Fills::refusals()
     const QPoint inside(0, 0);
     const QColor insideColour = image.pixelColor(inside);
     if (!indexed) {
-        QVERIFY(imagePixelFloodFill(&image, inside, insideColour, replacementColour, noColours).isNull());
-        QVERIFY(imageGreedyPixelFill(&image, inside, insideColour, replacementColour, noColours).isNull());
+        QVERIFY(imagePixelFloodFill(&image, inside, insideColour, replacementColour, noColours)
+                        .isNull());
+        QVERIFY(imageGreedyPixelFill(&image, inside, insideColour, replacementColour, noColours)
+                        .isNull());
     }
 }
 
@@ -269,21 +244,23 @@ void tst_Fills::fillsEqualTheReference()
     // Stored values including odd ones: transparent with colour bits, premultiplied components
     // above alpha, RGB32 pixels without the unused byte set.
     const QList<QRgb> pool{0x00000000, 0x00ff0000, 0x80402010, 0x80ff0000, 0xffffffff, 0xff000000,
-        0x7f00ff00, 0x00ffffff, 0x12345678, 0xff0000ff};
+            0x7f00ff00, 0x00ffffff, 0x12345678, 0xff0000ff};
     for (int round = 0; round < 300; ++round) {
         // Two colours make large winding areas; wide images take several words per row.
         QList<QRgb> palette;
         for (int i = 0; i < 2 + round % 2; ++i)
-            palette << (random.bounded(4) ? pool.at(random.bounded(int(pool.size()))) : random.generate());
+            palette << (random.bounded(4) ? pool.at(random.bounded(int(pool.size())))
+                                          : random.generate());
         const int width = round % 3 ? random.bounded(1, 12) : random.bounded(60, 200);
         const int height = random.bounded(1, 12);
         // Stored values go straight into the 32-bit formats; the others get them converted.
-        const bool storesRgb32 = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
-            || format == QImage::Format_RGB32;
+        const bool storesRgb32 = format == QImage::Format_ARGB32
+                || format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
         QImage image(width, height, storesRgb32 ? format : QImage::Format_ARGB32);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x)
-                reinterpret_cast<QRgb *>(image.scanLine(y))[x] = palette.at(random.bounded(int(palette.size())));
+                reinterpret_cast<QRgb *>(image.scanLine(y))[x] = palette.at(
+                        random.bounded(int(palette.size())));
         }
         image = image.convertToFormat(format);
         // Some images are views of other memory whose lines are padded.
@@ -292,26 +269,37 @@ void tst_Fills::fillsEqualTheReference()
             const qsizetype stride = image.bytesPerLine() + 12;
             padded.assign(size_t(stride * height), 0xab);
             for (int y = 0; y < height; ++y)
-                std::copy_n(image.constScanLine(y), image.bytesPerLine(), padded.data() + y * stride);
+                std::copy_n(
+                        image.constScanLine(y), image.bytesPerLine(), padded.data() + y * stride);
             image = QImage(padded.data(), width, height, stride, format);
         }
 
         const QPoint start(random.bounded(-1, width + 1), random.bounded(-1, height + 1));
         const QPoint other(random.bounded(width), random.bounded(height));
-        const QColor target = image.rect().contains(start) && random.bounded(4) ? image.pixelColor(start) : image.pixelColor(other);
-        const QColor replacement = random.bounded(3) ? image.pixelColor(QPoint(random.bounded(width), random.bounded(height)))
-                                                     : QColor::fromRgba(random.generate());
+        const QColor target = image.rect().contains(start) && random.bounded(4)
+                ? image.pixelColor(start)
+                : image.pixelColor(other);
+        const QColor replacement = random.bounded(3)
+                ? image.pixelColor(QPoint(random.bounded(width), random.bounded(height)))
+                : QColor::fromRgba(random.generate());
         const FillColourProvider plain;
         const FixedColourProvider fixed(QColor::fromRgba(random.generate()));
-        const FillColourProvider &provider = random.bounded(2) ? plain : static_cast<const FillColourProvider &>(fixed);
+        const FillColourProvider &provider = random.bounded(2)
+                ? plain
+                : static_cast<const FillColourProvider &>(fixed);
 
-        const QString where = QStringLiteral("round %1, %2x%3 from (%4, %5)").arg(round).arg(width).arg(height).arg(start.x()).arg(start.y());
+        const QString where = QStringLiteral("round %1, %2x%3 from (%4, %5)")
+                        .arg(round)
+                        .arg(width)
+                        .arg(height)
+                        .arg(start.x())
+                        .arg(start.y());
         QVERIFY2(imagePixelFloodFill(&image, start, target, replacement, provider)
-                == referenceFloodFill(image, start, target, replacement, provider),
-            qPrintable(where));
+                        == referenceFloodFill(image, start, target, replacement, provider),
+                qPrintable(where));
         QVERIFY2(imageGreedyPixelFill(&image, start, target, replacement, provider)
-                == referenceGreedyFill(image, start, target, replacement, provider),
-            qPrintable(where));
+                        == referenceGreedyFill(image, start, target, replacement, provider),
+                qPrintable(where));
     }
 }
 
@@ -327,12 +315,13 @@ void tst_Fills::pngImagesFillInTheirOwnFormat()
 
     const QColor blue(Qt::blue);
     const FillColourProvider provider;
-    QCOMPARE(pixelMap.rows(imagePixelFloodFill(&loaded, QPoint(0, 0), loaded.pixelColor(0, 0), blue, provider)),
-        (QStringList{u"Bu"_s, u"ut"_s}));
+    QCOMPARE(pixelMap.rows(imagePixelFloodFill(
+                     &loaded, QPoint(0, 0), loaded.pixelColor(0, 0), blue, provider)),
+            (QStringList{u"Bu"_s, u"ut"_s}));
     const QImage premultiplied = loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(pixelMap.rows(
-                 imagePixelFloodFill(&premultiplied, QPoint(0, 0), premultiplied.pixelColor(0, 0), blue, provider)),
-        (QStringList{u"BB"_s, u"BB"_s}));
+    QCOMPARE(pixelMap.rows(imagePixelFloodFill(
+                     &premultiplied, QPoint(0, 0), premultiplied.pixelColor(0, 0), blue, provider)),
+            (QStringList{u"BB"_s, u"BB"_s}));
 }
 
 void tst_Fills::texturedFillsEqualTheReference_data()
@@ -340,12 +329,16 @@ void tst_Fills::texturedFillsEqualTheReference_data()
     QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<TexturedFillParameters::TexturedFillType>("type");
     QTest::addColumn<bool>("greedy");
-    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
-        for (const auto type : {TexturedFillParameters::VarianceFillType, TexturedFillParameters::SwatchFillType}) {
+    for (const QImage::Format format :
+            {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        for (const auto type : {TexturedFillParameters::VarianceFillType,
+                     TexturedFillParameters::SwatchFillType}) {
             for (const bool greedy : {false, true}) {
-                QTest::addRow("%s, %s, %s", format == QImage::Format_RGB888 ? "RGB888" : "premultiplied",
-                    type == TexturedFillParameters::VarianceFillType ? "variance" : "swatch", greedy ? "greedy" : "flood")
-                    << format << type << greedy;
+                QTest::addRow("%s, %s, %s",
+                        format == QImage::Format_RGB888 ? "RGB888" : "premultiplied",
+                        type == TexturedFillParameters::VarianceFillType ? "variance" : "swatch",
+                        greedy ? "greedy" : "flood")
+                        << format << type << greedy;
             }
         }
     }
@@ -362,7 +355,8 @@ void tst_Fills::texturedFillsEqualTheReference()
 
     TexturedFillParameters parameters;
     parameters.setType(type);
-    for (TexturedFillVarianceParameter *parameter : {parameters.hue(), parameters.saturation(), parameters.lightness()}) {
+    for (TexturedFillVarianceParameter *parameter :
+            {parameters.hue(), parameters.saturation(), parameters.lightness()}) {
         parameter->setEnabled(true);
         parameter->setVarianceLowerBound(-0.2);
         parameter->setVarianceUpperBound(0.2);
@@ -389,15 +383,16 @@ void tst_Fills::texturedFillsEqualTheReference()
     QRandomGenerator generator(5);
     QRandomGenerator twin(5);
     const QImage filled = greedy
-        ? greedyTexturedFill(&image, start, QColor(Qt::white), fillColour, parameters, &generator)
-        : texturedFill(&image, start, QColor(Qt::white), fillColour, parameters, &generator);
+            ? greedyTexturedFill(
+                    &image, start, QColor(Qt::white), fillColour, parameters, &generator)
+            : texturedFill(&image, start, QColor(Qt::white), fillColour, parameters, &generator);
     const auto reference = [&](const FillColourProvider &provider) {
         return greedy ? referenceGreedyFill(image, start, QColor(Qt::white), fillColour, provider)
                       : referenceFloodFill(image, start, QColor(Qt::white), fillColour, provider);
     };
     const QImage expected = type == TexturedFillParameters::VarianceFillType
-        ? reference(VarianceTextureFillColourProvider(parameters, &twin))
-        : reference(SwatchTextureFillColourProvider(parameters, &twin));
+            ? reference(VarianceTextureFillColourProvider(parameters, &twin))
+            : reference(SwatchTextureFillColourProvider(parameters, &twin));
     QVERIFY(!filled.isNull());
     if (greedy) {
         QCOMPARE(filled, expected);
@@ -405,7 +400,8 @@ void tst_Fills::texturedFillsEqualTheReference()
         QCOMPARE(sortedPixels(filled), sortedPixels(expected));
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
-                QCOMPARE(filled.pixel(x, y) == image.pixel(x, y), expected.pixel(x, y) == image.pixel(x, y));
+                QCOMPARE(filled.pixel(x, y) == image.pixel(x, y),
+                        expected.pixel(x, y) == image.pixel(x, y));
         }
     }
     QCOMPARE(generator.generate(), twin.generate());
@@ -431,11 +427,14 @@ void tst_Fills::texturedFillPaintsVariedOpaqueColours()
     parameters.hue()->setVarianceUpperBound(0.1);
 
     // The '#' pixels are outside the fill and keep their colour.
-    const QImage image = pixelMap.image({u"..#"_s, u"..."_s, u"#.."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image(
+            {u"..#"_s, u"..."_s, u"#.."_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor fillColour(40, 120, 200, 128);
     QRandomGenerator generator(99);
-    const QImage filled = greedy ? greedyTexturedFill(&image, QPoint(0, 0), image.pixelColor(0, 0), fillColour, parameters, &generator)
-                                 : texturedFill(&image, QPoint(0, 0), image.pixelColor(0, 0), fillColour, parameters, &generator);
+    const QImage filled = greedy ? greedyTexturedFill(&image, QPoint(0, 0), image.pixelColor(0, 0),
+                                  fillColour, parameters, &generator)
+                                 : texturedFill(&image, QPoint(0, 0), image.pixelColor(0, 0),
+                                         fillColour, parameters, &generator);
     QVERIFY(!filled.isNull());
 
     // The same draws from a generator seeded alike give the same seven colours, in some order.
@@ -467,7 +466,8 @@ void tst_Fills::texturedFloodFillMayStartOnTheFillColour()
     parameters.saturation()->setVarianceLowerBound(-0.5);
     parameters.saturation()->setVarianceUpperBound(-0.5);
     const QImage filled = texturedFill(&image, QPoint(0, 0), blue, blue, parameters);
-    QCOMPARE(filled.pixelColor(0, 0), storedColour(QColor::fromHslF(blue.hslHueF(), 0.5f, 0.5f), image.format()));
+    QCOMPARE(filled.pixelColor(0, 0),
+            storedColour(QColor::fromHslF(blue.hslHueF(), 0.5f, 0.5f), image.format()));
     QCOMPARE(filled.pixelColor(1, 1), filled.pixelColor(0, 0));
     QCOMPARE(filled.pixelColor(0, 1), QColor(Qt::black));
 }
@@ -477,19 +477,25 @@ void tst_Fills::greedyTexturedFillRefusesTheFillColour()
     TexturedFillParameters parameters;
     parameters.lightness()->setEnabled(true);
     const QImage image = pixelMap.image({u"B."_s}, QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(greedyTexturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters).isNull());
-    QVERIFY(!greedyTexturedFill(&image, QPoint(1, 0), QColor(Qt::white), QColor(Qt::blue), parameters).isNull());
+    QVERIFY(greedyTexturedFill(
+            &image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters)
+                    .isNull());
+    QVERIFY(!greedyTexturedFill(
+            &image, QPoint(1, 0), QColor(Qt::white), QColor(Qt::blue), parameters)
+                     .isNull());
 }
 
 void tst_Fills::plainFillKeepsTheFillColoursAlpha()
 {
     const QImage image = pixelMap.image({u".."_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor halfRed(255, 0, 0, 128);
-    const QImage plain = imagePixelFloodFill(&image, QPoint(0, 0), QColor(Qt::white), halfRed, FillColourProvider());
+    const QImage plain = imagePixelFloodFill(
+            &image, QPoint(0, 0), QColor(Qt::white), halfRed, FillColourProvider());
     QCOMPARE(plain.pixelColor(1, 0).alpha(), 128);
 
     TexturedFillParameters parameters;
-    const QImage textured = texturedFill(&image, QPoint(0, 0), QColor(Qt::white), halfRed, parameters);
+    const QImage textured = texturedFill(
+            &image, QPoint(0, 0), QColor(Qt::white), halfRed, parameters);
     QCOMPARE(textured.pixelColor(1, 0), QColor(Qt::red));
 }
 
@@ -499,8 +505,8 @@ namespace {
 void setUpSwatchTexture(TexturedFillParameters &parameters)
 {
     parameters.setType(TexturedFillParameters::SwatchFillType);
-    parameters.swatch()->addColoursWithProbabilities({QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)},
-                                                     {1.0, 0.0, 3.0});
+    parameters.swatch()->addColoursWithProbabilities(
+            {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}, {1.0, 0.0, 3.0});
 }
 
 } // namespace
@@ -509,11 +515,13 @@ void tst_Fills::swatchTextureDrawsByProbability()
 {
     TexturedFillParameters parameters;
     setUpSwatchTexture(parameters);
-    const QImage image = pixelMap.image({u"........"_s, u"........"_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image(
+            {u"........"_s, u"........"_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor start = image.pixelColor(0, 0);
 
     QRandomGenerator generator(7);
-    const QImage filled = texturedFill(&image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &generator);
+    const QImage filled = texturedFill(
+            &image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &generator);
     QVERIFY(!filled.isNull());
 
     // The same draws, mapped by hand: a draw of at most a quarter of the range picks red, any
@@ -521,19 +529,24 @@ void tst_Fills::swatchTextureDrawsByProbability()
     QRandomGenerator twin(7);
     QList<QColor> expected;
     for (int i = 0; i < 16; ++i)
-        expected.append(twin.generateDouble() * (4.0 / 3.0) <= 1.0 / 3.0 ? QColor(Qt::red) : QColor(Qt::blue));
+        expected.append(twin.generateDouble() * (4.0 / 3.0) <= 1.0 / 3.0 ? QColor(Qt::red)
+                                                                         : QColor(Qt::blue));
     QList<QColor> painted;
     for (int y = 0; y < filled.height(); ++y) {
         for (int x = 0; x < filled.width(); ++x)
             painted.append(filled.pixelColor(x, y));
     }
-    std::sort(expected.begin(), expected.end(), [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
-    std::sort(painted.begin(), painted.end(), [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
+    std::sort(expected.begin(), expected.end(),
+            [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
+    std::sort(painted.begin(), painted.end(),
+            [](const QColor &a, const QColor &b) { return a.rgba() < b.rgba(); });
     QCOMPARE(painted, expected);
     QVERIFY(!painted.contains(QColor(Qt::green)));
 
     QRandomGenerator greedyGenerator(7);
-    QVERIFY(!greedyTexturedFill(&image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &greedyGenerator).isNull());
+    QVERIFY(!greedyTexturedFill(
+            &image, QPoint(0, 0), start, QColor(1, 2, 3), parameters, &greedyGenerator)
+                     .isNull());
 }
 
 // A swatch read from a file may hold a colour that isn't valid; like QImage::setPixelColor(), the
@@ -544,10 +557,12 @@ void tst_Fills::swatchColoursThatAreInvalidPaintNothing()
     parameters.setType(TexturedFillParameters::SwatchFillType);
     parameters.swatch()->addColoursWithProbabilities({QColor(), QColor(Qt::red)}, {1.0, 1.0});
     QCOMPARE(parameters.swatch()->colours().size(), 2);
-    const QImage image = pixelMap.image({u"........"_s, u"...##..."_s}, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = pixelMap.image(
+            {u"........"_s, u"...##..."_s}, QImage::Format_ARGB32_Premultiplied);
 
     QRandomGenerator generator(3);
-    const QImage filled = greedyTexturedFill(&image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters, &generator);
+    const QImage filled = greedyTexturedFill(
+            &image, QPoint(0, 0), QColor(Qt::white), QColor(Qt::blue), parameters, &generator);
     QRandomGenerator twin(3);
     QStringList expected{u"........"_s, u"...##..."_s};
     for (QString &row : expected) {
@@ -578,14 +593,16 @@ void tst_Fills::swatchTextureWithoutUsableColoursRefusesBothFills()
     parameters.setType(TexturedFillParameters::SwatchFillType);
     if (withColours) {
         parameters.swatch()->addColoursWithProbabilities({QColor(Qt::red)}, {0.0});
-        QTest::ignoreMessage(QtWarningMsg, "Sum of chances for textured fill swatch colours is zero!");
+        QTest::ignoreMessage(
+                QtWarningMsg, "Sum of chances for textured fill swatch colours is zero!");
     } else {
         QTest::ignoreMessage(QtWarningMsg, "Textured fill swatch is empty!");
     }
     const QImage image = pixelMap.image({u".."_s}, QImage::Format_ARGB32_Premultiplied);
     const QColor start = image.pixelColor(0, 0);
-    const QImage filled = greedy ? greedyTexturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters)
-                                 : texturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters);
+    const QImage filled = greedy
+            ? greedyTexturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters)
+            : texturedFill(&image, QPoint(0, 0), start, QColor(Qt::red), parameters);
     QVERIFY(filled.isNull());
 }
 
@@ -639,8 +656,10 @@ void tst_Fills::resultsAreCompleteCopiesOfTheirOwn()
     }
     const QImage original = source.copy();
     const FillColourProvider provider;
-    QImage filled = greedy ? imageGreedyPixelFill(&source, QPoint(150, 150), QColor(Qt::white), QColor(Qt::red), provider)
-                           : imagePixelFloodFill(&source, QPoint(150, 150), QColor(Qt::white), QColor(Qt::red), provider);
+    QImage filled = greedy ? imageGreedyPixelFill(
+                            &source, QPoint(150, 150), QColor(Qt::white), QColor(Qt::red), provider)
+                           : imagePixelFloodFill(&source, QPoint(150, 150), QColor(Qt::white),
+                                   QColor(Qt::red), provider);
     source = QImage();
     QCOMPARE(filled.size(), QSize(2048, height));
     QCOMPARE(filled.format(), QImage::Format_ARGB32_Premultiplied);

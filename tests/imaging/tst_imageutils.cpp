@@ -12,7 +12,8 @@
 namespace {
 
 // A small image whose every pixel has its own opaque colour, so that moves and turns can be traced.
-QImage numberedImage(int width, int height, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+QImage numberedImage(
+        int width, int height, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
     QImage image(width, height, format);
     for (int y = 0; y < height; ++y) {
@@ -37,8 +38,9 @@ QImage sheet(const QSize &size, const QSize &cell, int firstColour = 0)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const int columns = size.width() / cell.width();
     for (int i = 0; i < columns * (size.height() / cell.height()); ++i)
-        painter.fillRect(QRect(QPoint((i % columns) * cell.width(), (i / columns) * cell.height()), cell),
-            QColor(20 * (firstColour + i), 255 - 20 * (firstColour + i), 7 * i, 200));
+        painter.fillRect(
+                QRect(QPoint((i % columns) * cell.width(), (i / columns) * cell.height()), cell),
+                QColor(20 * (firstColour + i), 255 - 20 * (firstColour + i), 7 * i, 200));
     return image;
 }
 
@@ -150,7 +152,8 @@ void tst_ImageUtils::moveContents()
     QCOMPARE(moved.size(), image.size());
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            const QColor expected = x == 3 && y < 2 ? numberedColour(0, y + 2) : QColor(Qt::transparent);
+            const QColor expected = x == 3 && y < 2 ? numberedColour(0, y + 2)
+                                                    : QColor(Qt::transparent);
             QCOMPARE(moved.pixelColor(x, y), expected);
         }
     }
@@ -183,10 +186,13 @@ void tst_ImageUtils::ensureWithinArea_data()
 
     QTest::newRow("inside") << QRect(2, 3, 4, 3) << QSize(10, 10) << QRect(2, 3, 4, 3);
     QTest::newRow("past the right edge") << QRect(8, 2, 4, 3) << QSize(10, 10) << QRect(6, 2, 4, 3);
-    QTest::newRow("before the top-left") << QRect(-2, -1, 4, 3) << QSize(10, 10) << QRect(0, 0, 4, 3);
+    QTest::newRow("before the top-left")
+            << QRect(-2, -1, 4, 3) << QSize(10, 10) << QRect(0, 0, 4, 3);
     QTest::newRow("past the bottom") << QRect(1, 9, 4, 3) << QSize(10, 10) << QRect(1, 7, 4, 3);
-    QTest::newRow("wider than the area") << QRect(0, 0, 12, 3) << QSize(10, 10) << QRect(-2, 0, 12, 3);
-    QTest::newRow("flush with the edges") << QRect(6, 7, 4, 3) << QSize(10, 10) << QRect(6, 7, 4, 3);
+    QTest::newRow("wider than the area")
+            << QRect(0, 0, 12, 3) << QSize(10, 10) << QRect(-2, 0, 12, 3);
+    QTest::newRow("flush with the edges")
+            << QRect(6, 7, 4, 3) << QSize(10, 10) << QRect(6, 7, 4, 3);
 }
 
 void tst_ImageUtils::ensureWithinArea()
@@ -231,13 +237,19 @@ void tst_ImageUtils::rotateAreaWithinImage_data()
     QTest::addColumn<int>("angle");
     QTest::addColumn<QRect>("expectedArea");
 
-    QTest::newRow("quarter turn moved down into the image") << QSize(4, 4) << QRect(0, 0, 4, 2) << 90 << QRect(1, 0, 2, 4);
-    QTest::newRow("half turn in place") << QSize(5, 5) << QRect(1, 1, 3, 2) << 180 << QRect(1, 1, 3, 2);
-    QTest::newRow("moved left from the right edge") << QSize(5, 5) << QRect(3, 0, 2, 4) << 90 << QRect(1, 1, 4, 2);
-    QTest::newRow("moved up from the bottom edge") << QSize(6, 4) << QRect(0, 2, 4, 2) << -90 << QRect(1, 0, 2, 4);
+    QTest::newRow("quarter turn moved down into the image")
+            << QSize(4, 4) << QRect(0, 0, 4, 2) << 90 << QRect(1, 0, 2, 4);
+    QTest::newRow("half turn in place")
+            << QSize(5, 5) << QRect(1, 1, 3, 2) << 180 << QRect(1, 1, 3, 2);
+    QTest::newRow("moved left from the right edge")
+            << QSize(5, 5) << QRect(3, 0, 2, 4) << 90 << QRect(1, 1, 4, 2);
+    QTest::newRow("moved up from the bottom edge")
+            << QSize(6, 4) << QRect(0, 2, 4, 2) << -90 << QRect(1, 0, 2, 4);
     // Turned areas larger than the image are cut to it and start at its edge, not before it.
-    QTest::newRow("taller than the image") << QSize(4, 2) << QRect(0, 0, 4, 2) << 90 << QRect(1, 0, 2, 2);
-    QTest::newRow("wider than the image") << QSize(2, 4) << QRect(0, 0, 2, 4) << 90 << QRect(0, 1, 2, 2);
+    QTest::newRow("taller than the image")
+            << QSize(4, 2) << QRect(0, 0, 4, 2) << 90 << QRect(1, 0, 2, 2);
+    QTest::newRow("wider than the image")
+            << QSize(2, 4) << QRect(0, 0, 2, 4) << 90 << QRect(0, 1, 2, 2);
     QTest::newRow("both larger") << QSize(3, 3) << QRect(0, 1, 3, 1) << 45 << QRect(0, 0, 3, 3);
 }
 
@@ -271,15 +283,27 @@ void tst_ImageUtils::modifyHsl_data()
     const QColor quarter(0, 0, 255, 64);
     const QColor half(0, 0, 255, 128);
     const QColor opaque(0, 0, 255);
-    QTest::newRow("no flag, transparent raised") << transparent << 0.5 << int(DefaultAlphaAdjustment) << 128;
-    QTest::newRow("no flag, opaque lowered") << opaque << -0.5 << int(DefaultAlphaAdjustment) << 128;
-    QTest::newRow("keep transparent: transparent") << transparent << 0.5 << int(DoNotModifyFullyTransparentPixels) << 0;
-    QTest::newRow("keep transparent: quarter raised") << quarter << 0.5 << int(DoNotModifyFullyTransparentPixels) << 191;
-    QTest::newRow("keep opaque: opaque") << opaque << -0.5 << int(DoNotModifyFullyOpaquePixels) << 255;
-    QTest::newRow("keep opaque: half lowered to nothing") << half << -0.6 << int(DoNotModifyFullyOpaquePixels) << 0;
-    QTest::newRow("keep both: transparent") << transparent << 0.5 << int(DoNotModifyFullyTransparentPixels | DoNotModifyFullyOpaquePixels) << 0;
-    QTest::newRow("keep both: opaque") << opaque << -0.5 << int(DoNotModifyFullyTransparentPixels | DoNotModifyFullyOpaquePixels) << 255;
-    QTest::newRow("keep both: half raised to full") << half << 0.7 << int(DoNotModifyFullyTransparentPixels | DoNotModifyFullyOpaquePixels) << 255;
+    QTest::newRow("no flag, transparent raised")
+            << transparent << 0.5 << int(DefaultAlphaAdjustment) << 128;
+    QTest::newRow("no flag, opaque lowered")
+            << opaque << -0.5 << int(DefaultAlphaAdjustment) << 128;
+    QTest::newRow("keep transparent: transparent")
+            << transparent << 0.5 << int(DoNotModifyFullyTransparentPixels) << 0;
+    QTest::newRow("keep transparent: quarter raised")
+            << quarter << 0.5 << int(DoNotModifyFullyTransparentPixels) << 191;
+    QTest::newRow("keep opaque: opaque")
+            << opaque << -0.5 << int(DoNotModifyFullyOpaquePixels) << 255;
+    QTest::newRow("keep opaque: half lowered to nothing")
+            << half << -0.6 << int(DoNotModifyFullyOpaquePixels) << 0;
+    QTest::newRow("keep both: transparent")
+            << transparent << 0.5
+            << int(DoNotModifyFullyTransparentPixels | DoNotModifyFullyOpaquePixels) << 0;
+    QTest::newRow("keep both: opaque")
+            << opaque << -0.5
+            << int(DoNotModifyFullyTransparentPixels | DoNotModifyFullyOpaquePixels) << 255;
+    QTest::newRow("keep both: half raised to full")
+            << half << 0.7 << int(DoNotModifyFullyTransparentPixels | DoNotModifyFullyOpaquePixels)
+            << 255;
 }
 
 void tst_ImageUtils::modifyHsl()
@@ -289,12 +313,15 @@ void tst_ImageUtils::modifyHsl()
     QFETCH(int, flags);
     QFETCH(int, expectedAlpha);
 
-    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888}) {
+    for (const QImage::Format format :
+            {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888}) {
         QImage image(2, 1, format);
         image.setPixelColor(0, 0, colour);
         image.setPixelColor(1, 0, colour);
-        ImageUtils::modifyHsl(image, 0.0, 0.0, 0.0, alpha, AlphaAdjustment::AlphaAdjustmentFlags(flags));
-        QVERIFY2(qAbs(image.pixelColor(0, 0).alpha() - expectedAlpha) <= 1, qPrintable(image.pixelColor(0, 0).name(QColor::HexArgb)));
+        ImageUtils::modifyHsl(
+                image, 0.0, 0.0, 0.0, alpha, AlphaAdjustment::AlphaAdjustmentFlags(flags));
+        QVERIFY2(qAbs(image.pixelColor(0, 0).alpha() - expectedAlpha) <= 1,
+                qPrintable(image.pixelColor(0, 0).name(QColor::HexArgb)));
         QCOMPARE(image.pixelColor(1, 0), image.pixelColor(0, 0));
     }
 }
@@ -306,7 +333,8 @@ void tst_ImageUtils::modifyHslGreyTurnsRed()
     QImage image(2, 1, QImage::Format_ARGB32);
     image.setPixelColor(0, 0, QColor(128, 128, 128));
     image.setPixel(1, 0, qRgba(100, 100, 100, 0));
-    ImageUtils::modifyHsl(image, 0.0, 0.5, 0.1, 0.0, AlphaAdjustment::DoNotModifyFullyTransparentPixels);
+    ImageUtils::modifyHsl(
+            image, 0.0, 0.5, 0.1, 0.0, AlphaAdjustment::DoNotModifyFullyTransparentPixels);
     const QColor reddish = image.pixelColor(0, 0);
     QVERIFY(reddish.red() > reddish.green());
     QCOMPARE(reddish.green(), reddish.blue());
@@ -321,7 +349,8 @@ void tst_ImageUtils::modifyHslAgreesAcrossFormats_data()
     QTest::addColumn<QImage::Format>("colourFormat");
     // The same 8-bit storage in a byte order that the scan-line path doesn't take.
     QTest::newRow("ARGB32") << QImage::Format_ARGB32 << QImage::Format_RGBA8888;
-    QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied << QImage::Format_RGBA8888_Premultiplied;
+    QTest::newRow("premultiplied")
+            << QImage::Format_ARGB32_Premultiplied << QImage::Format_RGBA8888_Premultiplied;
     QTest::newRow("RGB32") << QImage::Format_RGB32 << QImage::Format_RGBX8888;
 }
 
@@ -333,7 +362,8 @@ void tst_ImageUtils::modifyHslAgreesAcrossFormats()
     QRandomGenerator random(21);
     for (int round = 0; round < 20; ++round) {
         // Up to thousands of colours, so that remembered conversions get replaced.
-        const QImage source = randomImage(random, 64, 64, round % 2 ? 8 : 4000).convertToFormat(format);
+        const QImage source
+                = randomImage(random, 64, 64, round % 2 ? 8 : 4000).convertToFormat(format);
         QImage fast = source;
         QImage slow = source.convertToFormat(colourFormat);
         const double hue = random.bounded(2.0) - 1.0;
@@ -350,7 +380,8 @@ void tst_ImageUtils::modifyHslLeavesIndexedImages()
 {
     QImage image = numberedImage(2, 2).convertToFormat(QImage::Format_Indexed8);
     const QImage before = image.copy();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot adjust the colours of an image with the indexed format")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Cannot adjust the colours of an image with the indexed format")));
     ImageUtils::modifyHsl(image, 0.5, 0.5, 0.5, 0.5, AlphaAdjustment::DefaultAlphaAdjustment);
     QCOMPARE(image, before);
 }
@@ -359,8 +390,9 @@ void tst_ImageUtils::alphaAdjustmentFlagsHaveKeyNames()
 {
     const QMetaEnum flags = QMetaEnum::fromType<AlphaAdjustment::AlphaAdjustmentFlags>();
     QVERIFY(flags.isFlag());
-    QCOMPARE(QByteArray(flags.valueToKeys(AlphaAdjustment::DoNotModifyFullyTransparentPixels | AlphaAdjustment::DoNotModifyFullyOpaquePixels)),
-        QByteArray("DoNotModifyFullyTransparentPixels|DoNotModifyFullyOpaquePixels"));
+    QCOMPARE(QByteArray(flags.valueToKeys(AlphaAdjustment::DoNotModifyFullyTransparentPixels
+                     | AlphaAdjustment::DoNotModifyFullyOpaquePixels)),
+            QByteArray("DoNotModifyFullyTransparentPixels|DoNotModifyFullyOpaquePixels"));
     QCOMPARE(flags.keyToValue("DefaultAlphaAdjustment"), 0);
 }
 
@@ -415,8 +447,10 @@ void tst_ImageUtils::rearrangeContentsIntoGrid()
 
     const QSize cell(cellWidth, 16);
     // Two layers: a sheet as a PNG opens (ARGB32) and a premultiplied one with other colours.
-    const QList<QImage> layers{sheet(sheetSize, cell), sheet(sheetSize, cell, 3).convertToFormat(QImage::Format_ARGB32_Premultiplied)};
-    const QList<QImage> rearranged = ImageUtils::rearrangeContentsIntoGrid(layers, cellWidth, 16, columns, rows);
+    const QList<QImage> layers{sheet(sheetSize, cell),
+            sheet(sheetSize, cell, 3).convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+    const QList<QImage> rearranged = ImageUtils::rearrangeContentsIntoGrid(
+            layers, cellWidth, 16, columns, rows);
     QCOMPARE(rearranged.size(), 2);
     for (int layer = 0; layer < 2; ++layer) {
         const QImage &image = rearranged.at(layer);
@@ -426,9 +460,10 @@ void tst_ImageUtils::rearrangeContentsIntoGrid()
         for (int i = 0; i < columns * rows; ++i) {
             const QRect target(QPoint((i % columns) * cellWidth, (i / columns) * 16), cell);
             const QColor expected = i < cellCount
-                ? old.pixelColor((i % oldColumns) * cellWidth, (i / oldColumns) * 16)
-                : QColor(Qt::transparent);
-            QVERIFY2(isUniform(image, target, expected), qPrintable(QStringLiteral("layer %1, cell %2").arg(layer).arg(i)));
+                    ? old.pixelColor((i % oldColumns) * cellWidth, (i / oldColumns) * 16)
+                    : QColor(Qt::transparent);
+            QVERIFY2(isUniform(image, target, expected),
+                    qPrintable(QStringLiteral("layer %1, cell %2").arg(layer).arg(i)));
         }
     }
     QCOMPARE(layers.first(), sheet(sheetSize, cell));
@@ -441,7 +476,8 @@ void tst_ImageUtils::pasteAcrossLayers()
     QImage pasted = numberedImage(3, 2);
     pasted.setPixelColor(0, 0, Qt::transparent);
 
-    const QList<QImage> result = ImageUtils::pasteAcrossLayers({opaque, opaque}, {pasted, pasted}, {true, false}, 2, 3);
+    const QList<QImage> result = ImageUtils::pasteAcrossLayers(
+            {opaque, opaque}, {pasted, pasted}, {true, false}, 2, 3);
     QCOMPARE(result.size(), 2);
     // Pasted pixels replace what was below, transparent ones included.
     QCOMPARE(result.at(0).pixelColor(2, 3).alpha(), 0);
@@ -475,9 +511,11 @@ void tst_ImageUtils::pasteAcrossLayersRefuses()
     QFETCH(int, flags);
 
     const QImage image = numberedImage(2, 2);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^pasteAcrossLayers called with")));
-    QVERIFY(ImageUtils::pasteAcrossLayers(QList<QImage>(layers, image), QList<QImage>(pasted, image),
-        QList<bool>(flags, true), 1, 1).isEmpty());
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^pasteAcrossLayers called with")));
+    QVERIFY(ImageUtils::pasteAcrossLayers(QList<QImage>(layers, image),
+            QList<QImage>(pasted, image), QList<bool>(flags, true), 1, 1)
+                    .isEmpty());
 }
 
 void tst_ImageUtils::rearrangeContentsIntoGridRefuses_data()
@@ -490,13 +528,16 @@ void tst_ImageUtils::rearrangeContentsIntoGridRefuses_data()
     QTest::addColumn<QString>("warning");
 
     const QString invalid = QStringLiteral("^rearrangeContentsIntoGrid called with invalid cellWidth/Height or columns/rows:");
-    QTest::newRow("no images") << 0 << 16 << 16 << 2 << 2 << QStringLiteral("^rearrangeContentsIntoGrid called with no images$");
+    QTest::newRow("no images") << 0 << 16 << 16 << 2 << 2
+                               << QStringLiteral("^rearrangeContentsIntoGrid called with no images$");
     QTest::newRow("zero rows") << 1 << 16 << 16 << 2 << 0 << invalid;
     QTest::newRow("zero cell width") << 1 << 0 << 16 << 2 << 2 << invalid;
     QTest::newRow("negative columns") << 1 << 16 << 16 << -2 << 2 << invalid;
     QTest::newRow("negative cell height") << 1 << 16 << -16 << 2 << 2 << invalid;
     QTest::newRow("grid too wide") << 1 << 100000 << 16 << 100000 << 2 << invalid;
-    QTest::newRow("layers of two sizes") << 2 << 16 << 16 << 2 << 2 << QStringLiteral("^rearrangeContentsIntoGrid called with images of different sizes");
+    QTest::newRow("layers of two sizes")
+            << 2 << 16 << 16 << 2 << 2
+            << QStringLiteral("^rearrangeContentsIntoGrid called with images of different sizes");
 }
 
 void tst_ImageUtils::rearrangeContentsIntoGridRefuses()
@@ -512,7 +553,8 @@ void tst_ImageUtils::rearrangeContentsIntoGridRefuses()
     for (int i = 0; i < images; ++i)
         layers << sheet(QSize(32 + 16 * i, 32), QSize(16, 16));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-    QVERIFY(ImageUtils::rearrangeContentsIntoGrid(layers, cellWidth, cellHeight, columns, rows).isEmpty());
+    QVERIFY(ImageUtils::rearrangeContentsIntoGrid(layers, cellWidth, cellHeight, columns, rows)
+                    .isEmpty());
 }
 
 void tst_ImageUtils::uniqueColours_data()
@@ -523,19 +565,25 @@ void tst_ImageUtils::uniqueColours_data()
     QTest::addColumn<int>("expectedCount");
 
     const QImage row = numberedImage(5, 1);
-    QTest::newRow("one row over the limit") << row << 3 << int(ImageUtils::FindUniqueColoursTooManyColours) << 5;
-    QTest::newRow("one row at the limit") << row << 5 << int(ImageUtils::FindUniqueColoursFinished) << 5;
-    QTest::newRow("column over the limit") << numberedImage(1, 5) << 3 << int(ImageUtils::FindUniqueColoursTooManyColours) << 4;
-    QTest::newRow("last row over the limit") << numberedImage(2, 2) << 3 << int(ImageUtils::FindUniqueColoursTooManyColours) << 4;
+    QTest::newRow("one row over the limit")
+            << row << 3 << int(ImageUtils::FindUniqueColoursTooManyColours) << 5;
+    QTest::newRow("one row at the limit")
+            << row << 5 << int(ImageUtils::FindUniqueColoursFinished) << 5;
+    QTest::newRow("column over the limit")
+            << numberedImage(1, 5) << 3 << int(ImageUtils::FindUniqueColoursTooManyColours) << 4;
+    QTest::newRow("last row over the limit")
+            << numberedImage(2, 2) << 3 << int(ImageUtils::FindUniqueColoursTooManyColours) << 4;
     QTest::newRow("null image") << QImage() << 3 << int(ImageUtils::FindUniqueColoursFinished) << 0;
 
     QImage transparent(3, 1, QImage::Format_ARGB32);
     transparent.setPixel(0, 0, 0x00000000);
     transparent.setPixel(1, 0, 0x00ff0000);
     transparent.setPixel(2, 0, 0x00000000);
-    QTest::newRow("transparent colours in ARGB32") << transparent << 10 << int(ImageUtils::FindUniqueColoursFinished) << 2;
-    QTest::newRow("transparent premultiplied") << transparent.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                               << 10 << int(ImageUtils::FindUniqueColoursFinished) << 1;
+    QTest::newRow("transparent colours in ARGB32")
+            << transparent << 10 << int(ImageUtils::FindUniqueColoursFinished) << 2;
+    QTest::newRow("transparent premultiplied")
+            << transparent.convertToFormat(QImage::Format_ARGB32_Premultiplied) << 10
+            << int(ImageUtils::FindUniqueColoursFinished) << 1;
 }
 
 void tst_ImageUtils::uniqueColours()
@@ -551,8 +599,9 @@ void tst_ImageUtils::uniqueColours()
 
     QList<QColor> coloursWithProbabilities;
     QList<double> probabilities;
-    QCOMPARE(int(ImageUtils::findUniqueColoursAndProbabilities(image, maximum, coloursWithProbabilities, probabilities)),
-        expectedResult);
+    QCOMPARE(int(ImageUtils::findUniqueColoursAndProbabilities(
+                     image, maximum, coloursWithProbabilities, probabilities)),
+            expectedResult);
     QCOMPARE(coloursWithProbabilities, colours);
     QCOMPARE(probabilities.size(), colours.size());
 }
@@ -567,14 +616,16 @@ void tst_ImageUtils::uniqueColoursKeepWhatTheListHeld()
 
     QList<QColor> colours;
     QList<double> probabilities;
-    QCOMPARE(ImageUtils::findUniqueColoursAndProbabilities(image, 10, colours, probabilities), ImageUtils::FindUniqueColoursFinished);
+    QCOMPARE(ImageUtils::findUniqueColoursAndProbabilities(image, 10, colours, probabilities),
+            ImageUtils::FindUniqueColoursFinished);
     QCOMPARE(colours, (QList<QColor>{Qt::red, Qt::blue}));
     QCOMPARE(probabilities, (QList<double>{0.25, 0.75}));
 
     // The lists are appended to, never cleared.
     colours = {Qt::blue, Qt::green};
     probabilities = {0.5, 0.5};
-    QCOMPARE(ImageUtils::findUniqueColoursAndProbabilities(image, 10, colours, probabilities), ImageUtils::FindUniqueColoursFinished);
+    QCOMPARE(ImageUtils::findUniqueColoursAndProbabilities(image, 10, colours, probabilities),
+            ImageUtils::FindUniqueColoursFinished);
     QCOMPARE(colours, (QList<QColor>{Qt::blue, Qt::green, Qt::red}));
     QCOMPARE(probabilities, (QList<double>{1.25, 0.5, 0.25}));
 }
@@ -585,11 +636,13 @@ void tst_ImageUtils::uniqueColoursStopOnInterruption()
     QList<QColor> colours;
     QList<double> probabilities;
     ImageUtils::FindUniqueColoursResult result = ImageUtils::FindUniqueColoursFinished;
-    ImageUtils::FindUniqueColoursResult resultWithProbabilities = ImageUtils::FindUniqueColoursFinished;
+    ImageUtils::FindUniqueColoursResult resultWithProbabilities
+            = ImageUtils::FindUniqueColoursFinished;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         QThread::currentThread()->requestInterruption();
         result = ImageUtils::findUniqueColours(image, 100, colours);
-        resultWithProbabilities = ImageUtils::findUniqueColoursAndProbabilities(image, 100, colours, probabilities);
+        resultWithProbabilities = ImageUtils::findUniqueColoursAndProbabilities(
+                image, 100, colours, probabilities);
     }));
     thread->start();
     QVERIFY(thread->wait(10000));
@@ -614,8 +667,9 @@ void tst_ImageUtils::uniqueColoursEqualALinearSearch()
     QFETCH(QImage::Format, format);
     QRandomGenerator random(77);
     for (int round = 0; round < 30; ++round) {
-        const QImage image = randomImage(random, random.bounded(1, 20), random.bounded(1, 20), random.bounded(1, 40))
-                                 .convertToFormat(format);
+        const QImage image = randomImage(
+                random, random.bounded(1, 20), random.bounded(1, 20), random.bounded(1, 40))
+                                     .convertToFormat(format);
         QList<QColor> expected;
         QList<double> counts;
         for (int y = 0; y < image.height(); ++y) {
@@ -633,8 +687,9 @@ void tst_ImageUtils::uniqueColoursEqualALinearSearch()
 
         QList<QColor> colours;
         QList<double> probabilities;
-        QCOMPARE(ImageUtils::findUniqueColoursAndProbabilities(image, 10000, colours, probabilities),
-            ImageUtils::FindUniqueColoursFinished);
+        QCOMPARE(
+                ImageUtils::findUniqueColoursAndProbabilities(image, 10000, colours, probabilities),
+                ImageUtils::FindUniqueColoursFinished);
         QCOMPARE(colours, expected);
         double sum = 0;
         for (qsizetype i = 0; i < counts.size(); ++i) {
@@ -658,7 +713,8 @@ void tst_ImageUtils::uniqueColoursOfAPng()
 
     const QImage loaded(path);
     QList<QColor> colours;
-    QCOMPARE(ImageUtils::findUniqueColours(loaded, 10, colours), ImageUtils::FindUniqueColoursFinished);
+    QCOMPARE(ImageUtils::findUniqueColours(loaded, 10, colours),
+            ImageUtils::FindUniqueColoursFinished);
     QCOMPARE(colours, (QList<QColor>{QColor(10, 20, 30, 40), QColor(Qt::red)}));
 }
 

@@ -65,7 +65,9 @@ void tst_ProbabilitySwatch::addColoursSkipsRepeats()
     QSignalSpy preSpy(&swatch, &Swatch::preColoursAdded);
     QSignalSpy postSpy(&swatch, &Swatch::postColoursAdded);
     swatch.addColours({Qt::red, Qt::red, Qt::blue});
-    QCOMPARE(swatch.colours(), (QList<SwatchColour>{SwatchColour(QString(), Qt::red), SwatchColour(QString(), Qt::blue)}));
+    QCOMPARE(swatch.colours(),
+            (QList<SwatchColour>{
+                    SwatchColour(QString(), Qt::red), SwatchColour(QString(), Qt::blue)}));
     QCOMPARE(swatch.probabilities(), (QList<double>{1.0, 1.0}));
     QCOMPARE(preSpy.size(), 1);
     QCOMPARE(postSpy.size(), 1);
@@ -98,12 +100,14 @@ void tst_ProbabilitySwatch::negativeProbabilitiesAreRefused()
     QSignalSpy changedSpy(&swatch, &ProbabilitySwatch::probabilityChanged);
 
     // 1.0 + 0.5 - 1.5 would sum to zero although two colours carry weight.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Probabilities cannot be negative")));
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Probabilities cannot be negative")));
     swatch.setProbability(1, -1.5);
     QCOMPARE(swatch.probabilities(), (QList<double>{1.0, 0.5}));
     QCOMPARE(changedSpy.size(), 0);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Probabilities cannot be negative")));
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Probabilities cannot be negative")));
     swatch.addColoursWithProbabilities({Qt::blue}, {-0.1});
     QCOMPARE(swatch.colours().size(), 2);
 }
@@ -113,7 +117,8 @@ void tst_ProbabilitySwatch::setProbability()
     ProbabilitySwatch swatch;
     swatch.addColoursWithProbabilities({Qt::red, Qt::green}, {1.0, 0.0});
     QStringList order;
-    connect(&swatch, &ProbabilitySwatch::nonZeroProbabilitySumChanged, this, [&] { order.append(QStringLiteral("sum")); });
+    connect(&swatch, &ProbabilitySwatch::nonZeroProbabilitySumChanged, this,
+            [&] { order.append(QStringLiteral("sum")); });
     connect(&swatch, &ProbabilitySwatch::probabilityChanged, this,
             [&](int index) { order.append(QStringLiteral("probability %1").arg(index)); });
     swatch.setProbability(0, 0.5);
@@ -174,7 +179,8 @@ void tst_ProbabilitySwatch::copyFromPlainSwatchIsRefused()
     plain.addColour(QString(), Qt::red);
     ProbabilitySwatch target;
     QSignalSpy importedSpy(&target, &Swatch::preImported);
-    QTest::ignoreMessage(QtWarningMsg, "Cannot copy a swatch without probabilities into a ProbabilitySwatch");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot copy a swatch without probabilities into a ProbabilitySwatch");
     target.copy(plain);
     QVERIFY(target.colours().isEmpty());
     QCOMPARE(importedSpy.size(), 0);
@@ -186,10 +192,12 @@ void tst_ProbabilitySwatch::writeAndReadBack()
     swatch.addColoursWithProbabilities({QColor(255, 0, 0, 64), Qt::blue}, {0.25, 2.0});
     QJsonObject json;
     swatch.write(json);
-    QCOMPARE(json, QJsonDocument::fromJson(R"({"colours": [
+    QCOMPARE(json,
+            QJsonDocument::fromJson(R"({"colours": [
         {"colour": "#40ff0000", "name": "", "probability": 0.25},
         {"colour": "#ff0000ff", "name": "", "probability": 2}
-    ]})").object());
+    ]})")
+                    .object());
 
     ProbabilitySwatch readBack;
     QString error;
@@ -206,24 +214,28 @@ void tst_ProbabilitySwatch::read_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QList<double>>("probabilities");
 
-    QTest::newRow("no colours") << QByteArray(R"({})") << false << QStringLiteral("No colours property")
-                                << QList<double>{1.0};
-    QTest::newRow("first lacks probability") << QByteArray(R"({"colours": [{"name": "", "colour": "#ff000000"}]})")
-                                             << false << QStringLiteral("Colour at index 0 has no \"probability\" key")
-                                             << QList<double>();
-    QTest::newRow("second lacks colour")
-        << QByteArray(R"({"colours": [{"name": "", "colour": "#ff000000", "probability": 0.5}, {"name": ""}]})")
-        << false << QStringLiteral("Missing colour property in SwatchColour") << QList<double>{0.5};
+    QTest::newRow("no colours") << QByteArray(R"({})") << false
+                                << QStringLiteral("No colours property") << QList<double>{1.0};
+    QTest::newRow("first lacks probability")
+            << QByteArray(R"({"colours": [{"name": "", "colour": "#ff000000"}]})") << false
+            << QStringLiteral("Colour at index 0 has no \"probability\" key") << QList<double>();
+    QTest::newRow("second lacks colour") << QByteArray(
+            R"({"colours": [{"name": "", "colour": "#ff000000", "probability": 0.5}, {"name": ""}]})")
+                                         << false
+                                         << QStringLiteral("Missing colour property in SwatchColour")
+                                                    << QList<double>{0.5};
     QTest::newRow("negative probability")
-        << QByteArray(R"({"colours": [{"name": "", "colour": "#ff000000", "probability": -2}]})") << false
-        << QStringLiteral("Colour at index 0 has a negative probability") << QList<double>();
-    QTest::newRow("mistyped probability reads as 0")
-        << QByteArray(R"({"colours": [{"name": "", "colour": "#ff000000", "probability": "a"}]})") << true << QString()
-        << QList<double>{0.0};
+            << QByteArray(
+                       R"({"colours": [{"name": "", "colour": "#ff000000", "probability": -2}]})")
+            << false
+            << QStringLiteral("Colour at index 0 has a negative probability") << QList<double>();
+    QTest::newRow("mistyped probability reads as 0") << QByteArray(
+            R"({"colours": [{"name": "", "colour": "#ff000000", "probability": "a"}]})")
+                                                     << true << QString() << QList<double>{0.0};
     QTest::newRow("duplicates kept")
-        << QByteArray(R"({"colours": [{"name": "", "colour": "#ff000000", "probability": 1},
+            << QByteArray(R"({"colours": [{"name": "", "colour": "#ff000000", "probability": 1},
                                       {"name": "", "colour": "#ff000000", "probability": 3}]})")
-        << true << QString() << QList<double>{1.0, 3.0};
+            << true << QString() << QList<double>{1.0, 3.0};
 }
 
 void tst_ProbabilitySwatch::read()
@@ -270,7 +282,8 @@ void tst_ProbabilitySwatch::modelRoles()
     QCOMPARE(model.roleNames().size(), 4);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(1, 0).data(ProbabilitySwatchModel::ProbabilityRole).toDouble(), 0.75);
-    QCOMPARE(model.index(1, 0).data(SwatchModel::ColourHexNameRole).toString(), QStringLiteral("#ff0000ff"));
+    QCOMPARE(model.index(1, 0).data(SwatchModel::ColourHexNameRole).toString(),
+            QStringLiteral("#ff0000ff"));
     QVERIFY(!model.data(model.index(2, 0), ProbabilitySwatchModel::ProbabilityRole).isValid());
     model.setSwatch(nullptr);
 }
@@ -287,7 +300,8 @@ void tst_ProbabilitySwatch::modelFollowsProbabilities()
     swatch.setProbability(1, 0.5);
     QCOMPARE(changedSpy.size(), 1);
     QCOMPARE(changedSpy.constFirst().at(0).toModelIndex().row(), 1);
-    QCOMPARE(changedSpy.constFirst().at(2).value<QList<int>>(), QList<int>{ProbabilitySwatchModel::ProbabilityRole});
+    QCOMPARE(changedSpy.constFirst().at(2).value<QList<int>>(),
+            QList<int>{ProbabilitySwatchModel::ProbabilityRole});
 
     QSignalSpy insertedSpy(&model, &QAbstractItemModel::rowsInserted);
     swatch.addColour(QStringLiteral("g"), Qt::green);

@@ -30,9 +30,10 @@ QImage imageOfPixels(const QList<QRgb> &pixels, QImage::Format format)
 
 QList<QColor> sampleColours()
 {
-    QList<QColor> colours{QColor(Qt::transparent), QColor(Qt::red), QColor(10, 20, 30, 128), QColor(255, 255, 255, 1),
-        QColor::fromHslF(0.5f, 0.5f, 0.5f, 0.5f), QColor::fromRgba64(1000, 2000, 3000, 40000),
-        QColor::fromRgbF(0.25f, 0.5f, 0.75f, 0.5f).toExtendedRgb()};
+    QList<QColor> colours{QColor(Qt::transparent), QColor(Qt::red), QColor(10, 20, 30, 128),
+            QColor(255, 255, 255, 1), QColor::fromHslF(0.5f, 0.5f, 0.5f, 0.5f),
+            QColor::fromRgba64(1000, 2000, 3000, 40000),
+            QColor::fromRgbF(0.25f, 0.5f, 0.75f, 0.5f).toExtendedRgb()};
     QRandomGenerator random(11);
     for (int i = 0; i < 500; ++i)
         colours << QColor::fromRgba(random.generate());
@@ -80,7 +81,8 @@ void tst_RawPixelFormat::readsWhatPixelColorReads()
     const RawPixelFormat raw(format);
     for (int x = 0; x < pixels.size(); ++x) {
         const QColor expected = image.pixelColor(x, 0);
-        QVERIFY2(raw.colour(pixels.at(x)) == expected, qPrintable(QString::number(pixels.at(x), 16)));
+        QVERIFY2(raw.colour(pixels.at(x)) == expected,
+                qPrintable(QString::number(pixels.at(x), 16)));
         QCOMPARE(quint64(raw.components(pixels.at(x))), quint64(expected.rgba64()));
     }
 }
@@ -148,7 +150,9 @@ void tst_RawPixelFormat::matcherAgreesWithColourEquality()
             for (int i = 0; i < 64; ++i) {
                 const bool expected = i < count && image.pixelColor(first + i, 0) == target;
                 if (((bits >> i) & 1) != expected)
-                    QFAIL(qPrintable(QStringLiteral("pixel %1 of %2, target %3").arg(i).arg(first).arg(target.name(QColor::HexArgb))));
+                    QFAIL(qPrintable(
+                            QStringLiteral("pixel %1 of %2, target %3").arg(i).arg(first).arg(
+                                    target.name(QColor::HexArgb))));
             }
         }
     }

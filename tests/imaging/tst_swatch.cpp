@@ -39,12 +39,14 @@ void tst_Swatch::addColour()
     QSignalSpy preSpy(&swatch, &Swatch::preColourAdded);
     QSignalSpy postSpy(&swatch, &Swatch::postColourAdded);
     int countInPre = -1;
-    connect(&swatch, &Swatch::preColourAdded, this, [&] { countInPre = int(swatch.colours().size()); });
+    connect(&swatch, &Swatch::preColourAdded, this,
+            [&] { countInPre = int(swatch.colours().size()); });
 
     swatch.addColour(QStringLiteral("red"), Qt::red);
     swatch.addColour(QStringLiteral("red"), Qt::red);
-    QCOMPARE(swatch.colours(), (QList<SwatchColour>{SwatchColour(QStringLiteral("red"), Qt::red),
-                                                    SwatchColour(QStringLiteral("red"), Qt::red)}));
+    QCOMPARE(swatch.colours(),
+            (QList<SwatchColour>{SwatchColour(QStringLiteral("red"), Qt::red),
+                    SwatchColour(QStringLiteral("red"), Qt::red)}));
     QCOMPARE(preSpy.size(), 2);
     QCOMPARE(postSpy.size(), 2);
     QCOMPARE(countInPre, 1);
@@ -77,8 +79,9 @@ void tst_Swatch::renameAndRemove()
     swatch.removeColour(0);
     QCOMPARE(preSpy.constFirst().constFirst().toInt(), 0);
     QCOMPARE(postSpy.size(), 1);
-    QCOMPARE(swatch.colours(), (QList<SwatchColour>{SwatchColour(QString(), Qt::green),
-                                                    SwatchColour(QStringLiteral("sky"), Qt::blue)}));
+    QCOMPARE(swatch.colours(),
+            (QList<SwatchColour>{SwatchColour(QString(), Qt::green),
+                    SwatchColour(QStringLiteral("sky"), Qt::blue)}));
 }
 
 void tst_Swatch::invalidIndices()
@@ -151,15 +154,18 @@ void tst_Swatch::read_data()
     QTest::addColumn<int>("count");
 
     // The swatch starts with one colour.
-    QTest::newRow("no colours key") << QByteArray(R"({})") << false << QStringLiteral("No colours property") << 1;
-    QTest::newRow("colours not an array") << QByteArray(R"({"colours": 5})") << true << QString() << 0;
+    QTest::newRow("no colours key")
+            << QByteArray(R"({})") << false << QStringLiteral("No colours property") << 1;
+    QTest::newRow("colours not an array")
+            << QByteArray(R"({"colours": 5})") << true << QString() << 0;
     QTest::newRow("second lacks colour")
-        << QByteArray(R"({"colours": [{"name": "a", "colour": "#ff000000"}, {"name": "b"}]})") << false
-        << QStringLiteral("Missing colour property in SwatchColour") << 1;
+            << QByteArray(R"({"colours": [{"name": "a", "colour": "#ff000000"}, {"name": "b"}]})")
+            << false << QStringLiteral("Missing colour property in SwatchColour") << 1;
     QTest::newRow("lacks name") << QByteArray(R"({"colours": [{"colour": "#ff000000"}]})") << false
                                 << QStringLiteral("Missing name property in SwatchColour") << 0;
-    QTest::newRow("mistyped name and colour") << QByteArray(R"({"colours": [{"name": 3, "colour": "nonsense"}]})")
-                                              << true << QString() << 1;
+    QTest::newRow("mistyped name and colour")
+            << QByteArray(R"({"colours": [{"name": 3, "colour": "nonsense"}]})") << true
+            << QString() << 1;
 }
 
 void tst_Swatch::read()
@@ -187,9 +193,12 @@ void tst_Swatch::colourForms_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("alpha first") << QStringLiteral("#80ff0000") << QColor(255, 0, 0, 128) << QStringLiteral("#80ff0000");
-    QTest::newRow("short form") << QStringLiteral("#f00") << QColor(255, 0, 0) << QStringLiteral("#ffff0000");
-    QTest::newRow("name") << QStringLiteral("blue") << QColor(0, 0, 255) << QStringLiteral("#ff0000ff");
+    QTest::newRow("alpha first") << QStringLiteral("#80ff0000")
+            << QColor(255, 0, 0, 128) << QStringLiteral("#80ff0000");
+    QTest::newRow("short form") << QStringLiteral("#f00")
+            << QColor(255, 0, 0) << QStringLiteral("#ffff0000");
+    QTest::newRow("name") << QStringLiteral("blue")
+            << QColor(0, 0, 255) << QStringLiteral("#ff0000ff");
 }
 
 void tst_Swatch::colourForms()
@@ -200,7 +209,9 @@ void tst_Swatch::colourForms()
 
     SwatchColour entry;
     QString error;
-    QVERIFY(entry.read(QJsonObject{{QStringLiteral("name"), QStringLiteral("n")}, {QStringLiteral("colour"), text}}, error));
+    QVERIFY(entry.read(QJsonObject{
+            {QStringLiteral("name"), QStringLiteral("n")}, {QStringLiteral("colour"), text}},
+            error));
     QCOMPARE(entry.colour(), colour);
     QJsonObject json;
     entry.write(json);

@@ -37,7 +37,8 @@ void tst_SwatchModel::init()
     mSwatch->addColour(QStringLiteral("green"), QColor(0, 255, 0, 128));
     mSwatch->addColour(QStringLiteral("blue"), Qt::blue);
     mModel = std::make_unique<SwatchModel>();
-    mTester = std::make_unique<QAbstractItemModelTester>(mModel.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    mTester = std::make_unique<QAbstractItemModelTester>(
+            mModel.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     mModel->setSwatch(mSwatch.get());
 }
 
@@ -50,8 +51,9 @@ void tst_SwatchModel::cleanup()
 
 void tst_SwatchModel::rolesAndData()
 {
-    QCOMPARE(mModel->roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, "name"}, {Qt::UserRole + 1, "colour"},
-                                                          {Qt::UserRole + 2, "colourHexName"}}));
+    QCOMPARE(mModel->roleNames(),
+            (QHash<int, QByteArray>{{Qt::UserRole, "name"}, {Qt::UserRole + 1, "colour"},
+                    {Qt::UserRole + 2, "colourHexName"}}));
     QCOMPARE(mModel->rowCount(), 3);
     const QModelIndex green = mModel->index(1, 0);
     QCOMPARE(green.data(SwatchModel::NameRole).toString(), QStringLiteral("green"));

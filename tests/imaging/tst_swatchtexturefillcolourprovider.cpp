@@ -38,7 +38,8 @@ void tst_SwatchTextureFillColourProvider::picksAsTheWalkThroughTheChances_data()
     QTest::newRow("100, two in three zero") << gappy;
     QTest::newRow("100 of many magnitudes") << steep;
     QTest::newRow("huge and tiny") << QList<double>{1e300, 1e-300, 1e300};
-    QTest::newRow("subnormal sum") << QList<double>{std::numeric_limits<double>::denorm_min() * 8, std::numeric_limits<double>::denorm_min() * 3};
+    QTest::newRow("subnormal sum") << QList<double>{std::numeric_limits<double>::denorm_min() * 8,
+            std::numeric_limits<double>::denorm_min() * 3};
 }
 
 void tst_SwatchTextureFillColourProvider::picksAsTheWalkThroughTheChances()
@@ -74,7 +75,8 @@ void tst_SwatchTextureFillColourProvider::picksAsTheWalkThroughTheChances()
     };
 
     if (qFuzzyIsNull(sum))
-        QTest::ignoreMessage(QtWarningMsg, "Sum of chances for textured fill swatch colours is zero!");
+        QTest::ignoreMessage(
+                QtWarningMsg, "Sum of chances for textured fill swatch colours is zero!");
     QRandomGenerator generator(2024);
     const SwatchTextureFillColourProvider provider(parameters, &generator);
     QList<QColor> picked(20000);

@@ -24,13 +24,15 @@ void tst_TexturedFillParameters::initialValues()
 {
     const TexturedFillParameters parameters;
     QCOMPARE(parameters.type(), TexturedFillParameters::VarianceFillType);
-    for (const TexturedFillVarianceParameter *parameter : {parameters.hue(), parameters.saturation(), parameters.lightness()}) {
+    for (const TexturedFillVarianceParameter *parameter :
+            {parameters.hue(), parameters.saturation(), parameters.lightness()}) {
         QVERIFY(!parameter->isEnabled());
         QCOMPARE(parameter->varianceLowerBound(), 0.0);
         QCOMPARE(parameter->varianceUpperBound(), 0.0);
         QVERIFY(!parameter->parent());
     }
-    QVERIFY(parameters.hue() != parameters.saturation() && parameters.saturation() != parameters.lightness());
+    QVERIFY(parameters.hue() != parameters.saturation()
+            && parameters.saturation() != parameters.lightness());
     QVERIFY(parameters.swatch()->colours().isEmpty());
     QCOMPARE(parameters.swatch()->objectName(), QStringLiteral("texturedFillParametersSwatch"));
 }
@@ -50,7 +52,8 @@ void tst_TexturedFillParameters::varianceSettersAnnounceOnlyChanges()
     QFETCH(QVariant, value);
 
     TexturedFillVarianceParameter parameter;
-    const QMetaProperty meta = parameter.metaObject()->property(parameter.metaObject()->indexOfProperty(property));
+    const QMetaProperty meta = parameter.metaObject()->property(
+            parameter.metaObject()->indexOfProperty(property));
     QSignalSpy spy(&parameter, meta.notifySignal());
 
     QVERIFY(meta.write(&parameter, meta.read(&parameter)));
@@ -108,7 +111,8 @@ void tst_TexturedFillParameters::typeAnnouncesOnlyChanges()
     QSignalSpy spy(&parameters, &TexturedFillParameters::typeChanged);
     parameters.setType(TexturedFillParameters::VarianceFillType);
     QCOMPARE(spy.count(), 0);
-    QVERIFY(parameters.setProperty("type", QVariant::fromValue(TexturedFillParameters::SwatchFillType)));
+    QVERIFY(parameters.setProperty(
+            "type", QVariant::fromValue(TexturedFillParameters::SwatchFillType)));
     QCOMPARE(parameters.type(), TexturedFillParameters::SwatchFillType);
     QCOMPARE(spy.count(), 1);
 }

@@ -52,20 +52,27 @@ void tst_VarianceTextureFillColourProvider::fixedOffsets_data()
     const Variance off;
     // Equal bounds give the same offset whatever the draw.
     QTest::newRow("all disabled: the colour, opaque") << QColor(255, 0, 0, 128) << off << off << off
-        << QColor::fromHslF(0.0f, 1.0f, 0.5f, 1.0f);
-    QTest::newRow("grey keeps no hue") << QColor(128, 128, 128) << Variance{true, 0.3, 0.3} << off << off
-        << QColor::fromHslF(0.0f, 0.0f, QColor(128, 128, 128).lightnessF(), 1.0f);
-    QTest::newRow("lightness clamps at 1 on white") << QColor(Qt::white) << off << off << Variance{true, 0.2, 0.2}
-        << QColor::fromHslF(-1.0f, 0.0f, 1.0f, 1.0f);
-    QTest::newRow("lightness clamps at 0 on black") << QColor(Qt::black) << off << off << Variance{true, -0.3, -0.3}
-        << QColor::fromHslF(-1.0f, 0.0f, 0.0f, 1.0f);
-    QTest::newRow("hue past 1 stays 1") << QColor::fromHslF(0.9f, 1.0f, 0.5f) << Variance{true, 0.3, 0.3} << off << off
-        << QColor::fromHslF(1.0f, 1.0f, 0.5f, 1.0f);
-    QTest::newRow("hue below 0 stays 0") << QColor::fromHslF(0.1f, 1.0f, 0.5f) << Variance{true, -0.3, -0.3} << off << off
-        << QColor::fromHslF(0.0f, 1.0f, 0.5f, 1.0f);
+                                                      << QColor::fromHslF(0.0f, 1.0f, 0.5f, 1.0f);
+    QTest::newRow("grey keeps no hue")
+            << QColor(128, 128, 128) << Variance{true, 0.3, 0.3} << off << off
+            << QColor::fromHslF(0.0f, 0.0f, QColor(128, 128, 128).lightnessF(), 1.0f);
+    QTest::newRow("lightness clamps at 1 on white")
+            << QColor(Qt::white) << off << off << Variance{true, 0.2, 0.2}
+            << QColor::fromHslF(-1.0f, 0.0f, 1.0f, 1.0f);
+    QTest::newRow("lightness clamps at 0 on black")
+            << QColor(Qt::black) << off << off << Variance{true, -0.3, -0.3}
+            << QColor::fromHslF(-1.0f, 0.0f, 0.0f, 1.0f);
+    QTest::newRow("hue past 1 stays 1")
+            << QColor::fromHslF(0.9f, 1.0f, 0.5f) << Variance{true, 0.3, 0.3} << off << off
+            << QColor::fromHslF(1.0f, 1.0f, 0.5f, 1.0f);
+    QTest::newRow("hue below 0 stays 0")
+            << QColor::fromHslF(0.1f, 1.0f, 0.5f) << Variance{true, -0.3, -0.3} << off << off
+            << QColor::fromHslF(0.0f, 1.0f, 0.5f, 1.0f);
     const QColor teal = QColor::fromHslF(0.5f, 0.25f, 0.5f);
-    QTest::newRow("saturation offset") << teal << off << Variance{true, 0.5, 0.5} << off
-        << QColor::fromHslF(teal.hslHueF(), float(teal.hslSaturationF() + 0.5), teal.lightnessF(), 1.0f);
+    QTest::newRow("saturation offset")
+            << teal << off << Variance{true, 0.5, 0.5} << off
+            << QColor::fromHslF(
+                       teal.hslHueF(), float(teal.hslSaturationF() + 0.5), teal.lightnessF(), 1.0f);
 }
 
 void tst_VarianceTextureFillColourProvider::fixedOffsets()
@@ -104,7 +111,8 @@ void tst_VarianceTextureFillColourProvider::drawsMapOntoTheBounds()
     QFETCH(double, upper);
 
     TexturedFillParameters parameters;
-    for (TexturedFillVarianceParameter *parameter : {parameters.hue(), parameters.saturation(), parameters.lightness()})
+    for (TexturedFillVarianceParameter *parameter :
+            {parameters.hue(), parameters.saturation(), parameters.lightness()})
         apply(parameter, Variance{true, lower, upper});
     const QColor colour = QColor::fromHslF(0.5f, 0.5f, 0.5f, 0.25f);
     QRandomGenerator generator(42);
@@ -119,7 +127,8 @@ void tst_VarianceTextureFillColourProvider::drawsMapOntoTheBounds()
             component = std::clamp(component + offset, 0.0, 1.0);
         }
         QCOMPARE(provider.colour(colour),
-            QColor::fromHslF(float(components[0]), float(components[1]), float(components[2]), 1.0f));
+                QColor::fromHslF(
+                        float(components[0]), float(components[1]), float(components[2]), 1.0f));
     }
 }
 

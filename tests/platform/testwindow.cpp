@@ -6,8 +6,7 @@
 
 TestWindow::TestWindow(QColor colour)
     : mColour(colour)
-{
-}
+{}
 
 void TestWindow::paintEvent(QPaintEvent *)
 {
@@ -26,7 +25,8 @@ bool TestWindow::event(QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        clicks.append({event->type(), mouse->button(), mouse->buttons(), mouse->position(), mouse->globalPosition()});
+        clicks.append({event->type(), mouse->button(), mouse->buttons(), mouse->position(),
+                mouse->globalPosition()});
         return true;
     }
     case QEvent::Wheel:

@@ -48,72 +48,89 @@ void tst_InputMapping::keys_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("expectedText");
 
-    const QString esc(QChar(0x1B)), tab(QChar(0x09)), cr(QChar(0x0D)), del(QChar(0x7F)), bs(QChar(0x08));
+    const QString esc(QChar(0x1B)), tab(QChar(0x09)), cr(QChar(0x0D)), del(QChar(0x7F)),
+            bs(QChar(0x08));
     QTest::newRow("Shift+1") << quint32(SDLK_1) << int(SDL_SCANCODE_1) << quint16(SDL_KMOD_LSHIFT)
-                             << QStringLiteral("!") << int(Qt::Key_Exclam) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                             << QStringLiteral("!");
-    QTest::newRow("Ctrl+A without text") << quint32(SDLK_A) << int(SDL_SCANCODE_A) << quint16(SDL_KMOD_RCTRL)
-                                         << QString() << int(Qt::Key_A)
-                                         << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
-    QTest::newRow("a") << quint32(SDLK_A) << int(SDL_SCANCODE_A) << quint16(SDL_KMOD_NONE) << QStringLiteral("a")
-                       << int(Qt::Key_A) << Qt::KeyboardModifiers() << QStringLiteral("a");
-    QTest::newRow("space") << quint32(SDLK_SPACE) << int(SDL_SCANCODE_SPACE) << quint16(SDL_KMOD_NONE)
+                             << QStringLiteral("!") << int(Qt::Key_Exclam)
+                                                    << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                                    << QStringLiteral("!");
+    QTest::newRow("Ctrl+A without text")
+            << quint32(SDLK_A) << int(SDL_SCANCODE_A) << quint16(SDL_KMOD_RCTRL) << QString()
+            << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
+    QTest::newRow("a") << quint32(SDLK_A) << int(SDL_SCANCODE_A) << quint16(SDL_KMOD_NONE)
+                       << QStringLiteral("a") << int(Qt::Key_A) << Qt::KeyboardModifiers()
+                                              << QStringLiteral("a");
+    QTest::newRow("space") << quint32(SDLK_SPACE) << int(SDL_SCANCODE_SPACE)
+                           << quint16(SDL_KMOD_NONE)
                            << QStringLiteral(" ") << int(Qt::Key_Space) << Qt::KeyboardModifiers()
-                           << QStringLiteral(" ");
-    QTest::newRow("keypad 7 with Num Lock") << quint32(SDLK_KP_7) << int(SDL_SCANCODE_KP_7) << quint16(SDL_KMOD_NUM)
-                                            << QStringLiteral("7") << int(Qt::Key_7)
-                                            << Qt::KeyboardModifiers(Qt::KeypadModifier) << QStringLiteral("7");
-    QTest::newRow("keypad 7 without Num Lock") << quint32(SDLK_KP_7) << int(SDL_SCANCODE_KP_7)
-                                               << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_7)
-                                               << Qt::KeyboardModifiers(Qt::KeypadModifier) << QString();
-    QTest::newRow("keypad Enter") << quint32(SDLK_KP_ENTER) << int(SDL_SCANCODE_KP_ENTER) << quint16(SDL_KMOD_NONE)
-                                  << QString() << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                  << cr;
-    QTest::newRow("keypad slash") << quint32(SDLK_KP_DIVIDE) << int(SDL_SCANCODE_KP_DIVIDE) << quint16(SDL_KMOD_NONE)
-                                  << QStringLiteral("/") << int(Qt::Key_Slash)
-                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << QStringLiteral("/");
-    QTest::newRow("Shift+Tab") << quint32(SDLK_TAB) << int(SDL_SCANCODE_TAB) << quint16(SDL_KMOD_LSHIFT)
-                               << QString() << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                               << tab;
-    QTest::newRow("Tab") << quint32(SDLK_TAB) << int(SDL_SCANCODE_TAB) << quint16(SDL_KMOD_NONE) << QString()
-                         << int(Qt::Key_Tab) << Qt::KeyboardModifiers() << tab;
-    QTest::newRow("Escape") << quint32(SDLK_ESCAPE) << int(SDL_SCANCODE_ESCAPE) << quint16(SDL_KMOD_NONE)
-                            << QString() << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << esc;
-    QTest::newRow("Backspace") << quint32(SDLK_BACKSPACE) << int(SDL_SCANCODE_BACKSPACE) << quint16(SDL_KMOD_NONE)
-                               << QString() << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << bs;
-    QTest::newRow("Return") << quint32(SDLK_RETURN) << int(SDL_SCANCODE_RETURN) << quint16(SDL_KMOD_NONE)
-                            << QString() << int(Qt::Key_Return) << Qt::KeyboardModifiers() << cr;
-    QTest::newRow("Delete") << quint32(SDLK_DELETE) << int(SDL_SCANCODE_DELETE) << quint16(SDL_KMOD_NONE)
-                            << QString() << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << del;
-    QTest::newRow("Insert has no text") << quint32(SDLK_INSERT) << int(SDL_SCANCODE_INSERT) << quint16(SDL_KMOD_NONE)
-                                        << QString() << int(Qt::Key_Insert) << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("F1") << quint32(SDLK_F1) << int(SDL_SCANCODE_F1) << quint16(SDL_KMOD_NONE) << QString()
-                        << int(Qt::Key_F1) << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("F12") << quint32(SDLK_F12) << int(SDL_SCANCODE_F12) << quint16(SDL_KMOD_NONE) << QString()
-                         << int(Qt::Key_F12) << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("F13") << quint32(SDLK_F13) << int(SDL_SCANCODE_F13) << quint16(SDL_KMOD_NONE) << QString()
-                         << int(Qt::Key_F13) << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("F24") << quint32(SDLK_F24) << int(SDL_SCANCODE_F24) << quint16(SDL_KMOD_NONE) << QString()
-                         << int(Qt::Key_F24) << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("Left Alt with Alt") << quint32(SDLK_LALT) << int(SDL_SCANCODE_LALT) << quint16(SDL_KMOD_LALT)
-                                       << QString() << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier)
-                                       << QString();
-    QTest::newRow("AltGr") << quint32(SDLK_MODE) << int(SDL_SCANCODE_MODE) << quint16(SDL_KMOD_MODE) << QString()
-                           << int(Qt::Key_AltGr) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << QString();
-    QTest::newRow("menu") << quint32(SDLK_APPLICATION) << int(SDL_SCANCODE_APPLICATION) << quint16(SDL_KMOD_NONE)
-                          << QString() << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("browser refresh") << quint32(SDLK_AC_REFRESH) << int(SDL_SCANCODE_AC_REFRESH)
-                                     << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Refresh)
-                                     << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("dead-key composition") << quint32(SDLK_E) << int(SDL_SCANCODE_E) << quint16(SDL_KMOD_NONE)
-                                          << QStringLiteral("`e") << int(Qt::Key_unknown) << Qt::KeyboardModifiers()
-                                          << QStringLiteral("`e");
+                                                  << QStringLiteral(" ");
+    QTest::newRow("keypad 7 with Num Lock")
+            << quint32(SDLK_KP_7) << int(SDL_SCANCODE_KP_7) << quint16(SDL_KMOD_NUM)
+            << QStringLiteral("7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                   << QStringLiteral("7");
+    QTest::newRow("keypad 7 without Num Lock")
+            << quint32(SDLK_KP_7) << int(SDL_SCANCODE_KP_7) << quint16(SDL_KMOD_NONE) << QString()
+            << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier) << QString();
+    QTest::newRow("keypad Enter") << quint32(SDLK_KP_ENTER) << int(SDL_SCANCODE_KP_ENTER)
+                                  << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << cr;
+    QTest::newRow("keypad slash") << quint32(SDLK_KP_DIVIDE) << int(SDL_SCANCODE_KP_DIVIDE)
+                                  << quint16(SDL_KMOD_NONE)
+                                  << QStringLiteral("/")
+                                             << int(Qt::Key_Slash)
+                                             << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                             << QStringLiteral("/");
+    QTest::newRow("Shift+Tab") << quint32(SDLK_TAB) << int(SDL_SCANCODE_TAB)
+                               << quint16(SDL_KMOD_LSHIFT) << QString() << int(Qt::Key_Backtab)
+                               << Qt::KeyboardModifiers(Qt::ShiftModifier) << tab;
+    QTest::newRow("Tab") << quint32(SDLK_TAB) << int(SDL_SCANCODE_TAB) << quint16(SDL_KMOD_NONE)
+                         << QString() << int(Qt::Key_Tab) << Qt::KeyboardModifiers() << tab;
+    QTest::newRow("Escape") << quint32(SDLK_ESCAPE) << int(SDL_SCANCODE_ESCAPE)
+                            << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Escape)
+                            << Qt::KeyboardModifiers() << esc;
+    QTest::newRow("Backspace") << quint32(SDLK_BACKSPACE) << int(SDL_SCANCODE_BACKSPACE)
+                               << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Backspace)
+                               << Qt::KeyboardModifiers() << bs;
+    QTest::newRow("Return") << quint32(SDLK_RETURN) << int(SDL_SCANCODE_RETURN)
+                            << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Return)
+                            << Qt::KeyboardModifiers() << cr;
+    QTest::newRow("Delete") << quint32(SDLK_DELETE) << int(SDL_SCANCODE_DELETE)
+                            << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Delete)
+                            << Qt::KeyboardModifiers() << del;
+    QTest::newRow("Insert has no text")
+            << quint32(SDLK_INSERT) << int(SDL_SCANCODE_INSERT) << quint16(SDL_KMOD_NONE)
+            << QString() << int(Qt::Key_Insert) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("F1") << quint32(SDLK_F1) << int(SDL_SCANCODE_F1) << quint16(SDL_KMOD_NONE)
+                        << QString() << int(Qt::Key_F1) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("F12") << quint32(SDLK_F12) << int(SDL_SCANCODE_F12) << quint16(SDL_KMOD_NONE)
+                         << QString() << int(Qt::Key_F12) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("F13") << quint32(SDLK_F13) << int(SDL_SCANCODE_F13) << quint16(SDL_KMOD_NONE)
+                         << QString() << int(Qt::Key_F13) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("F24") << quint32(SDLK_F24) << int(SDL_SCANCODE_F24) << quint16(SDL_KMOD_NONE)
+                         << QString() << int(Qt::Key_F24) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("Left Alt with Alt")
+            << quint32(SDLK_LALT) << int(SDL_SCANCODE_LALT) << quint16(SDL_KMOD_LALT) << QString()
+            << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << QString();
+    QTest::newRow("AltGr") << quint32(SDLK_MODE) << int(SDL_SCANCODE_MODE) << quint16(SDL_KMOD_MODE)
+                           << QString() << int(Qt::Key_AltGr)
+                           << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << QString();
+    QTest::newRow("menu") << quint32(SDLK_APPLICATION) << int(SDL_SCANCODE_APPLICATION)
+                          << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Menu)
+                          << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("browser refresh")
+            << quint32(SDLK_AC_REFRESH) << int(SDL_SCANCODE_AC_REFRESH) << quint16(SDL_KMOD_NONE)
+            << QString() << int(Qt::Key_Refresh) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("dead-key composition")
+            << quint32(SDLK_E) << int(SDL_SCANCODE_E) << quint16(SDL_KMOD_NONE)
+            << QStringLiteral("`e")
+                       << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << QStringLiteral("`e");
     QTest::newRow("character outside the basic plane")
-        << quint32(0x1F600) << int(SDL_SCANCODE_UNKNOWN) << quint16(SDL_KMOD_NONE) << QString()
-        << int(0x1F600) << Qt::KeyboardModifiers() << QString();
+            << quint32(0x1F600) << int(SDL_SCANCODE_UNKNOWN) << quint16(SDL_KMOD_NONE) << QString()
+            << int(0x1F600) << Qt::KeyboardModifiers() << QString();
     QTest::newRow("Ctrl+Meta with Caps Lock ignored")
-        << quint32(SDLK_Z) << int(SDL_SCANCODE_Z) << quint16(SDL_KMOD_LCTRL | SDL_KMOD_RGUI | SDL_KMOD_CAPS)
-        << QString() << int(Qt::Key_Z) << (Qt::ControlModifier | Qt::MetaModifier) << QString();
+            << quint32(SDLK_Z) << int(SDL_SCANCODE_Z)
+            << quint16(SDL_KMOD_LCTRL | SDL_KMOD_RGUI | SDL_KMOD_CAPS) << QString()
+            << int(Qt::Key_Z) << (Qt::ControlModifier | Qt::MetaModifier) << QString();
 }
 
 void tst_InputMapping::keys()
@@ -139,12 +156,16 @@ void tst_InputMapping::keysWithoutToolkitMeaning_data()
     QTest::addColumn<int>("scancode");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("keypad equals") << quint32(SDLK_KP_EQUALS) << int(SDL_SCANCODE_KP_EQUALS) << QString();
-    QTest::newRow("media play") << quint32(SDLK_MEDIA_PLAY) << int(SDL_SCANCODE_MEDIA_PLAY) << QString();
-    QTest::newRow("browser stop") << quint32(SDLK_AC_STOP) << int(SDL_SCANCODE_AC_STOP) << QString();
+    QTest::newRow("keypad equals")
+            << quint32(SDLK_KP_EQUALS) << int(SDL_SCANCODE_KP_EQUALS) << QString();
+    QTest::newRow("media play") << quint32(SDLK_MEDIA_PLAY) << int(SDL_SCANCODE_MEDIA_PLAY)
+                                << QString();
+    QTest::newRow("browser stop") << quint32(SDLK_AC_STOP) << int(SDL_SCANCODE_AC_STOP)
+                                  << QString();
     QTest::newRow("keypad 7 with control text")
-        << quint32(SDLK_KP_7) << int(SDL_SCANCODE_KP_7) << QString(QChar(0x01));
-    QTest::newRow("control character keycode") << quint32(0x01) << int(SDL_SCANCODE_UNKNOWN) << QString();
+            << quint32(SDLK_KP_7) << int(SDL_SCANCODE_KP_7) << QString(QChar(0x01));
+    QTest::newRow("control character keycode")
+            << quint32(0x01) << int(SDL_SCANCODE_UNKNOWN) << QString();
 }
 
 void tst_InputMapping::keysWithoutToolkitMeaning()
@@ -170,7 +191,8 @@ void tst_InputMapping::qtKeyForText_data()
     QTest::newRow("control character first") << QString(QChar(0x0D)) + QStringLiteral("x") << 0;
     QTest::newRow("two characters") << QStringLiteral("ab") << int(Qt::Key_unknown);
     QTest::newRow("one surrogate pair") << QString::fromUcs4(U"\U0001F600") << 0x1F600;
-    QTest::newRow("surrogate pair and more") << QString::fromUcs4(U"\U0001F600x") << int(Qt::Key_unknown);
+    QTest::newRow("surrogate pair and more")
+            << QString::fromUcs4(U"\U0001F600x") << int(Qt::Key_unknown);
 }
 
 void tst_InputMapping::qtKeyForText()
@@ -192,11 +214,12 @@ void tst_InputMapping::modifiers_data()
     QTest::newRow("right alt") << quint16(0x0200) << Qt::KeyboardModifiers(Qt::AltModifier);
     QTest::newRow("left gui") << quint16(0x0400) << Qt::KeyboardModifiers(Qt::MetaModifier);
     QTest::newRow("mode") << quint16(0x4000) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier);
-    QTest::newRow("locks are not mapped") << quint16(SDL_KMOD_NUM | SDL_KMOD_CAPS | SDL_KMOD_SCROLL | SDL_KMOD_LEVEL5)
-                                          << Qt::KeyboardModifiers();
+    QTest::newRow("locks are not mapped")
+            << quint16(SDL_KMOD_NUM | SDL_KMOD_CAPS | SDL_KMOD_SCROLL | SDL_KMOD_LEVEL5)
+            << Qt::KeyboardModifiers();
     QTest::newRow("all") << quint16(0x0001 | 0x0080 | 0x0100 | 0x0800 | 0x4000)
-                         << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier
-                             | Qt::GroupSwitchModifier);
+                         << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier
+                                    | Qt::MetaModifier | Qt::GroupSwitchModifier);
 }
 
 void tst_InputMapping::modifiers()
@@ -219,7 +242,8 @@ void tst_InputMapping::buttons()
 
     QCOMPARE(QZerezUzaInputMapping::buttons(0), Qt::MouseButtons());
     QCOMPARE(QZerezUzaInputMapping::buttons(0x01 | 0x04), Qt::LeftButton | Qt::RightButton);
-    QCOMPARE(QZerezUzaInputMapping::buttons(0x02 | 0x08 | 0x10), Qt::MiddleButton | Qt::BackButton | Qt::ForwardButton);
+    QCOMPARE(QZerezUzaInputMapping::buttons(0x02 | 0x08 | 0x10),
+            Qt::MiddleButton | Qt::BackButton | Qt::ForwardButton);
     QCOMPARE(QZerezUzaInputMapping::buttons(0x20), Qt::MouseButtons());
 }
 
@@ -232,7 +256,8 @@ void tst_InputMapping::wheelAngleDelta_data()
 
     QTest::newRow("normal") << 0.5f << 1.0f << false << QPoint(-60, 120);
     QTest::newRow("flipped") << 0.5f << 1.0f << true << QPoint(60, -120);
-    QTest::newRow("half steps round away from zero") << 1.0f / 240 << -1.0f / 240 << false << QPoint(-1, -1);
+    QTest::newRow("half steps round away from zero")
+            << 1.0f / 240 << -1.0f / 240 << false << QPoint(-1, -1);
     QTest::newRow("fine scrolling") << 0.0f << 0.1f << false << QPoint(0, 12);
 }
 
@@ -276,8 +301,10 @@ void tst_InputMapping::cursorShapes_data()
     QTest::newRow("I-beam") << int(Qt::IBeamCursor) << int(SDL_SYSTEM_CURSOR_TEXT);
     QTest::newRow("size vertical") << int(Qt::SizeVerCursor) << int(SDL_SYSTEM_CURSOR_NS_RESIZE);
     QTest::newRow("size horizontal") << int(Qt::SizeHorCursor) << int(SDL_SYSTEM_CURSOR_EW_RESIZE);
-    QTest::newRow("size b-diagonal") << int(Qt::SizeBDiagCursor) << int(SDL_SYSTEM_CURSOR_NESW_RESIZE);
-    QTest::newRow("size f-diagonal") << int(Qt::SizeFDiagCursor) << int(SDL_SYSTEM_CURSOR_NWSE_RESIZE);
+    QTest::newRow("size b-diagonal")
+            << int(Qt::SizeBDiagCursor) << int(SDL_SYSTEM_CURSOR_NESW_RESIZE);
+    QTest::newRow("size f-diagonal")
+            << int(Qt::SizeFDiagCursor) << int(SDL_SYSTEM_CURSOR_NWSE_RESIZE);
     QTest::newRow("size all") << int(Qt::SizeAllCursor) << int(SDL_SYSTEM_CURSOR_MOVE);
     QTest::newRow("split vertical") << int(Qt::SplitVCursor) << int(SDL_SYSTEM_CURSOR_NS_RESIZE);
     QTest::newRow("split horizontal") << int(Qt::SplitHCursor) << int(SDL_SYSTEM_CURSOR_EW_RESIZE);
@@ -328,7 +355,8 @@ void tst_InputMapping::bitmapCursorImage()
 
     QImage emptyMask(16, 16, QImage::Format_Mono);
     emptyMask.fill(0);
-    const QImage transparent = QZerezUzaCursor::bitmapCursorImage(QImage(16, 16, QImage::Format_Mono), emptyMask);
+    const QImage transparent = QZerezUzaCursor::bitmapCursorImage(
+            QImage(16, 16, QImage::Format_Mono), emptyMask);
     QCOMPARE(transparent.size(), QSize(16, 16));
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x)
@@ -350,11 +378,13 @@ void tst_InputMapping::cosmoPath_data()
     QTest::addColumn<QString>("converted");
 
     QTest::newRow("drive path") << QStringLiteral("C:\\Users\\user\\AppData\\Local")
-                                << QStringLiteral("/C/Users/user/AppData/Local");
+            << QStringLiteral("/C/Users/user/AppData/Local");
     QTest::newRow("drive only") << QStringLiteral("C:") << QStringLiteral("/C");
-    QTest::newRow("lower-case drive, slashes") << QStringLiteral("d:/temp") << QStringLiteral("/d/temp");
+    QTest::newRow("lower-case drive, slashes") << QStringLiteral("d:/temp")
+            << QStringLiteral("/d/temp");
     QTest::newRow("one character") << QStringLiteral("x") << QStringLiteral("x");
-    QTest::newRow("network share") << QStringLiteral("\\\\server\\share") << QStringLiteral("//server/share");
+    QTest::newRow("network share") << QStringLiteral("\\\\server\\share")
+            << QStringLiteral("//server/share");
     QTest::newRow("unix path") << QStringLiteral("/tmp/fonts") << QStringLiteral("/tmp/fonts");
 }
 

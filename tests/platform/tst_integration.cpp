@@ -8,21 +8,20 @@
 #include "startupdefaults.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QSignalSpy>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
+#include <QtGui/private/qgenericunixthemes_p.h>
 #include <qpa/qplatformtheme.h>
 #include <qpa/qwindowsysteminterface.h>
-#include <QtGui/private/qgenericunixthemes_p.h>
 
 #include <optional>
 
@@ -37,7 +36,8 @@ public:
     void set(const char *name, const std::optional<QByteArray> &value)
     {
         if (!mSaved.contains(name))
-            mSaved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            mSaved.insert(name,
+                    qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
         if (value)
             qputenv(name, *value);
         else
@@ -67,7 +67,8 @@ struct HostOverride
 using Variable = std::optional<QByteArray>;
 
 // Screen changes reach the toolkit's screens through its window-system event queue.
-void reconcile(QZerezUzaIntegration &integration, const QList<QZerezUzaDisplay> &displays, quint32 primaryId)
+void reconcile(QZerezUzaIntegration &integration, const QList<QZerezUzaDisplay> &displays,
+        quint32 primaryId)
 {
     integration.reconcileScreens(displays, primaryId);
     QWindowSystemInterface::flushWindowSystemEvents();
@@ -132,23 +133,25 @@ void tst_Integration::startupDefaults_data()
 
     const Variable unset;
     const QByteArray archiveFonts = HostSystem::archiveFontsFolder().toLocal8Bit();
-    QTest::newRow("display set") << false << Variable(":0") << unset << unset << true << Variable("zerezuza")
-                                 << Variable(archiveFonts);
-    QTest::newRow("display empty") << false << Variable("") << unset << unset << false << unset
-                                   << Variable(archiveFonts);
-    QTest::newRow("display unset") << false << unset << unset << unset << false << unset << Variable(archiveFonts);
-    QTest::newRow("windows without display") << true << unset << unset << unset << true << Variable("zerezuza")
-                                             << Variable(archiveFonts);
-    QTest::newRow("explicit platform kept") << false << Variable(":0") << Variable("xcb") << unset << true
-                                            << Variable("xcb") << Variable(archiveFonts);
-    QTest::newRow("explicit vnc without display") << false << unset << Variable("vnc") << unset << true
-                                                  << Variable("vnc") << Variable(archiveFonts);
-    QTest::newRow("empty platform kept") << false << unset << Variable("") << unset << true << Variable("")
-                                         << Variable(archiveFonts);
-    QTest::newRow("font folder kept") << false << Variable(":1") << unset << Variable("/opt/fonts") << true
-                                      << Variable("zerezuza") << Variable("/opt/fonts");
-    QTest::newRow("empty font folder kept") << false << Variable(":1") << unset << Variable("") << true
-                                            << Variable("zerezuza") << Variable("");
+    QTest::newRow("display set") << false << Variable(":0") << unset << unset << true
+                                 << Variable("zerezuza") << Variable(archiveFonts);
+    QTest::newRow("display empty")
+            << false << Variable("") << unset << unset << false << unset << Variable(archiveFonts);
+    QTest::newRow("display unset")
+            << false << unset << unset << unset << false << unset << Variable(archiveFonts);
+    QTest::newRow("windows without display") << true << unset << unset << unset << true
+                                             << Variable("zerezuza") << Variable(archiveFonts);
+    QTest::newRow("explicit platform kept") << false << Variable(":0") << Variable("xcb") << unset
+                                            << true << Variable("xcb") << Variable(archiveFonts);
+    QTest::newRow("explicit vnc without display")
+            << false << unset << Variable("vnc") << unset << true << Variable("vnc")
+            << Variable(archiveFonts);
+    QTest::newRow("empty platform kept") << false << unset << Variable("") << unset << true
+                                         << Variable("") << Variable(archiveFonts);
+    QTest::newRow("font folder kept") << false << Variable(":1") << unset << Variable("/opt/fonts")
+                                      << true << Variable("zerezuza") << Variable("/opt/fonts");
+    QTest::newRow("empty font folder kept") << false << Variable(":1") << unset << Variable("")
+                                            << true << Variable("zerezuza") << Variable("");
 }
 
 void tst_Integration::startupDefaults()
@@ -183,7 +186,8 @@ void tst_Integration::chosenPlatformKey_data()
 
     QTest::newRow("unset") << Variable() << QString();
     QTest::newRow("plain") << Variable("vnc") << QStringLiteral("vnc");
-    QTest::newRow("with options") << Variable("VNC:size=800x600:port=5901") << QStringLiteral("vnc");
+    QTest::newRow("with options") << Variable("VNC:size=800x600:port=5901")
+                                  << QStringLiteral("vnc");
     QTest::newRow("fallback list") << Variable("zerezuza;vnc") << QStringLiteral("zerezuza");
 }
 
@@ -232,12 +236,17 @@ void tst_Integration::vncPluginIsRegisteredFromItsSharedModule()
     QString error;
     QVERIFY2(StartupDefaults::registerVncPlugin(&error), qPrintable(error));
     const QList<QStaticPlugin> plugins = QPluginLoader::staticPlugins();
-    const bool found = std::any_of(plugins.cbegin(), plugins.cend(), [](const QStaticPlugin &plugin) {
-        const QJsonObject metaData = plugin.metaData();
-        return metaData.value(QStringLiteral("IID")).toString() == QLatin1StringView(QPlatformIntegrationFactoryInterface_iid)
-            && metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray().contains(
-                QStringLiteral("vnc"));
-    });
+    const bool found = std::any_of(
+            plugins.cbegin(), plugins.cend(), [](const QStaticPlugin &plugin) {
+                const QJsonObject metaData = plugin.metaData();
+                return metaData.value(QStringLiteral("IID")).toString()
+                        == QLatin1StringView(QPlatformIntegrationFactoryInterface_iid)
+                        && metaData.value(QStringLiteral("MetaData"))
+                                                  .toObject()
+                                                  .value(QStringLiteral("Keys"))
+                                                                  .toArray()
+                                                                  .contains(QStringLiteral("vnc"));
+            });
     QVERIFY(found);
 }
 
@@ -256,7 +265,8 @@ void tst_Integration::nativeLibraryBindsSymbolsByName()
     QVERIFY(error.contains(QStringLiteral("SDL_NoSuchFunction")));
 
     error.clear();
-    const NativeLibrary missing = NativeLibrary::load(QStringLiteral("/nonexistent/libmissing.so"), &error);
+    const NativeLibrary missing = NativeLibrary::load(
+            QStringLiteral("/nonexistent/libmissing.so"), &error);
     QVERIFY(!missing.isValid());
     QVERIFY(error.contains(QStringLiteral("libmissing.so")));
     QVERIFY(!missing.resolve("anything", &error));
@@ -287,7 +297,8 @@ void tst_Integration::factoryWithoutUsableDisplayFails_data()
     QTest::addColumn<Variable>("display");
 
     QTest::newRow("no display") << QStringLiteral("zerezuza") << Variable();
-    QTest::newRow("upper case, display without server") << QStringLiteral("ZEREZUZA") << Variable(":4242");
+    QTest::newRow("upper case, display without server") << QStringLiteral("ZEREZUZA")
+            << Variable(":4242");
     QTest::newRow("mixed case with options") << QStringLiteral("ZereZuza") << Variable("nowhere:0");
 }
 
@@ -299,7 +310,8 @@ void tst_Integration::factoryWithoutUsableDisplayFails()
     EnvironmentGuard environment;
     environment.set("DISPLAY", display);
     // The key matched, SDL was started and failed on the SDL thread, whose own error text arrives.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zerezuza: SDL_Init failed: .+")));
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^zerezuza: SDL_Init failed: .+")));
     QZerezUzaIntegrationPlugin plugin;
     QVERIFY(!plugin.create(key, {QStringLiteral("fontengine=freetype")}));
     QVERIFY(!QZerezUzaIntegration::instance());
@@ -310,13 +322,15 @@ void tst_Integration::capabilities_data()
     QTest::addColumn<int>("capability");
     QTest::addColumn<bool>("answer");
 
-    for (int capability = QPlatformIntegration::ThreadedPixmaps; capability <= QPlatformIntegration::BackingStoreStaticContents;
-         ++capability) {
+    for (int capability = QPlatformIntegration::ThreadedPixmaps;
+            capability <= QPlatformIntegration::BackingStoreStaticContents; ++capability) {
         // Outside the plugin's own mask the toolkit's default answers, except that there is no
         // GPU rendering.
         const int toolkitDefaults = 1 << QPlatformIntegration::NativeWidgets
-            | 1 << QPlatformIntegration::TopStackedNativeChildWindows | 1 << QPlatformIntegration::ScreenWindowGrabbing;
-        QTest::addRow("%d", capability) << capability << bool(((0x3482 | toolkitDefaults) >> capability) & 1);
+                | 1 << QPlatformIntegration::TopStackedNativeChildWindows
+                | 1 << QPlatformIntegration::ScreenWindowGrabbing;
+        QTest::addRow("%d", capability)
+                << capability << bool(((0x3482 | toolkitDefaults) >> capability) & 1);
     }
 }
 
@@ -342,9 +356,11 @@ void tst_Integration::themeNames()
     QCOMPARE(names.mid(1), QGenericUnixTheme::themeNames());
 
     // Another letter case does not make the SDL theme.
-    std::unique_ptr<QPlatformTheme> other(integration.createPlatformTheme(QStringLiteral("ZereZuza")));
+    std::unique_ptr<QPlatformTheme> other(
+            integration.createPlatformTheme(QStringLiteral("ZereZuza")));
     QVERIFY(!dynamic_cast<QZerezUzaTheme *>(other.get()));
-    std::unique_ptr<QPlatformTheme> theme(integration.createPlatformTheme(QStringLiteral("zerezuza")));
+    std::unique_ptr<QPlatformTheme> theme(
+            integration.createPlatformTheme(QStringLiteral("zerezuza")));
     QVERIFY(dynamic_cast<QZerezUzaTheme *>(theme.get()));
     // Without a running SDL thread the scheme cannot be read.
     QCOMPARE(theme->colorScheme(), Qt::ColorScheme::Unknown);
@@ -353,14 +369,17 @@ void tst_Integration::themeNames()
 void tst_Integration::themeHints()
 {
     const QZerezUzaIntegration integration;
-    std::unique_ptr<QPlatformTheme> theme(integration.createPlatformTheme(QStringLiteral("zerezuza")));
+    std::unique_ptr<QPlatformTheme> theme(
+            integration.createPlatformTheme(QStringLiteral("zerezuza")));
     const QPlatformTheme base;
     QCOMPARE(theme->themeHint(QPlatformTheme::StyleNames).toStringList(),
-             (QStringList{QStringLiteral("Fusion"), QStringLiteral("Windows")}));
+            (QStringList{QStringLiteral("Fusion"), QStringLiteral("Windows")}));
     QCOMPARE(theme->themeHint(QPlatformTheme::DialogButtonBoxLayout),
-             base.themeHint(QPlatformTheme::DialogButtonBoxLayout));
-    QCOMPARE(theme->themeHint(QPlatformTheme::KeyboardScheme), base.themeHint(QPlatformTheme::KeyboardScheme));
-    QCOMPARE(theme->themeHint(QPlatformTheme::CursorFlashTime), base.themeHint(QPlatformTheme::CursorFlashTime));
+            base.themeHint(QPlatformTheme::DialogButtonBoxLayout));
+    QCOMPARE(theme->themeHint(QPlatformTheme::KeyboardScheme),
+            base.themeHint(QPlatformTheme::KeyboardScheme));
+    QCOMPARE(theme->themeHint(QPlatformTheme::CursorFlashTime),
+            base.themeHint(QPlatformTheme::CursorFlashTime));
 
     HostOverride host(HostSystem::Kind::Windows);
     QCOMPARE(theme->themeHint(QPlatformTheme::DialogButtonBoxLayout).toInt(), 0);
@@ -395,9 +414,12 @@ void tst_Integration::fallbackScreen()
 void tst_Integration::screenReconciliation()
 {
     QZerezUzaIntegration integration;
-    const QZerezUzaDisplay first{7, QStringLiteral("first"), QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050), 1.5f, 60.0f};
-    const QZerezUzaDisplay second{9, QStringLiteral("second"), QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024),
-                                  1.0f, 75.0f};
+    const QZerezUzaDisplay first{7,
+            QStringLiteral("first"), QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050), 1.5f,
+                    60.0f};
+    const QZerezUzaDisplay second{9,
+            QStringLiteral("second"), QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024), 1.0f,
+                    75.0f};
     reconcile(integration, {first, second}, 9);
 
     QScreen *firstScreen = screenNamed(QStringLiteral("first"));
@@ -475,7 +497,8 @@ void tst_Integration::fontDatabaseOnWindowsReadsTheSystemFonts()
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("Fonts")));
     const QString font = QStringLiteral(FONTS_DIR "/Roboto/Roboto-Regular.ttf");
     QVERIFY(QFile::copy(font, root.filePath(QStringLiteral("Fonts/ROBOTO.TTF"))));
-    QVERIFY(QFile::copy(QStringLiteral(FONTS_DIR "/FontAwesome.otf"), root.filePath(QStringLiteral("Fonts/awesome.otf"))));
+    QVERIFY(QFile::copy(QStringLiteral(FONTS_DIR "/FontAwesome.otf"),
+            root.filePath(QStringLiteral("Fonts/awesome.otf"))));
     QVERIFY(QFile::copy(font, root.filePath(QStringLiteral("Fonts/bitmap.fon"))));
 
     HostOverride host(HostSystem::Kind::Windows);
@@ -483,7 +506,8 @@ void tst_Integration::fontDatabaseOnWindowsReadsTheSystemFonts()
     environment.set("SystemRoot", root.path().toLocal8Bit());
     QZerezUzaFontDatabase database;
     database.populateFontDatabase();
-    QCOMPARE(database.systemFamilies(), (QSet<QString>{QStringLiteral("Roboto"), QStringLiteral("FontAwesome")}));
+    QCOMPARE(database.systemFamilies(),
+            (QSet<QString>{QStringLiteral("Roboto"), QStringLiteral("FontAwesome")}));
     // No "Segoe UI" among them.
     QCOMPARE(database.defaultFont(), QFont(QStringLiteral("Sans Serif"), 9));
 }

@@ -45,7 +45,8 @@ void tst_Threads::callsRunOnTheSdlThreadAndAreWaitedFor()
     }
     QCOMPARE(threads.size(), size_t(1000));
     QVERIFY(threads.front() != std::this_thread::get_id());
-    QVERIFY(std::all_of(threads.cbegin(), threads.cend(), [&](std::thread::id id) { return id == threads.front(); }));
+    QVERIFY(std::all_of(threads.cbegin(), threads.cend(),
+            [&](std::thread::id id) { return id == threads.front(); }));
 }
 
 void tst_Threads::sdlEventsFromAnotherThreadArriveInOrder()

@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtPlugin>
-
 #include <qpa/qwindowsysteminterface.h>
 
 #include <SDL3/SDL.h>
@@ -66,7 +65,7 @@ quint32 sdlId(QWindow *window)
 
 // Runs an X client on the test's display; true when it succeeded, with what it printed.
 bool runClient(const QString &program, const QStringList &arguments, QString *output = nullptr,
-               const QByteArray &input = QByteArray())
+        const QByteArray &input = QByteArray())
 {
     QProcess process;
     process.start(program, arguments);
@@ -96,14 +95,15 @@ QString clientOutput(const QString &program, const QStringList &arguments)
 QRect xGeometry(WId window)
 {
     const QString output = clientOutput(QStringLiteral("xdotool"),
-                                        {QStringLiteral("getwindowgeometry"), QString::number(window)});
-    static const QRegularExpression pattern(QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+            {QStringLiteral("getwindowgeometry"), QString::number(window)});
+    static const QRegularExpression pattern(
+            QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
+                    QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = pattern.match(output);
     if (!match.hasMatch())
         return QRect();
     return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                 match.captured(4).toInt());
+            match.captured(4).toInt());
 }
 
 QImage grab(QWindow *window)
@@ -113,7 +113,8 @@ QImage grab(QWindow *window)
 
 bool pushEvents(QList<SDL_Event> events)
 {
-    return SDL_PeepEvents(events.data(), int(events.size()), SDL_ADDEVENT, 0, 0) == int(events.size());
+    return SDL_PeepEvents(events.data(), int(events.size()), SDL_ADDEVENT, 0, 0)
+            == int(events.size());
 }
 
 SDL_Event keyEvent(Uint32 type, quint32 windowId, SDL_Keycode keycode, SDL_Scancode scancode)
@@ -279,8 +280,9 @@ void tst_Xvfb::defaultSizeMoveAndResize()
     QTRY_COMPARE(grab(&window).pixel(450, 300), qRgb(0, 0, 255));
 
     // A move made outside the program reaches the toolkit.
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window.winId()),
-                                                   QStringLiteral("220"), QStringLiteral("140")}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("windowmove"), QString::number(window.winId()),
+                    QStringLiteral("220"), QStringLiteral("140")}));
     QTRY_COMPARE(window.position(), QPoint(220, 140));
 }
 
@@ -338,8 +340,8 @@ void tst_Xvfb::keyAndItsTextArriveAsOneEvent()
     // A text for another window is not taken by the key press; it belongs to no window of ours.
     window.keys.clear();
     static const char b[] = "b";
-    QVERIFY(pushEvents({keyEvent(SDL_EVENT_KEY_DOWN, id, SDLK_B, SDL_SCANCODE_B), textEvent(id + 1000, b),
-                        keyEvent(SDL_EVENT_KEY_UP, id, SDLK_B, SDL_SCANCODE_B)}));
+    QVERIFY(pushEvents({keyEvent(SDL_EVENT_KEY_DOWN, id, SDLK_B, SDL_SCANCODE_B),
+            textEvent(id + 1000, b), keyEvent(SDL_EVENT_KEY_UP, id, SDLK_B, SDL_SCANCODE_B)}));
     QTRY_COMPARE(window.keys.size(), 2);
     QCOMPARE(window.keys[0].key, int(Qt::Key_B));
     QCOMPARE(window.keys[0].text, QString());
@@ -378,15 +380,17 @@ void tst_Xvfb::burstIsDrainedInOneBatch()
     // Records queued as the SDL thread queues them, before the GUI thread gets to run.
     for (int i = 0; i < 1000; ++i) {
         const char letter = char('a' + i % 26);
-        const SDL_Event event = keyEvent(SDL_EVENT_KEY_DOWN, id, SDL_Keycode(letter), SDL_Scancode(SDL_SCANCODE_A + i % 26));
+        const SDL_Event event = keyEvent(
+                SDL_EVENT_KEY_DOWN, id, SDL_Keycode(letter), SDL_Scancode(SDL_SCANCODE_A + i % 26));
         integration->enqueue(QZerezUzaEvent{event, QString(QLatin1Char(letter)), 0});
     }
     QTRY_COMPARE(window.keys.size(), 1000);
     integration->removeEventFilter(&recorder);
     // Other events of the window may come in batches of their own; the burst is one whole batch
     // (more only when one of those joined it).
-    QVERIFY2(std::any_of(recorder.batchSizes.cbegin(), recorder.batchSizes.cend(), [](int size) { return size >= 1000; }),
-             qPrintable(QDebug::toString(recorder.batchSizes)));
+    QVERIFY2(std::any_of(recorder.batchSizes.cbegin(), recorder.batchSizes.cend(),
+                     [](int size) { return size >= 1000; }),
+            qPrintable(QDebug::toString(recorder.batchSizes)));
     for (int i = 0; i < 1000; ++i)
         QCOMPARE(window.keys[i].key, int(Qt::Key_A + i % 26));
 }
@@ -400,22 +404,25 @@ void tst_Xvfb::dropOfTwoFiles()
 
     static const char first[] = "/tmp/one.png";
     static const char second[] = "/tmp/two files/two.png";
-    QVERIFY(pushEvents({dropEvent(SDL_EVENT_DROP_BEGIN, id), dropEvent(SDL_EVENT_DROP_FILE, id, first),
-                        dropEvent(SDL_EVENT_DROP_FILE, id, second), dropEvent(SDL_EVENT_DROP_COMPLETE, id)}));
+    QVERIFY(pushEvents({dropEvent(SDL_EVENT_DROP_BEGIN, id),
+            dropEvent(SDL_EVENT_DROP_FILE, id, first), dropEvent(SDL_EVENT_DROP_FILE, id, second),
+            dropEvent(SDL_EVENT_DROP_COMPLETE, id)}));
     QTRY_COMPARE(window.droppedUrls.size(), 1);
-    QCOMPARE(window.droppedUrls[0], (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/one.png")),
-                                                 QUrl::fromLocalFile(QStringLiteral("/tmp/two files/two.png"))}));
+    QCOMPARE(window.droppedUrls[0],
+            (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/one.png")),
+                    QUrl::fromLocalFile(QStringLiteral("/tmp/two files/two.png"))}));
     QCOMPARE(window.droppedFormats[0], QStringList{QStringLiteral("text/uri-list")});
 
     // A drop that brought nothing delivers empty data; the earlier files are gone.
-    QVERIFY(pushEvents({dropEvent(SDL_EVENT_DROP_BEGIN, id), dropEvent(SDL_EVENT_DROP_COMPLETE, id)}));
+    QVERIFY(pushEvents(
+            {dropEvent(SDL_EVENT_DROP_BEGIN, id), dropEvent(SDL_EVENT_DROP_COMPLETE, id)}));
     QTRY_COMPARE(window.droppedUrls.size(), 2);
     QVERIFY(window.droppedUrls[1].isEmpty());
     QVERIFY(window.droppedFormats[1].isEmpty());
 
     static const char text[] = "dropped words";
-    QVERIFY(pushEvents({dropEvent(SDL_EVENT_DROP_BEGIN, id), dropEvent(SDL_EVENT_DROP_TEXT, id, text),
-                        dropEvent(SDL_EVENT_DROP_COMPLETE, id)}));
+    QVERIFY(pushEvents({dropEvent(SDL_EVENT_DROP_BEGIN, id),
+            dropEvent(SDL_EVENT_DROP_TEXT, id, text), dropEvent(SDL_EVENT_DROP_COMPLETE, id)}));
     QTRY_COMPARE(window.droppedUrls.size(), 3);
     QVERIFY(window.droppedUrls[2].isEmpty());
     QCOMPARE(window.droppedFormats[2], QStringList{QStringLiteral("text/plain")});
@@ -441,14 +448,19 @@ void tst_Xvfb::clickAndTypingReachATextInput()
 
     const QString id = QString::number(window->winId());
     // Without a window manager the X server gives the keyboard to whoever asks.
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
     QTRY_COMPARE(QGuiApplication::focusWindow(), window);
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
-                                                   QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("click"),
-                                                   QStringLiteral("1")}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"),
+                    QStringLiteral("--window"), id,
+                            QStringLiteral("60"),
+                                    QStringLiteral("40"),
+                                            QStringLiteral("click"), QStringLiteral("1")}));
     QTRY_VERIFY(input->property("activeFocus").toBool());
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                   QStringLiteral("30"), QStringLiteral("Hi there!")}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("type"),
+                    QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Hi there!")}));
     QTRY_COMPARE(input->property("text").toString(), QStringLiteral("Hi there!"));
 }
 
@@ -458,8 +470,9 @@ void tst_Xvfb::typingGoesOnWhileAPopupIsOpen()
     parent.setGeometry(100, 100, 300, 200);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                                   QString::number(parent.winId())}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("windowfocus"),
+                    QStringLiteral("--sync"), QString::number(parent.winId())}));
     QTRY_COMPARE(QGuiApplication::focusWindow(), &parent);
 
     // A list of completions opens under a text field while the user types.
@@ -469,11 +482,13 @@ void tst_Xvfb::typingGoesOnWhileAPopupIsOpen()
     popup.setGeometry(120, 150, 80, 60);
     popup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
-    QTRY_COMPARE(clientOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(),
-                 QString::number(popup.winId()));
+    QTRY_COMPARE(
+            clientOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(),
+                    QString::number(popup.winId()));
 
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                   QStringLiteral("30"), QStringLiteral("a/")}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("type"),
+                    QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("a/")}));
     const auto pressedTexts = [&] {
         QString texts;
         for (const TestWindow::Key &key : std::as_const(popup.keys)) {
@@ -494,9 +509,12 @@ void tst_Xvfb::mouseButtonsAndWheel()
     QTRY_COMPARE(xGeometry(window.winId()).topLeft(), QPoint(200, 150));
 
     const QString id = QString::number(window.winId());
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
-                                                  QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("click"),
-                                                  QStringLiteral("3")}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"),
+                    QStringLiteral("--window"), id,
+                            QStringLiteral("30"),
+                                    QStringLiteral("40"),
+                                            QStringLiteral("click"), QStringLiteral("3")}));
     QTRY_COMPARE(window.clicks.size(), 2);
     QCOMPARE(window.clicks[0].type, QEvent::MouseButtonPress);
     QCOMPARE(window.clicks[0].button, Qt::RightButton);
@@ -553,7 +571,8 @@ void tst_Xvfb::injectedWindowAndWheelEvents()
     QVERIFY(pushEvents({stranger}));
 
     bool closeRequested = false;
-    QObject::connect(&window, &QWindow::visibleChanged, &window, [&](bool visible) { closeRequested = !visible; });
+    QObject::connect(&window, &QWindow::visibleChanged, &window,
+            [&](bool visible) { closeRequested = !visible; });
     QVERIFY(pushEvents({windowEvent(SDL_EVENT_WINDOW_CLOSE_REQUESTED)}));
     QTRY_VERIFY(closeRequested);
 }
@@ -658,9 +677,9 @@ void tst_Xvfb::clipboardTextReachesOtherClients()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("copied in the editor \u00e9"));
     QVERIFY(clipboard->ownsClipboard());
-    QCOMPARE(clientOutput(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                    QStringLiteral("clipboard")}),
-             QStringLiteral("copied in the editor \u00e9"));
+    QCOMPARE(clientOutput(QStringLiteral("xclip"),
+            {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}),
+            QStringLiteral("copied in the editor \u00e9"));
 
     // Data without text stays inside the program, whole; other programs see none.
     auto *data = new QMimeData;
@@ -672,14 +691,18 @@ void tst_Xvfb::clipboardTextReachesOtherClients()
     TestWindow marker;
     marker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&marker));
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(marker.winId()),
-                                                  QStringLiteral("321"), QStringLiteral("123")}));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("windowmove"), QString::number(marker.winId()),
+                    QStringLiteral("321"), QStringLiteral("123")}));
     QTRY_COMPARE(marker.position(), QPoint(321, 123));
     QVERIFY(clipboard->ownsClipboard());
     QCOMPARE(clipboard->mimeData(), data);
-    QCOMPARE(clipboard->mimeData()->data(QStringLiteral("application/x-vexlo-test")), QByteArray("own format"));
-    QVERIFY(clientOutput(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                   QStringLiteral("clipboard")}).isEmpty());
+    QCOMPARE(clipboard->mimeData()->data(QStringLiteral("application/x-vexlo-test")),
+            QByteArray("own format"));
+    QVERIFY(clientOutput(QStringLiteral("xclip"),
+                                 {QStringLiteral("-o"),
+                                         QStringLiteral("-selection"), QStringLiteral("clipboard")})
+                                                 .isEmpty());
 }
 
 void tst_Xvfb::outsideCopyTakesTheClipboard()
@@ -691,8 +714,10 @@ void tst_Xvfb::outsideCopyTakesTheClipboard()
 
     // Another program takes the clipboard and serves it until it is ended.
     QProcess other;
-    other.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-i"), QStringLiteral("-selection"),
-                                          QStringLiteral("clipboard")});
+    other.start(QStringLiteral("xclip"),
+            {QStringLiteral("-quiet"),
+                    QStringLiteral("-i"),
+                            QStringLiteral("-selection"), QStringLiteral("clipboard")});
     QVERIFY(other.waitForStarted());
     other.write("copied elsewhere");
     other.closeWriteChannel();
@@ -716,13 +741,16 @@ void tst_Xvfb::openUrlRunsTheSystemHandler()
     const QString record = bin.filePath(QStringLiteral("opened"));
     QFile handler(bin.filePath(QStringLiteral("xdg-open")));
     QVERIFY(handler.open(QIODevice::WriteOnly));
-    handler.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n").arg(record).toLocal8Bit());
+    handler.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n")
+                    .arg(record)
+                    .toLocal8Bit());
     handler.close();
     QVERIFY(handler.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
 
-    const bool opened = QDesktopServices::openUrl(QUrl(QStringLiteral("https://example.org/docs/a b?topic=layers")));
+    const bool opened = QDesktopServices::openUrl(
+            QUrl(QStringLiteral("https://example.org/docs/a b?topic=layers")));
     qputenv("PATH", path);
     QVERIFY(opened);
     QTRY_VERIFY(QFile::exists(record));
@@ -738,7 +766,7 @@ void tst_Xvfb::cursorShapesAndPosition()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (const Qt::CursorShape shape : {Qt::OpenHandCursor, Qt::ClosedHandCursor, Qt::SizeAllCursor,
-                                        Qt::BlankCursor, Qt::ArrowCursor, Qt::IBeamCursor}) {
+                 Qt::BlankCursor, Qt::ArrowCursor, Qt::IBeamCursor}) {
         window.setCursor(shape);
     }
     QPixmap pixmap(8, 8);
@@ -756,10 +784,12 @@ void tst_Xvfb::cursorShapesAndPosition()
 
     QCursor::setPos(300, 200);
     QTRY_COMPARE(QCursor::pos(), QPoint(300, 200));
-    QTRY_COMPARE(clientOutput(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}).section(QLatin1Char(' '), 0, 1),
-                 QStringLiteral("x:300 y:200"));
-    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("640"),
-                                                   QStringLiteral("480")}));
+    QTRY_COMPARE(clientOutput(
+            QStringLiteral("xdotool"),
+                    {QStringLiteral("getmouselocation")}).section(QLatin1Char(' '), 0, 1),
+            QStringLiteral("x:300 y:200"));
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("480")}));
     QTRY_COMPARE(QCursor::pos(), QPoint(640, 480));
 }
 
@@ -773,10 +803,12 @@ void tst_Xvfb::windowIcons()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString id = QString::number(window.winId());
     const auto iconProperty = [&] {
-        return clientOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_ICON")});
+        return clientOutput(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_ICON")});
     };
     // The icon scales down to the first size tried, which becomes the main image.
-    QTRY_VERIFY2(iconProperty().contains(QStringLiteral("Icon (32 x 32)")), qPrintable(iconProperty()));
+    QTRY_VERIFY2(
+            iconProperty().contains(QStringLiteral("Icon (32 x 32)")), qPrintable(iconProperty()));
 
     // Clearing the icon leaves a single transparent pixel.
     window.setIcon(QIcon());

@@ -5,7 +5,6 @@
 
 #include <csignal>
 #include <cstdio>
-
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,7 +34,8 @@ bool XvfbServer::start()
             _exit(1);
         char fd[16];
         std::snprintf(fd, sizeof fd, "%d", pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                "-noreset", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
@@ -56,7 +56,8 @@ QByteArray XvfbServer::display() const
     return mDisplay;
 }
 
-int XvfbServer::runTests(int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest)
+int XvfbServer::runTests(
+        int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest)
 {
     XvfbServer server;
     if (!server.start()) {

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-
 #include <sys/types.h>
 
 // A private X server for one test process, on a display number the server picks itself. It ends
@@ -27,7 +26,8 @@ public:
 
     // The main function of a test that drives windows through the platform plugin: starts a
     // server, runs the toolkit's application on the plugin and runs the test object in it.
-    static int runTests(int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest);
+    static int runTests(
+            int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest);
 
 private:
     pid_t mPid = -1;

@@ -30,23 +30,16 @@ void benchmarkProject(LayeredImageProject &project, const QByteArray &descriptio
 {
     QTemporaryDir directory;
     const QUrl url = QUrl::fromLocalFile(directory.filePath(QStringLiteral("bench.vlp")));
-    benchmark("save, " + description, 3, [&] {
-        project.saveAs(url);
-    });
-    QTextStream(stdout) << "document size " << QFileInfo(url.toLocalFile()).size() / (1024 * 1024) << " MiB" << Qt::endl;
+    benchmark("save, " + description, 3, [&] { project.saveAs(url); });
+    QTextStream(stdout) << "document size " << QFileInfo(url.toLocalFile()).size() / (1024 * 1024)
+                        << " MiB" << Qt::endl;
 
     LayeredImageProject loaded;
-    benchmark("load, " + description, 3, [&] {
-        loaded.load(url);
-    });
+    benchmark("load, " + description, 3, [&] { loaded.load(url); });
     if (loaded.layerCount() != project.layerCount())
         qFatal("The project did not load");
-    benchmark("flatten, " + description, 5, [&] {
-        project.exportedImage();
-    });
-    benchmark("flatten export groups, " + description, 5, [&] {
-        project.flattenedImages();
-    });
+    benchmark("flatten, " + description, 5, [&] { project.exportedImage(); });
+    benchmark("flatten export groups, " + description, 5, [&] { project.flattenedImages(); });
 }
 
 } // namespace

@@ -34,7 +34,8 @@ inline QImage markedImage(const QSize &size, int x, const QColor &colour)
 
 // A created project whose layers, top first, are the given ones; layer i has its colour at
 // (i, 0). The first layer is current and the undo stack is empty.
-inline std::unique_ptr<LayeredImageProject> projectWithLayers(const QList<LayerSpec> &specs, const QSize &size = QSize(8, 4))
+inline std::unique_ptr<LayeredImageProject> projectWithLayers(
+        const QList<LayerSpec> &specs, const QSize &size = QSize(8, 4))
 {
     auto project = std::make_unique<LayeredImageProject>();
     project->createNew(size.width(), size.height(), true);

@@ -19,7 +19,8 @@ public:
         for (const QString &name : signalNames) {
             for (int i = 0; i < metaObject->methodCount(); ++i) {
                 const QMetaMethod method = metaObject->method(i);
-                if (method.methodType() == QMetaMethod::Signal && QString::fromLatin1(method.name()) == name) {
+                if (method.methodType() == QMetaMethod::Signal
+                        && QString::fromLatin1(method.name()) == name) {
                     QMetaObject::connect(sender, i, this, slotIndex);
                     break;
                 }

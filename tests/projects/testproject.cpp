@@ -85,7 +85,8 @@ bool TestProject::doSaveAs(const QUrl &url)
 
     QString fileError;
     const QJsonObject root{{QStringLiteral("project"), project}};
-    if (JsonUtils::writeDocument(url.toLocalFile(), root, fileError) != JsonUtils::WriteResult::Written) {
+    if (JsonUtils::writeDocument(url.toLocalFile(), root, fileError)
+            != JsonUtils::WriteResult::Written) {
         error(QStringLiteral("Failed to save project: %1").arg(fileError));
         return false;
     }

@@ -48,8 +48,7 @@ public:
     SizedProject(int width, int height)
         : mWidth(width)
         , mHeight(height)
-    {
-    }
+    {}
     int widthInPixels() const override { return mWidth; }
     int heightInPixels() const override { return mHeight; }
 
@@ -110,23 +109,26 @@ void tst_GuidesAndNotes::noteValues()
 
     QString text;
     QDebug(&text) << hi;
-    QCOMPARE(text.trimmed(), QStringLiteral("(Note position=QPoint(10,20) text=\"Hi\" size=QSize(%1, %2))")
-                                 .arg(hi.size().width())
-                                 .arg(hi.size().height()));
+    QCOMPARE(text.trimmed(),
+            QStringLiteral("(Note position=QPoint(10,20) text=\"Hi\" size=QSize(%1, %2))")
+                            .arg(hi.size().width())
+                            .arg(hi.size().height()));
 }
 
 void tst_GuidesAndNotes::noteSize()
 {
     const QFontMetrics metrics{QFont()};
     const Note note(QPoint(), QStringLiteral("Some text"));
-    QCOMPARE(note.size(), metrics.tightBoundingRect(QStringLiteral("Some text")).size() + QSize(8, 8));
+    QCOMPARE(note.size(),
+            metrics.tightBoundingRect(QStringLiteral("Some text")).size() + QSize(8, 8));
 
     const Note empty{QPoint(), QString()};
     QCOMPARE(empty.size(), QRect().size() + QSize(8, 8));
 
     Note changed(QPoint(), QStringLiteral("a"));
     changed.setText(QStringLiteral("a wider text"));
-    QCOMPARE(changed.size(), metrics.tightBoundingRect(QStringLiteral("a wider text")).size() + QSize(8, 8));
+    QCOMPARE(changed.size(),
+            metrics.tightBoundingRect(QStringLiteral("a wider text")).size() + QSize(8, 8));
 }
 
 void tst_GuidesAndNotes::addGuidesDropsRepeatsWithinTheList()
@@ -200,8 +202,9 @@ void tst_GuidesAndNotes::uniqueGuides()
     TestProject project;
     project.addGuides({Guide(1, Qt::Vertical)});
     QCOMPARE(ProjectUtils::uniqueGuides(&project, {Guide(1, Qt::Vertical)}), QList<Guide>());
-    QCOMPARE(ProjectUtils::uniqueGuides(&project, {Guide(2, Qt::Vertical), Guide(1, Qt::Vertical), Guide(2, Qt::Vertical)}),
-             (QList<Guide>{Guide(2, Qt::Vertical), Guide(2, Qt::Vertical)}));
+    QCOMPARE(ProjectUtils::uniqueGuides(&project,
+                     {Guide(2, Qt::Vertical), Guide(1, Qt::Vertical), Guide(2, Qt::Vertical)}),
+            (QList<Guide>{Guide(2, Qt::Vertical), Guide(2, Qt::Vertical)}));
 }
 
 void tst_GuidesAndNotes::addGuidesForSpacing_data()
@@ -212,14 +215,16 @@ void tst_GuidesAndNotes::addGuidesForSpacing_data()
     QTest::addColumn<QList<Guide>>("existing");
     QTest::addColumn<QList<Guide>>("expected");
 
-    QTest::newRow("no guide on the bottom edge") << QSize(64, 32) << 32 << 32 << QList<Guide>()
-                                                 << QList<Guide>{Guide(32, Qt::Vertical)};
+    QTest::newRow("no guide on the bottom edge")
+            << QSize(64, 32) << 32 << 32 << QList<Guide>() << QList<Guide>{Guide(32, Qt::Vertical)};
     QTest::newRow("spacing of one") << QSize(3, 2) << 1 << 1 << QList<Guide>()
                                     << QList<Guide>{Guide(1, Qt::Vertical), Guide(2, Qt::Vertical),
-                                                    Guide(1, Qt::Horizontal)};
-    QTest::newRow("existing guides left out") << QSize(10, 10) << 4 << 5 << QList<Guide>{Guide(4, Qt::Vertical)}
-                                              << QList<Guide>{Guide(8, Qt::Vertical), Guide(5, Qt::Horizontal)};
-    QTest::newRow("spacing of zero adds nothing") << QSize(10, 10) << 0 << -1 << QList<Guide>() << QList<Guide>();
+                                               Guide(1, Qt::Horizontal)};
+    QTest::newRow("existing guides left out")
+            << QSize(10, 10) << 4 << 5 << QList<Guide>{Guide(4, Qt::Vertical)}
+            << QList<Guide>{Guide(8, Qt::Vertical), Guide(5, Qt::Horizontal)};
+    QTest::newRow("spacing of zero adds nothing")
+            << QSize(10, 10) << 0 << -1 << QList<Guide>() << QList<Guide>();
 }
 
 void tst_GuidesAndNotes::addGuidesForSpacing()
@@ -347,13 +352,14 @@ void tst_GuidesAndNotes::readGuides_data()
     QTest::newRow("missing key") << QByteArray(R"({})") << QList<Guide>();
     QTest::newRow("not an array") << QByteArray(R"({"guides": 5})") << QList<Guide>();
     QTest::newRow("mistyped values read as 0")
-        << QByteArray(R"({"guides": [{"position": "12", "orientation": 1.5}, 7]})")
-        << QList<Guide>{Guide(0, static_cast<Qt::Orientation>(0))};
+            << QByteArray(R"({"guides": [{"position": "12", "orientation": 1.5}, 7]})")
+            << QList<Guide>{Guide(0, static_cast<Qt::Orientation>(0))};
     QTest::newRow("orientation outside the enumeration reads as 0")
-        << QByteArray(R"({"guides": [{"position": 4, "orientation": 77}]})")
-        << QList<Guide>{Guide(4, static_cast<Qt::Orientation>(0))};
-    QTest::newRow("replaces existing guides") << QByteArray(R"({"guides": [{"position": 9, "orientation": 2}]})")
-                                              << QList<Guide>{Guide(9, Qt::Vertical)};
+            << QByteArray(R"({"guides": [{"position": 4, "orientation": 77}]})")
+            << QList<Guide>{Guide(4, static_cast<Qt::Orientation>(0))};
+    QTest::newRow("replaces existing guides")
+            << QByteArray(R"({"guides": [{"position": 9, "orientation": 2}]})")
+            << QList<Guide>{Guide(9, Qt::Vertical)};
 }
 
 void tst_GuidesAndNotes::readGuides()
@@ -373,7 +379,8 @@ void tst_GuidesAndNotes::readDuplicateGuidesWarnsOnce()
 {
     TestProject project;
     QTest::ignoreMessage(QtWarningMsg, "Project contains duplicate guides; they will be removed");
-    project.readGuides(parse(R"({"guides": [{"position": 1, "orientation": 2}, {"position": 1, "orientation": 2},
+    project.readGuides(parse(
+            R"({"guides": [{"position": 1, "orientation": 2}, {"position": 1, "orientation": 2},
                                             {"position": 1, "orientation": 2}]})"));
     QCOMPARE(project.guides(), (QList<Guide>{Guide(1, Qt::Vertical)}));
 }
@@ -383,11 +390,13 @@ void tst_GuidesAndNotes::readNotes()
     TestProject project;
     project.addNote(Note(QPoint(), QStringLiteral("old")));
     QSignalSpy notesSpy(&project, &Project::notesChanged);
-    project.readNotes(parse(R"({"notes": [{"positionX": 2, "positionY": 3}, {"positionX": "x", "text": 4},
+    project.readNotes(
+            parse(R"({"notes": [{"positionX": 2, "positionY": 3}, {"positionX": "x", "text": 4},
                                           {"positionX": 2, "positionY": 3}]})"));
     // No duplicate check when reading; a missing text is empty.
-    QCOMPARE(project.notes(), (QList<Note>{Note(QPoint(2, 3), QString()), Note(QPoint(0, 0), QString()),
-                                           Note(QPoint(2, 3), QString())}));
+    QCOMPARE(project.notes(),
+            (QList<Note>{Note(QPoint(2, 3), QString()), Note(QPoint(0, 0), QString()),
+                    Note(QPoint(2, 3), QString())}));
     QCOMPARE(project.notes().constFirst().size(), Note(QPoint(), QString()).size());
     QCOMPARE(notesSpy.size(), 0);
 }

@@ -57,8 +57,9 @@ void tst_ImageLayer::writeThenReadRestoresEverything()
     layer.setVisible(false);
     QJsonObject object;
     layer.write(object);
-    QCOMPARE(object.keys(), (QStringList{QStringLiteral("imageData"), QStringLiteral("name"),
-                                         QStringLiteral("opacity"), QStringLiteral("visible")}));
+    QCOMPARE(object.keys(),
+            (QStringList{QStringLiteral("imageData"),
+                    QStringLiteral("name"), QStringLiteral("opacity"), QStringLiteral("visible")}));
 
     ImageLayer read;
     QSignalSpy nameSpy(&read, &ImageLayer::nameChanged);
@@ -70,7 +71,7 @@ void tst_ImageLayer::writeThenReadRestoresEverything()
     QCOMPARE(nameSpy.count(), 1);
     QCOMPARE(opacitySpy.count(), 1);
     QCOMPARE(read.image()->convertToFormat(QImage::Format_ARGB32),
-             sampleImage().convertToFormat(QImage::Format_ARGB32));
+            sampleImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void tst_ImageLayer::readTakesDefaultsForMissingKeys()
@@ -80,8 +81,9 @@ void tst_ImageLayer::readTakesDefaultsForMissingKeys()
     source.write(written);
 
     ImageLayer layer(nullptr, QImage());
-    layer.read(QJsonObject{{QStringLiteral("imageData"), written.value(QStringLiteral("imageData"))},
-                           {QStringLiteral("opacity"), QStringLiteral("not a number")}});
+    layer.read(
+            QJsonObject{{QStringLiteral("imageData"), written.value(QStringLiteral("imageData"))},
+                    {QStringLiteral("opacity"), QStringLiteral("not a number")}});
     QVERIFY(!layer.isVisible());
     QCOMPARE(layer.opacity(), 0.0);
     QCOMPARE(layer.name(), QString());

@@ -53,7 +53,9 @@ QImage patternImage(int width, int height, bool withAlpha)
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            image.setPixelColor(x, y, QColor(x * 40 % 256, y * 40 % 256, (x + y) * 20 % 256, withAlpha ? 255 - x * 30 % 240 : 255));
+            image.setPixelColor(x, y,
+                    QColor(x * 40 % 256, y * 40 % 256, (x + y) * 20 % 256,
+                            withAlpha ? 255 - x * 30 % 240 : 255));
     }
     return image;
 }
@@ -157,7 +159,8 @@ void tst_ImageProject::openImage(const QImage &image, const QString &fileName)
     QVERIFY(image.save(path(fileName)));
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
     mProject->load(QUrl::fromLocalFile(path(fileName)));
-    QVERIFY2(errorSpy.isEmpty(), errorSpy.isEmpty() ? "" : qPrintable(errorSpy.first().first().toString()));
+    QVERIFY2(errorSpy.isEmpty(),
+            errorSpy.isEmpty() ? "" : qPrintable(errorSpy.first().first().toString()));
     QVERIFY(mProject->hasLoaded());
 }
 
@@ -243,7 +246,8 @@ void tst_ImageProject::createNewWithoutPixelsFails()
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
     mProject->createNew(width, height, false);
     QCOMPARE(errorSpy.count(), 1);
-    QVERIFY(errorSpy.first().first().toString().startsWith(QStringLiteral("Failed to save temporary image to ")));
+    QVERIFY(errorSpy.first().first().toString().startsWith(
+            QStringLiteral("Failed to save temporary image to ")));
     QVERIFY(createdSpy.isEmpty());
     QVERIFY(!mProject->hasLoaded());
     QVERIFY(mProject->image()->isNull());
@@ -282,7 +286,8 @@ void tst_ImageProject::roundTrip()
     QVERIFY(!mProject->canSave());
 
     // The file was written in the format of its own suffix, whatever its case.
-    QCOMPARE(QImageReader::imageFormat(path(fileName)), QFileInfo(fileName).suffix().toLower().toLatin1());
+    QCOMPARE(QImageReader::imageFormat(path(fileName)),
+            QFileInfo(fileName).suffix().toLower().toLatin1());
 
     ImageProject reloaded;
     reloaded.load(QUrl::fromLocalFile(path(fileName)));
@@ -307,10 +312,12 @@ void tst_ImageProject::saveAsNewProjectWritesTheFormatOfTheSuffix()
     // A suffix that no writer handles fails, and the project stays the BMP's.
     const QString unknown = path(QStringLiteral("new.unknownformat"));
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot write .*new\\.unknownformat")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Cannot write .*new\\.unknownformat")));
     QVERIFY(!mProject->saveAs(QUrl::fromLocalFile(unknown)));
     QCOMPARE(errorSpy.count(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Failed to save project's image to %1").arg(unknown));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Failed to save project's image to %1").arg(unknown));
     QCOMPARE(mProject->url(), bmpUrl);
     QVERIFY(!QFile::exists(unknown));
 }
@@ -345,7 +352,8 @@ void tst_ImageProject::failedSaveKeepsTheOldFile()
     QVERIFY(!mProject->saveAs(QUrl::fromLocalFile(target)));
 
     QCOMPARE(errorSpy.count(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Failed to save project's image to %1").arg(target));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Failed to save project's image to %1").arg(target));
     QVERIFY(savedSpy.isEmpty());
     QCOMPARE(fileContents(target), oldContents);
     // Only the old file and the project's own image are in the folder: nothing was left behind.
@@ -367,13 +375,16 @@ void tst_ImageProject::saveIntoUnwritableFolderKeepsTheOldFile()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open ")));
     QVERIFY(!mProject->saveAs(QUrl::fromLocalFile(missingTarget)));
     QCOMPARE(errorSpy.count(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Failed to save project's image to %1").arg(missingTarget));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Failed to save project's image to %1").arg(missingTarget));
 
     // The project's own folder made read-only: its file must survive a failed save. The superuser
     // ignores permissions, so it saves as an ordinary user.
     const QFile::Permissions permissions = QFile::permissions(mDir->path());
-    QVERIFY(QFile::setPermissions(mDir->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    const auto restorePermissions = qScopeGuard([&] { QFile::setPermissions(mDir->path(), permissions); });
+    QVERIFY(QFile::setPermissions(
+            mDir->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const auto restorePermissions = qScopeGuard(
+            [&] { QFile::setPermissions(mDir->path(), permissions); });
     const bool superuser = geteuid() == 0;
     if (superuser && seteuid(nobodyUserId) != 0)
         QSKIP("Cannot save as an ordinary user");
@@ -385,7 +396,8 @@ void tst_ImageProject::saveIntoUnwritableFolderKeepsTheOldFile()
     QVERIFY(!saved);
     QCOMPARE(errorSpy.count(), 2);
     QCOMPARE(errorSpy.last().first().toString(),
-        QStringLiteral("Failed to save project's image to %1").arg(path(QStringLiteral("image.png"))));
+            QStringLiteral("Failed to save project's image to %1").arg(
+                    path(QStringLiteral("image.png"))));
     QCOMPARE(fileContents(path(QStringLiteral("image.png"))), oldContents);
     QVERIFY(mProject->hasUnsavedChanges());
 }
@@ -406,7 +418,7 @@ void tst_ImageProject::failedWriteKeepsTheOldFile()
     mProject->setSize(QSize(130, 130));
 
     // A disk that fills up while the file is written: writes past the limit fail.
-    rlimit oldLimit {};
+    rlimit oldLimit{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &oldLimit) == 0);
     const auto oldSignalHandler = signal(SIGXFSZ, SIG_IGN);
     rlimit limit = oldLimit;
@@ -418,11 +430,12 @@ void tst_ImageProject::failedWriteKeepsTheOldFile()
     });
 
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to (write|replace) ")));
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to (write|replace) ")));
     QVERIFY(!mProject->save());
     QCOMPARE(errorSpy.count(), 1);
     QCOMPARE(errorSpy.first().first().toString(),
-        QStringLiteral("Failed to save project's image to %1").arg(path(fileName)));
+            QStringLiteral("Failed to save project's image to %1").arg(path(fileName)));
     QCOMPARE(fileContents(path(fileName)), oldContents);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{fileName});
     QVERIFY(mProject->hasUnsavedChanges());
@@ -431,13 +444,15 @@ void tst_ImageProject::failedWriteKeepsTheOldFile()
 void tst_ImageProject::saveIntoTemporaryDirectoryIsRefused()
 {
     mProject->createNew(2, 2, false);
-    const QString temporaryDir = QFileInfo(mProject->createTemporaryImage(1, 1, Qt::red).toLocalFile()).absolutePath();
+    const QString temporaryDir
+            = QFileInfo(mProject->createTemporaryImage(1, 1, Qt::red).toLocalFile()).absolutePath();
     const QString target = temporaryDir + QStringLiteral("/saved.png");
 
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
     QVERIFY(!mProject->saveAs(QUrl::fromLocalFile(target)));
     QCOMPARE(errorSpy.count(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Cannot save project in internal temporary directory"));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Cannot save project in internal temporary directory"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(mProject->isNewProject());
 }
@@ -469,8 +484,10 @@ void tst_ImageProject::loadFailure_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("contents");
 
-    QTest::newRow("not an image") << QStringLiteral("text.png") << QByteArray("plain text, not a picture");
-    QTest::newRow("truncated png") << QStringLiteral("cut.png") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTest::newRow("not an image") << QStringLiteral("text.png")
+            << QByteArray("plain text, not a picture");
+    QTest::newRow("truncated png") << QStringLiteral("cut.png")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     QTest::newRow("missing file") << QStringLiteral("missing.png") << QByteArray();
 }
 
@@ -489,7 +506,8 @@ void tst_ImageProject::loadFailure()
     QSignalSpy loadedSpy(mProject.get(), &Project::projectLoaded);
     mProject->load(QUrl::fromLocalFile(path(fileName)));
     QCOMPARE(errorSpy.count(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Failed to open project's image at %1").arg(path(fileName)));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Failed to open project's image at %1").arg(path(fileName)));
     QVERIFY(loadedSpy.isEmpty());
     QVERIFY(!mProject->hasLoaded());
     QVERIFY(mProject->url().isEmpty());
@@ -504,7 +522,8 @@ void tst_ImageProject::setImageRefusesAnEmptyImage()
     mProject->setImage(QImage());
     mProject->setImage(QImage(0, 4, QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(errorSpy.count(), 2);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Cannot set image's width or height to zero"));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Cannot set image's width or height to zero"));
     QVERIFY(sizeSpy.isEmpty());
     QVERIFY(samePixels(*mProject->image(), patternImage(3, 3, false)));
 
@@ -552,7 +571,8 @@ void tst_ImageProject::setSizeGrowsAndShrinks()
     const QImage grown = mProject->image()->copy();
     for (int y = 0; y < newSize.height(); ++y) {
         for (int x = 0; x < newSize.width(); ++x)
-            QCOMPARE(argbAt(grown, x, y), x < 4 && y < 4 ? argbAt(original, x, y) : qRgba(0, 0, 0, 0));
+            QCOMPARE(argbAt(grown, x, y),
+                    x < 4 && y < 4 ? argbAt(original, x, y) : qRgba(0, 0, 0, 0));
     }
 
     mProject->undoStack()->undo();
@@ -610,7 +630,8 @@ void tst_ImageProject::cropOrSizeToNothingIsRefused()
     // Each is reported, and no undo step is left behind that would do nothing.
     QCOMPARE(errorSpy.count(), 3);
     for (const QList<QVariant> &arguments : errorSpy)
-        QCOMPARE(arguments.first().toString(), QStringLiteral("Cannot set image's width or height to zero"));
+        QCOMPARE(arguments.first().toString(),
+                QStringLiteral("Cannot set image's width or height to zero"));
     QCOMPARE(mProject->undoStack()->count(), 0);
     QVERIFY(samePixels(*mProject->image(), original));
 }
@@ -635,10 +656,13 @@ void tst_ImageProject::previewOperationsNeedAnActivePreview()
 
     QTest::ignoreMessage(QtWarningMsg, "Cannot resize as live preview isn't active");
     mProject->resize(8, 8, false);
-    QTest::ignoreMessage(QtWarningMsg, "Cannot rearrange contents into grid as live preview isn't active");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot rearrange contents into grid as live preview isn't active");
     mProject->rearrangeContentsIntoGrid(2, 2, 1, 4);
-    QTest::ignoreMessage(QtWarningMsg, "Cannot make live preview modification as live preview isn't active");
-    mProject->makeLivePreviewModification(Project::LivePreviewModification::Resize, patternImage(2, 2, true));
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot make live preview modification as live preview isn't active");
+    mProject->makeLivePreviewModification(
+            Project::LivePreviewModification::Resize, patternImage(2, 2, true));
 
     QVERIFY(contentsSpy.isEmpty());
     QVERIFY(samePixels(*mProject->image(), original));
@@ -734,7 +758,8 @@ void tst_ImageProject::resizeChangingOnlySmoothingPreviewsAgain()
 
     mProject->beginLivePreview();
     mProject->resize(7, 7, false);
-    QVERIFY(samePixels(*mProject->image(), ImageUtils::resizeContents(original, QSize(7, 7), false)));
+    QVERIFY(samePixels(
+            *mProject->image(), ImageUtils::resizeContents(original, QSize(7, 7), false)));
     mProject->resize(7, 7, true);
     const QImage smooth = ImageUtils::resizeContents(original, QSize(7, 7), true);
     QVERIFY(!samePixels(smooth, ImageUtils::resizeContents(original, QSize(7, 7), false)));
@@ -749,7 +774,9 @@ void tst_ImageProject::resizeToNothingIsRefused()
     openImage(original);
 
     mProject->beginLivePreview();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot make live preview modification .* with a null image")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                    QStringLiteral("^Cannot make live preview modification .* with a null image")));
     mProject->resize(0, 5, false);
     QVERIFY(samePixels(*mProject->image(), original));
     mProject->endLivePreview(Project::CommitModificaton);
@@ -843,7 +870,8 @@ void tst_ImageProject::rearrangeWithBadArgumentsIsRefused()
     QSignalSpy contentsSpy(mProject.get(), &Project::contentsModified);
 
     mProject->beginLivePreview();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^rearrangeContentsIntoGrid called with invalid")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^rearrangeContentsIntoGrid called with invalid")));
     mProject->rearrangeContentsIntoGrid(cellWidth, cellHeight, columns, rows);
     QVERIFY(contentsSpy.isEmpty());
     QVERIFY(samePixels(*mProject->image(), original));
@@ -860,8 +888,9 @@ void tst_ImageProject::differentModificationInOnePreviewIsRefused()
     mProject->resize(4, 4, false);
     const QImage resized = mProject->image()->copy();
     QTest::ignoreMessage(QtWarningMsg,
-        "Cannot make live preview modification Project::LivePreviewModification::RearrangeContentsIntoGrid as it is "
-        "different to the current modification of Project::LivePreviewModification::Resize");
+            "Cannot make live preview modification "
+            "Project::LivePreviewModification::RearrangeContentsIntoGrid as it is "
+            "different to the current modification of Project::LivePreviewModification::Resize");
     mProject->rearrangeContentsIntoGrid(2, 2, 2, 2);
     QVERIFY(samePixels(*mProject->image(), resized));
 
@@ -1016,9 +1045,9 @@ void tst_ImageProject::reachableFromQml()
                         project.undoStack.undoText, project.usingAnimation]
             }
         }
-    )", QUrl());
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("project"),
-        QVariant::fromValue(static_cast<Project *>(mProject.get()))}}));
+    )",
+            QUrl());
+    std::unique_ptr<QObject> object(component.createWithInitialProperties({{QStringLiteral("project"), QVariant::fromValue(static_cast<Project *>(mProject.get()))}}));
     QVERIFY2(object, qPrintable(component.errorString()));
 
     QVariant result;
@@ -1033,9 +1062,11 @@ void tst_ImageProject::exportGif_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("error");
     QTest::newRow("animation on") << true << QStringLiteral("walk.gif") << QString();
-    QTest::newRow("animation off") << false << QStringLiteral("walk.gif")
-                                   << QStringLiteral("Cannot export as GIF because the project isn't using animation");
-    QTest::newRow("wrong suffix") << true << QStringLiteral("walk.png") << QStringLiteral("Failed to export GIF: path must end with .gif");
+    QTest::newRow("animation off")
+            << false
+            << QStringLiteral("walk.gif") << QStringLiteral("Cannot export as GIF because the project isn't using animation");
+    QTest::newRow("wrong suffix") << true
+                                  << QStringLiteral("walk.png") << QStringLiteral("Failed to export GIF: path must end with .gif");
 }
 
 void tst_ImageProject::exportGif()
@@ -1052,7 +1083,8 @@ void tst_ImageProject::exportGif()
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
     mProject->exportGif(QUrl::fromLocalFile(path(fileName)));
     if (error.isEmpty()) {
-        QVERIFY2(errorSpy.isEmpty(), errorSpy.isEmpty() ? "" : qPrintable(errorSpy.first().first().toString()));
+        QVERIFY2(errorSpy.isEmpty(),
+                errorSpy.isEmpty() ? "" : qPrintable(errorSpy.first().first().toString()));
         QFile gif(path(fileName));
         QVERIFY(gif.open(QIODevice::ReadOnly));
         QCOMPARE(gif.read(6), QByteArray("GIF89a"));

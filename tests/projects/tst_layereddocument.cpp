@@ -8,9 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 using namespace LayeredTestUtils;
 using namespace Qt::StringLiterals;
@@ -31,7 +30,9 @@ bool writeFile(const QString &path, const QByteArray &contents)
 
 QJsonObject projectObject(const QString &path)
 {
-    return QJsonDocument::fromJson(fileContents(path)).object().value(QStringLiteral("project")).toObject();
+    return QJsonDocument::fromJson(fileContents(path))
+            .object()
+            .value(QStringLiteral("project")).toObject();
 }
 
 QString pngBase64(const QImage &image)
@@ -102,7 +103,8 @@ QString tst_LayeredDocument::path(const QString &name) const
 
 void tst_LayeredDocument::threeLayerRoundTrip()
 {
-    auto project = projectWithLayers({{u"A"_s, QColor(255, 0, 0, 128)}, {u"B"_s, Qt::green, false, 0.5}, {u"C"_s, Qt::blue, true, 0.25}});
+    auto project = projectWithLayers({{u"A"_s, QColor(255, 0, 0, 128)},
+            {u"B"_s, Qt::green, false, 0.5}, {u"C"_s, Qt::blue, true, 0.25}});
     project->setCurrentLayerIndex(1);
     project->addGuides({Guide(3, Qt::Vertical), Guide(2, Qt::Horizontal)});
     project->addNote(Note(QPoint(1, 2), QStringLiteral("a note")));
@@ -126,15 +128,19 @@ void tst_LayeredDocument::threeLayerRoundTrip()
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(root.keys(), QStringList{u"project"_s});
     const QJsonObject json = root.value(QStringLiteral("project")).toObject();
-    QCOMPARE(json.keys(), (QStringList{u"animationSystem"_s, u"creationVersion"_s, u"currentLayerIndex"_s, u"guides"_s, u"hasUsedAnimation"_s,
-                              u"layers"_s, u"modificationVersion"_s, u"notes"_s, u"swatch"_s, u"uiState"_s, u"usingAnimation"_s}));
+    QCOMPARE(json.keys(),
+            (QStringList{u"animationSystem"_s, u"creationVersion"_s, u"currentLayerIndex"_s,
+                    u"guides"_s, u"hasUsedAnimation"_s, u"layers"_s, u"modificationVersion"_s,
+                    u"notes"_s, u"swatch"_s, u"uiState"_s, u"usingAnimation"_s}));
     QCOMPARE(json.value(QStringLiteral("currentLayerIndex")).toInt(), 1);
-    QCOMPARE(json.value(QStringLiteral("modificationVersion")).toString(), QCoreApplication::applicationVersion());
+    QCOMPARE(json.value(QStringLiteral("modificationVersion")).toString(),
+            QCoreApplication::applicationVersion());
     const QJsonArray layers = json.value(QStringLiteral("layers")).toArray();
     QCOMPARE(layers.size(), 3);
     QStringList names;
     for (const QJsonValue &layer : layers) {
-        QCOMPARE(layer.toObject().keys(), (QStringList{u"imageData"_s, u"name"_s, u"opacity"_s, u"visible"_s}));
+        QCOMPARE(layer.toObject().keys(),
+                (QStringList{u"imageData"_s, u"name"_s, u"opacity"_s, u"visible"_s}));
         names.append(layer.toObject().value(QStringLiteral("name")).toString());
     }
     QCOMPARE(names, (QStringList{u"C"_s, u"B"_s, u"A"_s}));
@@ -156,7 +162,7 @@ void tst_LayeredDocument::threeLayerRoundTrip()
         QCOMPARE(read->isVisible(), original->isVisible());
         QCOMPARE(read->opacity(), original->opacity());
         QCOMPARE(read->image()->convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            original->image()->convertToFormat(QImage::Format_ARGB32_Premultiplied));
+                original->image()->convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QCOMPARE(loaded.guides(), project->guides());
     QCOMPARE(loaded.notes(), project->notes());
@@ -167,7 +173,8 @@ void tst_LayeredDocument::threeLayerRoundTrip()
     QCOMPARE(loaded.animationSystem()->animationCount(), 2);
     QCOMPARE(loaded.animationSystem()->currentAnimationIndex(), 1);
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(*loaded.animationSystem()->animationAt(i), *project->animationSystem()->animationAt(i));
+        QCOMPARE(*loaded.animationSystem()->animationAt(i),
+                *project->animationSystem()->animationAt(i));
     // Animation was used already: switching it on again adds nothing.
     loaded.setUsingAnimation(false);
     loaded.setUsingAnimation(true);
@@ -180,7 +187,8 @@ void tst_LayeredDocument::falseFlagsAreLeftOut()
     const QString file = path(QStringLiteral("plain.vlp"));
     QVERIFY(project->saveAs(QUrl::fromLocalFile(file)));
     const QJsonObject json = projectObject(file);
-    for (const char *key : {"autoExportEnabled", "usingAnimation", "hasUsedAnimation", "animationSystem"})
+    for (const char *key :
+            {"autoExportEnabled", "usingAnimation", "hasUsedAnimation", "animationSystem"})
         QVERIFY2(!json.contains(QLatin1String(key)), key);
 
     project->setAutoExportEnabled(true);
@@ -213,12 +221,16 @@ void tst_LayeredDocument::legacyAnimationPlaybackLoads()
 {
     // An older document: one animation with its playback settings flat in u"animationPlayback"_s,
     // which wins over an u"animationSystem"_s object.
-    const QJsonObject layer{{u"name"_s, u"only"_s}, {u"opacity"_s, 1.0}, {u"visible"_s, true}, {u"imageData"_s, pngBase64(markedImage(QSize(8, 4), 0, Qt::red))}};
-    const QJsonObject legacy{{u"fps"_s, 12}, {u"frameCount"_s, 2}, {u"frameX"_s, 0}, {u"frameY"_s, 0}, {u"frameWidth"_s, 4},
-        {u"frameHeight"_s, 4}, {u"scale"_s, 2.5}, {u"loop"_s, true}};
-    const QJsonObject system{{u"animations"_s, QJsonArray{QJsonObject{{u"name"_s, u"ignored"_s}, {u"fps"_s, 1}}}}};
-    const QJsonObject project{{u"layers"_s, QJsonArray{layer}}, {u"hasUsedAnimation"_s, true}, {u"usingAnimation"_s, true},
-        {u"animationPlayback"_s, legacy}, {u"animationSystem"_s, system}};
+    const QJsonObject layer{{u"name"_s, u"only"_s}, {u"opacity"_s, 1.0}, {u"visible"_s, true},
+            {u"imageData"_s, pngBase64(markedImage(QSize(8, 4), 0, Qt::red))}};
+    const QJsonObject legacy{{u"fps"_s, 12}, {u"frameCount"_s, 2}, {u"frameX"_s, 0},
+            {u"frameY"_s, 0}, {u"frameWidth"_s, 4}, {u"frameHeight"_s, 4}, {u"scale"_s, 2.5},
+            {u"loop"_s, true}};
+    const QJsonObject system{
+            {u"animations"_s, QJsonArray{QJsonObject{{u"name"_s, u"ignored"_s}, {u"fps"_s, 1}}}}};
+    const QJsonObject project{{u"layers"_s, QJsonArray{layer}}, {u"hasUsedAnimation"_s, true},
+            {u"usingAnimation"_s, true}, {u"animationPlayback"_s, legacy},
+            {u"animationSystem"_s, system}};
     const QString file = path(QStringLiteral("legacy.vlp"));
     QVERIFY(writeFile(file, QJsonDocument(QJsonObject{{u"project"_s, project}}).toJson()));
 
@@ -237,15 +249,22 @@ void tst_LayeredDocument::legacyAnimationPlaybackLoads()
     QVERIFY(loaded.save());
     const QJsonObject saved = projectObject(file);
     QVERIFY(!saved.contains(QStringLiteral("animationPlayback")));
-    QCOMPARE(saved.value(QStringLiteral("animationSystem")).toObject().value(QStringLiteral("animations")).toArray().size(), 1);
+    QCOMPARE(saved.value(QStringLiteral("animationSystem"))
+                                 .toObject()
+                                 .value(QStringLiteral("animations")).toArray().size(), 1);
 }
 
 void tst_LayeredDocument::animationsAreReadOnlyWhenUsed()
 {
     const QJsonObject layer{{u"imageData"_s, pngBase64(markedImage(QSize(2, 2), 0, Qt::red))}};
-    const QJsonObject system{{u"animations"_s, QJsonArray{QJsonObject{{u"name"_s, u"walk"_s}, {u"fps"_s, 4}}}}};
+    const QJsonObject system{
+            {u"animations"_s, QJsonArray{QJsonObject{{u"name"_s, u"walk"_s}, {u"fps"_s, 4}}}}};
     const QString file = path(QStringLiteral("unused.vlp"));
-    QVERIFY(writeFile(file, QJsonDocument(QJsonObject{{u"project"_s, QJsonObject{{u"layers"_s, QJsonArray{layer}}, {u"animationSystem"_s, system}}}}).toJson()));
+    QVERIFY(writeFile(file,
+            QJsonDocument(QJsonObject{{u"project"_s,
+                                  QJsonObject{{u"layers"_s, QJsonArray{layer}},
+                                          {u"animationSystem"_s, system}}}})
+                    .toJson()));
     LayeredImageProject loaded;
     loaded.load(QUrl::fromLocalFile(file));
     QVERIFY(loaded.hasLoaded());
@@ -254,9 +273,13 @@ void tst_LayeredDocument::animationsAreReadOnlyWhenUsed()
 
 void tst_LayeredDocument::missingVisibilityAndOpacityReadAsHidden()
 {
-    const QJsonObject layer{{u"name"_s, u"bare"_s}, {u"imageData"_s, pngBase64(markedImage(QSize(2, 2), 0, Qt::red))}};
+    const QJsonObject layer{{u"name"_s, u"bare"_s},
+            {u"imageData"_s, pngBase64(markedImage(QSize(2, 2), 0, Qt::red))}};
     const QString file = path(QStringLiteral("bare.vlp"));
-    QVERIFY(writeFile(file, QJsonDocument(QJsonObject{{u"project"_s, QJsonObject{{u"layers"_s, QJsonArray{layer}}}}}).toJson()));
+    QVERIFY(writeFile(file,
+            QJsonDocument(
+                    QJsonObject{{u"project"_s, QJsonObject{{u"layers"_s, QJsonArray{layer}}}}})
+                    .toJson()));
     LayeredImageProject loaded;
     loaded.load(QUrl::fromLocalFile(file));
     QVERIFY(loaded.hasLoaded());
@@ -296,22 +319,36 @@ void tst_LayeredDocument::damagedDocumentsAreRefused_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("message");
 
-    const QString goodLayer = QStringLiteral("{\"imageData\": \"%1\"}").arg(pngBase64(markedImage(QSize(2, 2), 0, Qt::red)));
-    const QString otherSize = QStringLiteral("{\"imageData\": \"%1\"}").arg(pngBase64(markedImage(QSize(3, 2), 0, Qt::red)));
-    QTest::newRow("missing") << u"absent.vlp"_s << QByteArray() << u"Layered image project does not exist:\n\n%1"_s;
-    QTest::newRow("upper-case suffix") << u"art.VLP"_s << QByteArray("{}") << u"Layered image project files must have a .vlp extension:\n\n%1"_s;
-    QTest::newRow("empty file") << u"empty.vlp"_s << QByteArray("") << u"Layered image project file is missing a \"project\" key:\n\n%1"_s;
-    QTest::newRow("array") << u"array.vlp"_s << QByteArray("[1, 2]") << u"Layered image project file is missing a \"project\" key:\n\n%1"_s;
-    QTest::newRow("no layers key") << u"nolayers.vlp"_s << QByteArray("{\"project\": {}}")
-                                   << u"Layered image project file is missing a \"layers\" key:\n\n%1"_s;
-    QTest::newRow("empty layers") << u"nolayer.vlp"_s << QByteArray("{\"project\": {\"layers\": []}}")
+    const QString goodLayer = QStringLiteral("{\"imageData\": \"%1\"}").arg(
+            pngBase64(markedImage(QSize(2, 2), 0, Qt::red)));
+    const QString otherSize = QStringLiteral("{\"imageData\": \"%1\"}").arg(
+            pngBase64(markedImage(QSize(3, 2), 0, Qt::red)));
+    QTest::newRow("missing") << u"absent.vlp"_s << QByteArray()
+                             << u"Layered image project does not exist:\n\n%1"_s;
+    QTest::newRow("upper-case suffix")
+            << u"art.VLP"_s << QByteArray("{}")
+            << u"Layered image project files must have a .vlp extension:\n\n%1"_s;
+    QTest::newRow("empty file")
+            << u"empty.vlp"_s << QByteArray("")
+            << u"Layered image project file is missing a \"project\" key:\n\n%1"_s;
+    QTest::newRow("array") << u"array.vlp"_s << QByteArray("[1, 2]")
+                           << u"Layered image project file is missing a \"project\" key:\n\n%1"_s;
+    QTest::newRow("no layers key")
+            << u"nolayers.vlp"_s << QByteArray("{\"project\": {}}")
+            << u"Layered image project file is missing a \"layers\" key:\n\n%1"_s;
+    QTest::newRow("empty layers") << u"nolayer.vlp"_s
+                                  << QByteArray("{\"project\": {\"layers\": []}}")
                                   << u"Layered image project file has no layers:\n\n%1"_s;
-    QTest::newRow("undecodable image") << u"broken.vlp"_s
-                                       << QStringLiteral("{\"project\": {\"layers\": [%1, {\"imageData\": \"bm90IGEgcG5n\"}]}}").arg(goodLayer).toUtf8()
-                                       << u"Failed to load image for layer:\n\n1"_s;
-    QTest::newRow("layers of other sizes") << u"sizes.vlp"_s
-                                           << QStringLiteral("{\"project\": {\"layers\": [%1, %2]}}").arg(goodLayer, otherSize).toUtf8()
-                                           << u"Layer 1 of the layered image project is 3 x 2 pixels, unlike the layers below it:\n\n%1"_s;
+    QTest::newRow("undecodable image")
+            << u"broken.vlp"_s
+            << QStringLiteral("{\"project\": {\"layers\": [%1, {\"imageData\": \"bm90IGEgcG5n\"}]}}")
+                               .arg(goodLayer)
+                               .toUtf8()
+                       << u"Failed to load image for layer:\n\n1"_s;
+    QTest::newRow("layers of other sizes")
+            << u"sizes.vlp"_s
+            << QStringLiteral("{\"project\": {\"layers\": [%1, %2]}}").arg(goodLayer, otherSize).toUtf8()
+                       << u"Layer 1 of the layered image project is 3 x 2 pixels, unlike the layers below it:\n\n%1"_s;
 }
 
 void tst_LayeredDocument::damagedDocumentsAreRefused()
@@ -329,7 +366,8 @@ void tst_LayeredDocument::damagedDocumentsAreRefused()
     QSignalSpy loadedSpy(&project, &Project::projectLoaded);
     project.load(QUrl::fromLocalFile(file));
     QCOMPARE(errorSpy.size(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), message.contains(QLatin1String("%1")) ? message.arg(file) : message);
+    QCOMPARE(errorSpy.first().first().toString(),
+            message.contains(QLatin1String("%1")) ? message.arg(file) : message);
     QCOMPARE(loadedSpy.size(), 0);
     QVERIFY(!project.hasLoaded());
     QCOMPARE(project.layerCount(), 0);
@@ -351,7 +389,9 @@ void tst_LayeredDocument::failedAutoExportKeepsThePreviousDocument()
     QSignalSpy savedSpy(project.get(), &Project::postProjectSaved);
     QVERIFY(!project->save());
     QCOMPARE(errorSpy.size(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Failed to save project's image to:\n\n%1").arg(path(QStringLiteral("art.png"))));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Failed to save project's image to:\n\n%1").arg(
+                    path(QStringLiteral("art.png"))));
     QCOMPARE(savedSpy.size(), 0);
     QCOMPARE(fileContents(file), previous);
     QVERIFY(project->hasUnsavedChanges());
@@ -381,7 +421,8 @@ void tst_LayeredDocument::failedWriteKeepsThePreviousDocument()
 
     QVERIFY(!saved);
     QCOMPARE(errorSpy.size(), 1);
-    QVERIFY(errorSpy.first().first().toString().startsWith(QStringLiteral("Failed to save project - couldn't write to JSON project file:\n\n")));
+    QVERIFY(errorSpy.first().first().toString().startsWith(
+            QStringLiteral("Failed to save project - couldn't write to JSON project file:\n\n")));
     QCOMPARE(fileContents(file), previous);
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{u"big.vlp"_s});
@@ -395,7 +436,8 @@ void tst_LayeredDocument::uncreatableDocumentFails()
     const QString file = path(QStringLiteral("plain/art.vlp"));
     QSignalSpy errorSpy(project.get(), &Project::errorOccurred);
     QVERIFY(!project->saveAs(QUrl::fromLocalFile(file)));
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Failed to create project's JSON file:\n\n%1").arg(file));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Failed to create project's JSON file:\n\n%1").arg(file));
     QVERIFY(project->isNewProject());
     QVERIFY(project->url().isEmpty());
 }
@@ -412,7 +454,8 @@ void tst_LayeredDocument::autoExportNamesGroupsAfterTheWrittenDocument()
     QVERIFY(QFile::exists(path(QStringLiteral("v1.2/hero-shadow.png"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("v1.png"))));
     QCOMPARE(QImage(path(QStringLiteral("v1.2/hero.png"))).pixelColor(1, 0), QColor(Qt::red));
-    QCOMPARE(QImage(path(QStringLiteral("v1.2/hero-shadow.png"))).pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(QImage(path(QStringLiteral("v1.2/hero-shadow.png"))).pixelColor(0, 0),
+            QColor(Qt::black));
 }
 
 void tst_LayeredDocument::savingIntoTheTemporaryDirectoryIsRefused()
@@ -425,7 +468,8 @@ void tst_LayeredDocument::savingIntoTheTemporaryDirectoryIsRefused()
     QVERIFY(!project->saveAs(QUrl::fromLocalFile(directory + QStringLiteral("/art.vlp"))));
     QVERIFY(!project->exportImage(QUrl::fromLocalFile(directory + QStringLiteral("/art.png"))));
     QCOMPARE(errorSpy.size(), 2);
-    QCOMPARE(errorSpy.first().first().toString(), QStringLiteral("Cannot save project in internal temporary directory"));
+    QCOMPARE(errorSpy.first().first().toString(),
+            QStringLiteral("Cannot save project in internal temporary directory"));
 }
 
 QTEST_MAIN(tst_LayeredDocument)

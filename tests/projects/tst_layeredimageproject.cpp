@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList currentIndexSignals{QStringLiteral("preCurrentLayerChanged"), QStringLiteral("currentLayerIndexChanged"),
-    QStringLiteral("postCurrentLayerChanged")};
+const QStringList currentIndexSignals{QStringLiteral("preCurrentLayerChanged"),
+        QStringLiteral("currentLayerIndexChanged"), QStringLiteral("postCurrentLayerChanged")};
 
 const QList<LayerSpec> threeLayers{{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}};
 
@@ -139,16 +139,22 @@ void tst_LayeredImageProject::currentLayerFollowsTheStack()
 void tst_LayeredImageProject::addLayerAtTheTopKeepsTheCurrentLayer()
 {
     auto project = projectWithLayers({{u"A"_s, Qt::red}});
-    SignalRecorder recorder(project.get(), currentIndexSignals + QStringList{u"preLayerAdded"_s, u"postLayerAdded"_s, u"layerCountChanged"_s});
+    SignalRecorder recorder(project.get(),
+            currentIndexSignals
+                    + QStringList{u"preLayerAdded"_s, u"postLayerAdded"_s, u"layerCountChanged"_s});
     project->addLayer(new ImageLayer(nullptr, markedImage(QSize(8, 4), 0, Qt::black)), 0);
     QCOMPARE(project->currentLayerIndex(), 1);
-    QCOMPARE(recorder.names, (QStringList{u"preLayerAdded"_s, u"postLayerAdded"_s, u"layerCountChanged"_s} + currentIndexSignals));
+    QCOMPARE(recorder.names,
+            (QStringList{u"preLayerAdded"_s, u"postLayerAdded"_s, u"layerCountChanged"_s}
+                    + currentIndexSignals));
 }
 
 void tst_LayeredImageProject::addingALayerTwiceIsRefused()
 {
     auto project = projectWithLayers(threeLayers);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Can't add layer .* to project as we already have it$")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                    QStringLiteral("^Can't add layer .* to project as we already have it$")));
     project->addLayer(project->layerAt(1), 0);
     QCOMPARE(layerNames(*project), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
 }
@@ -156,7 +162,8 @@ void tst_LayeredImageProject::addingALayerTwiceIsRefused()
 void tst_LayeredImageProject::movingALayerOntoItself()
 {
     auto project = projectWithLayers(threeLayers);
-    SignalRecorder recorder(project.get(), currentIndexSignals + QStringList{u"preLayerMoved"_s, u"postLayerMoved"_s});
+    SignalRecorder recorder(project.get(),
+            currentIndexSignals + QStringList{u"preLayerMoved"_s, u"postLayerMoved"_s});
     project->moveLayer(1, 1);
     QCOMPARE(recorder.names, (QStringList{u"preLayerMoved"_s, u"postLayerMoved"_s}));
     project->moveLayer(1, 3);
@@ -167,7 +174,8 @@ void tst_LayeredImageProject::movingALayerOntoItself()
 void tst_LayeredImageProject::mergingIgnoresOpacityAndHiddenTargets()
 {
     // A at half opacity merges at full strength; a zero-opacity source contributes nothing.
-    auto project = projectWithLayers({{u"A"_s, Qt::red, true, 0.5}, {u"B"_s, Qt::green, false}, {u"C"_s, Qt::blue, true, 0.0}});
+    auto project = projectWithLayers({{u"A"_s, Qt::red, true, 0.5}, {u"B"_s, Qt::green, false},
+            {u"C"_s, Qt::blue, true, 0.0}});
     // Merging hands the source layer to the caller.
     const std::unique_ptr<ImageLayer> firstSource(project->layerAt(0));
     project->mergeLayers(0, 1);
@@ -187,7 +195,8 @@ void tst_LayeredImageProject::mergingIgnoresOpacityAndHiddenTargets()
 
 void tst_LayeredImageProject::flattening()
 {
-    auto project = projectWithLayers({{u"A"_s, Qt::red, true, 0.5}, {u"B"_s, Qt::green, false}, {u"C"_s, Qt::blue, true, 1e-13}});
+    auto project = projectWithLayers({{u"A"_s, Qt::red, true, 0.5}, {u"B"_s, Qt::green, false},
+            {u"C"_s, Qt::blue, true, 1e-13}});
     QCOMPARE(layersShownIn(project->exportedImage(), threeLayers), QStringList{u"A"_s});
     QCOMPARE(project->exportedImage().size(), QSize(8, 4));
     QCOMPARE(project->exportedImage().format(), QImage::Format_ARGB32_Premultiplied);
@@ -256,13 +265,14 @@ void tst_LayeredImageProject::setSizeAndCrop()
 void tst_LayeredImageProject::unusableCanvasSizesAreRefused()
 {
     auto project = projectWithLayers(threeLayers);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot change the canvas to the area"_s));
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"^Cannot change the canvas to the area"_s));
     project->setSize(QSize(0, 4));
     QSignalSpy errorSpy(project.get(), &Project::errorOccurred);
     project->setSize(QSize(200000, 200000));
     QCOMPARE(errorSpy.size(), 1);
     QCOMPARE(errorSpy.first().first().toString(),
-        u"Cannot change the canvas size to 200000 x 200000 pixels, as images can't be that large"_s);
+            u"Cannot change the canvas size to 200000 x 200000 pixels, as images can't be that large"_s);
     QCOMPARE(project->undoStack()->count(), 0);
     QCOMPARE(project->size(), QSize(8, 4));
 
@@ -336,7 +346,8 @@ void tst_LayeredImageProject::moveBackToZeroShowsAndCommitsNoMove()
 
 void tst_LayeredImageProject::moveOnlyVisibleContents()
 {
-    auto project = projectWithLayers({{u"A"_s, Qt::red}, {u"B"_s, Qt::green, false}, {u"C"_s, Qt::blue}});
+    auto project = projectWithLayers(
+            {{u"A"_s, Qt::red}, {u"B"_s, Qt::green, false}, {u"C"_s, Qt::blue}});
     const QList<QImage> before = project->layerImages();
     project->beginLivePreview();
     project->moveContents(0, 1, true);
@@ -369,7 +380,8 @@ void tst_LayeredImageProject::previewKindsDoNotMix()
     QTest::ignoreMessage(QtWarningMsg, "Live preview already active");
     project->beginLivePreview();
     project->resize(16, 8, false);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot make live preview modification .*MoveContents.* as it is different")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Cannot make live preview modification .*MoveContents.* as it is different")));
     project->moveContents(1, 1, false);
     QCOMPARE(project->size(), QSize(16, 8));
     project->endLivePreview(Project::CommitModificaton);
@@ -384,7 +396,8 @@ void tst_LayeredImageProject::previewOperationsOutsideAPreviewOnlyWarn()
     project->resize(2, 2, false);
     QTest::ignoreMessage(QtWarningMsg, "Cannot move contents as live preview isn't active");
     project->moveContents(1, 0, false);
-    QTest::ignoreMessage(QtWarningMsg, "Cannot rearrange contents into grid as live preview isn't active");
+    QTest::ignoreMessage(
+            QtWarningMsg, "Cannot rearrange contents into grid as live preview isn't active");
     project->rearrangeContentsIntoGrid(1, 1, 1, 1);
     QTest::ignoreMessage(QtWarningMsg, "Cannot paste across layers as live preview isn't active");
     project->pasteAcrossLayers(1, 1, false);
@@ -398,9 +411,11 @@ void tst_LayeredImageProject::rearrangeChecksItsInputs()
     auto project = projectWithLayers(threeLayers);
     const QList<QImage> before = project->layerImages();
     project->beginLivePreview();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^rearrangeContentsIntoGrid called with invalid")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^rearrangeContentsIntoGrid called with invalid")));
     project->rearrangeContentsIntoGrid(4, 4, 0, 1);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^rearrangeContentsIntoGrid called with invalid")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^rearrangeContentsIntoGrid called with invalid")));
     project->rearrangeContentsIntoGrid(-4, 4, 1, 1);
     QCOMPARE(project->layerImages(), before);
 
@@ -409,7 +424,8 @@ void tst_LayeredImageProject::rearrangeChecksItsInputs()
     project->rearrangeContentsIntoGrid(4, 4, 1, 2);
     QCOMPARE(project->size(), QSize(4, 8));
     project->endLivePreview(Project::CommitModificaton);
-    QCOMPARE(project->undoStack()->undoText(), QStringLiteral("RearrangeLayeredImageContentsIntoGrid"));
+    QCOMPARE(project->undoStack()->undoText(),
+            QStringLiteral("RearrangeLayeredImageContentsIntoGrid"));
     QSignalSpy contentsSpy(project.get(), &Project::contentsModified);
     project->undoStack()->undo();
     project->undoStack()->redo();
@@ -426,7 +442,8 @@ void tst_LayeredImageProject::pasteAcrossLayersChecksTheCopiedLayers()
     auto project = projectWithLayers(threeLayers);
     const QList<QImage> before = project->layerImages();
     project->beginLivePreview();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^pasteAcrossLayers called with 2 pasted images for 3 layer images")));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^pasteAcrossLayers called with 2 pasted images for 3 layer images")));
     project->pasteAcrossLayers(3, 1, false);
     QCOMPARE(project->layerImages(), before);
     project->endLivePreview(Project::CommitModificaton);
@@ -435,7 +452,8 @@ void tst_LayeredImageProject::pasteAcrossLayersChecksTheCopiedLayers()
 
 void tst_LayeredImageProject::pasteAtTheOriginPastes()
 {
-    auto project = projectWithLayers({{u"A"_s, Qt::red}, {u"B"_s, Qt::green, false}, {u"C"_s, Qt::blue}});
+    auto project = projectWithLayers(
+            {{u"A"_s, Qt::red}, {u"B"_s, Qt::green, false}, {u"C"_s, Qt::blue}});
     // Copies (1, 0) to (2, 0) of every layer: B's and C's marked pixels.
     project->copyAcrossLayers(QRect(1, 0, 2, 1));
     const QList<QImage> before = project->layerImages();
@@ -466,7 +484,8 @@ void tst_LayeredImageProject::resizeToUnusableSizesIsRefused()
     project->resize(0, 5, false);
     QTest::ignoreMessage(QtWarningMsg, "Cannot resize the layers to 100000 x 100000");
     project->resize(100000, 100000, false);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot rearrange the layers into a grid of 1000000 x 2"_s));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(u"^Cannot rearrange the layers into a grid of 1000000 x 2"_s));
     project->rearrangeContentsIntoGrid(16, 16, 1000000, 2);
     QCOMPARE(project->layerImages(), before);
     project->endLivePreview(Project::CommitModificaton);
@@ -552,7 +571,8 @@ void tst_LayeredImageProject::exportGifNeedsAnimation()
     QSignalSpy errorSpy(project.get(), &Project::errorOccurred);
     project->exportGif(QUrl::fromLocalFile(path));
     QCOMPARE(errorSpy.size(), 1);
-    QCOMPARE(errorSpy.first().first().toString(), u"Cannot export as GIF because the project isn't using animation"_s);
+    QCOMPARE(errorSpy.first().first().toString(),
+            u"Cannot export as GIF because the project isn't using animation"_s);
     QVERIFY(!QFile::exists(path));
 
     project->setUsingAnimation(true);
@@ -568,7 +588,8 @@ void tst_LayeredImageProject::debugForm()
     auto project = projectWithLayers({{u"A"_s, Qt::red, false, 0.5}});
     QString text;
     QDebug(&text) << project.get();
-    QVERIFY2(text.contains(QStringLiteral(" currentLayerIndex=0, layers:\n    name=\"A\" visible=false opacity=0.5 image=QImage(")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(" currentLayerIndex=0, layers:\n    name=\"A\" visible=false opacity=0.5 image=QImage(")),
+            qPrintable(text));
     text.clear();
     QDebug(&text) << static_cast<LayeredImageProject *>(nullptr);
     QCOMPARE(text.trimmed(), QStringLiteral("LayeredImageProject(0x0)"));

@@ -1,5 +1,5 @@
-#include "layermodel.h"
 #include "layeredtestutils.h"
+#include "layermodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -51,7 +51,8 @@ void tst_LayerModel::rowsFollowTheLayerOperations()
     QCOMPARE(projectSpy.size(), 1);
     QCOMPARE(resetSpy.size(), 1);
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.data(model.index(1, 0), Qt::UserRole).value<ImageLayer *>(), project->layerAt(1));
+    QCOMPARE(
+            model.data(model.index(1, 0), Qt::UserRole).value<ImageLayer *>(), project->layerAt(1));
     QVERIFY(!model.data(model.index(1, 0), Qt::DisplayRole).isValid());
 
     QSignalSpy insertedSpy(&model, &QAbstractItemModel::rowsInserted);
@@ -71,7 +72,8 @@ void tst_LayerModel::rowsFollowTheLayerOperations()
         project->undoStack()->redo();
     QCOMPARE(model.rowCount(), project->layerCount());
     for (int row = 0; row < model.rowCount(); ++row)
-        QCOMPARE(model.data(model.index(row, 0), Qt::UserRole).value<ImageLayer *>(), project->layerAt(row));
+        QCOMPARE(model.data(model.index(row, 0), Qt::UserRole).value<ImageLayer *>(),
+                project->layerAt(row));
 }
 
 void tst_LayerModel::movesUseTheToolkitsDestination_data()
@@ -120,7 +122,8 @@ void tst_LayerModel::aRefusedMoveIsNotEnded()
     model.setLayeredImageProject(project.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy movedSpy(&model, &QAbstractItemModel::rowsMoved);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^beginMoveRows\\(\\) failed when trying to move 1 to 1"_s));
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(u"^beginMoveRows\\(\\) failed when trying to move 1 to 1"_s));
     project->moveLayer(1, 1);
     QCOMPARE(movedSpy.size(), 0);
     // Later moves work as before.
@@ -194,13 +197,14 @@ void tst_LayerModel::qmlSeesTheLayersButNeverCollectsThem()
                       "    model: LayerModel { layeredImageProject: theProject }\n"
                       "    delegate: QtObject { property string name: layer.name }\n"
                       "}\n",
-        QUrl());
+            QUrl());
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
     QCOMPARE(root->property("commit").toInt(), int(Project::CommitModificaton));
     QCOMPARE(root->property("count").toInt(), 2);
     QObject *second = nullptr;
-    QMetaObject::invokeMethod(root.get(), "objectAt", Q_RETURN_ARG(QObject *, second), Q_ARG(int, 1));
+    QMetaObject::invokeMethod(
+            root.get(), "objectAt", Q_RETURN_ARG(QObject *, second), Q_ARG(int, 1));
     QCOMPARE(second->property("name").toString(), u"B"_s);
 
     // The layer that QML holds leaves the project for the command; collecting garbage must not

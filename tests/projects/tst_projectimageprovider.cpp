@@ -54,7 +54,8 @@ void tst_ProjectImageProvider::everyIdentifierGivesTheWholeImage()
 
     // Made anew for every request.
     project->changeValue(10);
-    QCOMPARE(provider.requestImage(QStringLiteral("1"), &size, QSize()).pixelColor(0, 0), QColor(10, 0, 0));
+    QCOMPARE(provider.requestImage(QStringLiteral("1"), &size, QSize()).pixelColor(0, 0),
+            QColor(10, 0, 0));
 }
 
 QTEST_MAIN(tst_ProjectImageProvider)

@@ -66,12 +66,15 @@ QJsonObject tst_ProjectLifecycle::readProjectObject(const QUrl &url) const
     QFile file(url.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("project")).toObject();
+    return QJsonDocument::fromJson(file.readAll())
+            .object()
+            .value(QStringLiteral("project")).toObject();
 }
 
 // Saves the project with savedValue as its last step, undoes that step and edits again: the saved
 // step is then no longer on the undo stack.
-void tst_ProjectLifecycle::loseSavedStep(TestProject &project, const QUrl &url, int savedValue, int newValue)
+void tst_ProjectLifecycle::loseSavedStep(
+        TestProject &project, const QUrl &url, int savedValue, int newValue)
 {
     project.changeValue(savedValue);
     QVERIFY(project.saveAs(url));
@@ -100,8 +103,10 @@ void tst_ProjectLifecycle::freshProject()
 void tst_ProjectLifecycle::closeOfEmptyProjectDoesNothing()
 {
     TestProject project;
-    SignalRecorder recorder(&project, {QStringLiteral("loadedChanged"), QStringLiteral("urlChanged"),
-                                       QStringLiteral("projectClosed"), QStringLiteral("newProjectChanged")});
+    SignalRecorder recorder(&project,
+            {QStringLiteral("loadedChanged"),
+                    QStringLiteral("urlChanged"),
+                            QStringLiteral("projectClosed"), QStringLiteral("newProjectChanged")});
     project.close();
     QCOMPARE(recorder.names, QStringList());
     QCOMPARE(project.doCloseCount, 0);
@@ -110,11 +115,16 @@ void tst_ProjectLifecycle::closeOfEmptyProjectDoesNothing()
 void tst_ProjectLifecycle::createNewSignalOrder()
 {
     TestProject project;
-    SignalRecorder recorder(&project, {QStringLiteral("loadedChanged"), QStringLiteral("canSaveChanged"),
-                                       QStringLiteral("newProjectChanged"), QStringLiteral("projectCreated")});
+    SignalRecorder recorder(&project,
+            {QStringLiteral("loadedChanged"),
+                    QStringLiteral("canSaveChanged"),
+                            QStringLiteral("newProjectChanged"), QStringLiteral("projectCreated")});
     project.createNew(5);
-    QCOMPARE(recorder.names, (QStringList{QStringLiteral("loadedChanged"), QStringLiteral("canSaveChanged"),
-                                          QStringLiteral("newProjectChanged"), QStringLiteral("projectCreated")}));
+    QCOMPARE(recorder.names,
+            (QStringList{QStringLiteral("loadedChanged"),
+                    QStringLiteral("canSaveChanged"),
+                            QStringLiteral("newProjectChanged"),
+                                    QStringLiteral("projectCreated")}));
     QVERIFY(project.hasLoaded());
     QVERIFY(project.isNewProject());
     QVERIFY(project.canSave());
@@ -126,14 +136,16 @@ void tst_ProjectLifecycle::saveOfNewProjectFails()
 {
     TestProject project;
     project.createNew();
-    SignalRecorder recorder(&project, {QStringLiteral("preProjectSaved"), QStringLiteral("errorOccurred"),
-                                       QStringLiteral("postProjectSaved")});
+    SignalRecorder recorder(&project,
+            {QStringLiteral("preProjectSaved"),
+                    QStringLiteral("errorOccurred"), QStringLiteral("postProjectSaved")});
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
 
     QVERIFY(!project.save());
-    QCOMPARE(recorder.names, (QStringList{QStringLiteral("preProjectSaved"), QStringLiteral("errorOccurred")}));
+    QCOMPARE(recorder.names,
+            (QStringList{QStringLiteral("preProjectSaved"), QStringLiteral("errorOccurred")}));
     QCOMPARE(errorSpy.constFirst().constFirst().toString(),
-             QStringLiteral("Internal error: cannot save project with empty URL"));
+            QStringLiteral("Internal error: cannot save project with empty URL"));
     QVERIFY(project.isNewProject());
 
     QVERIFY(!project.saveAs(QUrl()));
@@ -146,7 +158,7 @@ void tst_ProjectLifecycle::saveWithoutProjectFails()
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
     QVERIFY(!project.saveAs(fileUrl(QStringLiteral("never.json"))));
     QCOMPARE(errorSpy.constFirst().constFirst().toString(),
-             QStringLiteral("Internal error: cannot save project as none has been loaded"));
+            QStringLiteral("Internal error: cannot save project as none has been loaded"));
     QVERIFY(!QFile::exists(mDir->filePath(QStringLiteral("never.json"))));
 }
 
@@ -158,16 +170,23 @@ void tst_ProjectLifecycle::saveAsWritesAndMarksSaved()
     QVERIFY(project.hasUnsavedChanges());
 
     const QUrl url = fileUrl(QStringLiteral("saved.json"));
-    SignalRecorder recorder(&project, {QStringLiteral("preProjectSaved"), QStringLiteral("loadedChanged"),
-                                       QStringLiteral("newProjectChanged"), QStringLiteral("urlChanged"),
-                                       QStringLiteral("unsavedChangesChanged"), QStringLiteral("postProjectSaved")});
+    SignalRecorder recorder(&project,
+            {QStringLiteral("preProjectSaved"),
+                    QStringLiteral("loadedChanged"),
+                            QStringLiteral("newProjectChanged"),
+                                    QStringLiteral("urlChanged"),
+                                            QStringLiteral("unsavedChangesChanged"),
+                                                    QStringLiteral("postProjectSaved")});
     QVERIFY(project.saveAs(url));
     // The project stops being new before it gets its URL, so it is briefly not loaded.
     QCOMPARE(recorder.names,
-             (QStringList{QStringLiteral("preProjectSaved"), QStringLiteral("loadedChanged"),
-                          QStringLiteral("newProjectChanged"), QStringLiteral("loadedChanged"),
-                          QStringLiteral("urlChanged"), QStringLiteral("unsavedChangesChanged"),
-                          QStringLiteral("postProjectSaved")}));
+            (QStringList{QStringLiteral("preProjectSaved"),
+                    QStringLiteral("loadedChanged"),
+                            QStringLiteral("newProjectChanged"),
+                                    QStringLiteral("loadedChanged"),
+                                            QStringLiteral("urlChanged"),
+                                                    QStringLiteral("unsavedChangesChanged"),
+                                                            QStringLiteral("postProjectSaved")}));
 
     QVERIFY(project.hasLoaded());
     QVERIFY(!project.isNewProject());
@@ -177,7 +196,8 @@ void tst_ProjectLifecycle::saveAsWritesAndMarksSaved()
 
     const QJsonObject saved = readProjectObject(url);
     QCOMPARE(saved.value(QStringLiteral("value")).toInt(), 7);
-    QCOMPARE(saved.value(QStringLiteral("modificationVersion")).toString(), QStringLiteral("0.10.0"));
+    QCOMPARE(saved.value(QStringLiteral("modificationVersion")).toString(),
+            QStringLiteral("0.10.0"));
     QCOMPARE(saved.value(QStringLiteral("creationVersion")).toString(), QStringLiteral("0.10.0"));
 
     // Saving again under the same name replaces the file.
@@ -217,11 +237,14 @@ void tst_ProjectLifecycle::loadRestoresSavedState()
     }
 
     TestProject project;
-    SignalRecorder recorder(&project, {QStringLiteral("loadedChanged"), QStringLiteral("urlChanged"),
-                                       QStringLiteral("projectLoaded"), QStringLiteral("errorOccurred")});
+    SignalRecorder recorder(&project,
+            {QStringLiteral("loadedChanged"),
+                    QStringLiteral("urlChanged"),
+                            QStringLiteral("projectLoaded"), QStringLiteral("errorOccurred")});
     project.load(url);
-    QCOMPARE(recorder.names, (QStringList{QStringLiteral("loadedChanged"), QStringLiteral("urlChanged"),
-                                          QStringLiteral("projectLoaded")}));
+    QCOMPARE(recorder.names,
+            (QStringList{QStringLiteral("loadedChanged"),
+                    QStringLiteral("urlChanged"), QStringLiteral("projectLoaded")}));
     QVERIFY(project.hasLoaded());
     QVERIFY(!project.isNewProject());
     QVERIFY(!project.hasUnsavedChanges());
@@ -229,7 +252,8 @@ void tst_ProjectLifecycle::loadRestoresSavedState()
     QCOMPARE(project.value(), 42);
     QCOMPARE(project.guides(), (QList<Guide>{Guide(3, Qt::Vertical), Guide(4, Qt::Horizontal)}));
     QCOMPARE(project.notes(), (QList<Note>{Note(QPoint(1, 2), QStringLiteral("hello"))}));
-    QCOMPARE(project.swatch()->colours(), (QList<SwatchColour>{SwatchColour(QStringLiteral("red"), QColor(255, 0, 0, 128))}));
+    QCOMPARE(project.swatch()->colours(),
+            (QList<SwatchColour>{SwatchColour(QStringLiteral("red"), QColor(255, 0, 0, 128))}));
     QCOMPARE(project.uiState()->value(QStringLiteral("zoom")).toInt(), 4);
     QCOMPARE(project.creationVersion(), QVersionNumber(0, 10, 0));
     QCOMPARE(project.modificationVersion(), QVersionNumber(0, 10, 0));
@@ -258,12 +282,19 @@ void tst_ProjectLifecycle::closeResetsLifecycleState()
     project.changeValue(9);
 
     bool loadedWhenClosed = true;
-    connect(&project, &Project::projectClosed, this, [&] { loadedWhenClosed = project.hasLoaded(); });
-    SignalRecorder recorder(&project, {QStringLiteral("loadedChanged"), QStringLiteral("urlChanged"),
-                                       QStringLiteral("unsavedChangesChanged"), QStringLiteral("projectClosed")});
+    connect(&project, &Project::projectClosed, this,
+            [&] { loadedWhenClosed = project.hasLoaded(); });
+    SignalRecorder recorder(&project,
+            {QStringLiteral("loadedChanged"),
+                    QStringLiteral("urlChanged"),
+                            QStringLiteral("unsavedChangesChanged"),
+                                    QStringLiteral("projectClosed")});
     project.close();
-    QCOMPARE(recorder.names, (QStringList{QStringLiteral("loadedChanged"), QStringLiteral("urlChanged"),
-                                          QStringLiteral("unsavedChangesChanged"), QStringLiteral("projectClosed")}));
+    QCOMPARE(recorder.names,
+            (QStringList{QStringLiteral("loadedChanged"),
+                    QStringLiteral("urlChanged"),
+                            QStringLiteral("unsavedChangesChanged"),
+                                    QStringLiteral("projectClosed")}));
     QVERIFY(!loadedWhenClosed);
     QVERIFY(!project.hasLoaded());
     QCOMPARE(project.undoStack()->count(), 0);
@@ -380,13 +411,15 @@ void tst_ProjectLifecycle::setUrlToSameUrlEmitsNothing()
 void tst_ProjectLifecycle::versionNumbers()
 {
     TestProject project;
-    project.readVersionNumbers(QJsonObject{{QStringLiteral("creationVersion"), QStringLiteral("0.8.1")},
-                                           {QStringLiteral("modificationVersion"), QStringLiteral("0.9.0")}});
+    project.readVersionNumbers(
+            QJsonObject{{QStringLiteral("creationVersion"), QStringLiteral("0.8.1")},
+                    {QStringLiteral("modificationVersion"), QStringLiteral("0.9.0")}});
     QCOMPARE(project.creationVersion(), QVersionNumber(0, 8, 1));
     QCOMPARE(project.modificationVersion(), QVersionNumber(0, 9, 0));
 
     // Without a creation stamp neither stamp changes.
-    project.readVersionNumbers(QJsonObject{{QStringLiteral("modificationVersion"), QStringLiteral("0.1.0")}});
+    project.readVersionNumbers(
+            QJsonObject{{QStringLiteral("modificationVersion"), QStringLiteral("0.1.0")}});
     QCOMPARE(project.creationVersion(), QVersionNumber(0, 8, 1));
     QCOMPARE(project.modificationVersion(), QVersionNumber(0, 9, 0));
 
@@ -397,8 +430,9 @@ void tst_ProjectLifecycle::versionNumbers()
 
     QJsonObject written;
     project.writeVersionNumbers(written);
-    QCOMPARE(written, (QJsonObject{{QStringLiteral("creationVersion"), QString()},
-                                   {QStringLiteral("modificationVersion"), QStringLiteral("0.10.0")}}));
+    QCOMPARE(written,
+            (QJsonObject{{QStringLiteral("creationVersion"), QString()},
+                    {QStringLiteral("modificationVersion"), QStringLiteral("0.10.0")}}));
     QCOMPARE(project.modificationVersion(), QVersionNumber(0, 10, 0));
 }
 

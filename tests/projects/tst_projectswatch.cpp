@@ -72,11 +72,13 @@ void tst_ProjectSwatch::exportAndImportRoundTrip()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    QCOMPARE(QJsonDocument::fromJson(text).object(), QJsonDocument::fromJson(R"({"swatch": {"colours": [
+    QCOMPARE(QJsonDocument::fromJson(text).object(),
+            QJsonDocument::fromJson(R"({"swatch": {"colours": [
         {"colour": "#ff010203", "name": "previous"},
         {"colour": "#80ff0000", "name": "translucent red"},
         {"colour": "#ff0012ab", "name": ""}
-    ]}})").object());
+    ]}})")
+                    .object());
     // Indented, with the keys of each entry sorted.
     QVERIFY(text.contains("\n    "));
     QVERIFY(text.indexOf("\"colour\"") < text.indexOf("\"name\""));
@@ -104,7 +106,7 @@ void tst_ProjectSwatch::emptySwatchRoundTrip()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(file.readAll()).object(),
-             QJsonDocument::fromJson(R"({"swatch": {"colours": []}})").object());
+            QJsonDocument::fromJson(R"({"swatch": {"colours": []}})").object());
 
     mProject->importSwatch(Project::VexloSwatch, QUrl::fromLocalFile(path));
     QVERIFY(mProject->swatch()->colours().isEmpty());
@@ -114,7 +116,7 @@ void tst_ProjectSwatch::importPaintNetFixture()
 {
     // Eight digits are alpha, red, green and blue; the toolkit's shorter forms are read too.
     mProject->importSwatch(Project::PaintNetSwatch,
-                           QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/palette.txt")));
+            QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/palette.txt")));
     const QList<SwatchColour> colours = mProject->swatch()->colours();
     QCOMPARE(colours.size(), 4);
     QCOMPARE(colours.at(0), SwatchColour(QString(), QColor(255, 0, 0)));
@@ -125,17 +127,22 @@ void tst_ProjectSwatch::importPaintNetFixture()
 
 void tst_ProjectSwatch::importPaintNetWithByteOrderMark()
 {
-    const QString path = writeFile(QStringLiteral("bom.txt"), "\xEF\xBB\xBF; comment after the mark\nFF102030\n");
+    const QString path = writeFile(
+            QStringLiteral("bom.txt"), "\xEF\xBB\xBF; comment after the mark\nFF102030\n");
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
     mProject->importSwatch(Project::PaintNetSwatch, QUrl::fromLocalFile(path));
     QCOMPARE(errorSpy.size(), 0);
-    QCOMPARE(mProject->swatch()->colours(), (QList<SwatchColour>{SwatchColour(QString(), QColor(0x10, 0x20, 0x30))}));
+    QCOMPARE(mProject->swatch()->colours(),
+            (QList<SwatchColour>{SwatchColour(QString(), QColor(0x10, 0x20, 0x30))}));
 
     // The mark is skipped on the first line only; a colour right after it is read too.
-    const QString colourFirst = writeFile(QStringLiteral("bom2.txt"), "\xEF\xBB\xBF" "FF405060\n");
+    const QString colourFirst = writeFile(QStringLiteral("bom2.txt"),
+            "\xEF\xBB\xBF"
+            "FF405060\n");
     mProject->importSwatch(Project::PaintNetSwatch, QUrl::fromLocalFile(colourFirst));
     QCOMPARE(errorSpy.size(), 0);
-    QCOMPARE(mProject->swatch()->colours(), (QList<SwatchColour>{SwatchColour(QString(), QColor(0x40, 0x50, 0x60))}));
+    QCOMPARE(mProject->swatch()->colours(),
+            (QList<SwatchColour>{SwatchColour(QString(), QColor(0x40, 0x50, 0x60))}));
 }
 
 void tst_ProjectSwatch::importPaintNetOnlyComments()
@@ -152,39 +159,59 @@ void tst_ProjectSwatch::importFailures_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing file") << int(Project::VexloSwatch) << QStringLiteral("missing.json") << QByteArray()
-                                  << QStringLiteral("Swatch file does not exist:\n\n%1");
-    QTest::newRow("directory") << int(Project::PaintNetSwatch) << QStringLiteral("folder") << QByteArray()
-                               << QStringLiteral("Failed to open swatch file:\n\n%1");
-    QTest::newRow("not JSON") << int(Project::VexloSwatch) << QStringLiteral("text.json")
-                              << QByteArray("FF00FF00\n")
-                              << QStringLiteral("Failed to read Vexlo (JSON) swatch: No colours property");
-    QTest::newRow("no swatch object") << int(Project::VexloSwatch) << QStringLiteral("other.json")
-                                      << QByteArray(R"({"colours": []})")
-                                      << QStringLiteral("Failed to read Vexlo (JSON) swatch: No colours property");
+    QTest::newRow("missing file") << int(Project::VexloSwatch)
+                                  << QStringLiteral("missing.json")
+                                             << QByteArray()
+                                             << QStringLiteral("Swatch file does not exist:\n\n%1");
+    QTest::newRow("directory") << int(Project::PaintNetSwatch)
+                               << QStringLiteral("folder")
+                                          << QByteArray()
+                                          << QStringLiteral("Failed to open swatch file:\n\n%1");
+    QTest::newRow("not JSON")
+            << int(Project::VexloSwatch)
+            << QStringLiteral("text.json")
+                       << QByteArray("FF00FF00\n")
+                       << QStringLiteral("Failed to read Vexlo (JSON) swatch: No colours property");
+    QTest::newRow("no swatch object")
+            << int(Project::VexloSwatch)
+            << QStringLiteral("other.json")
+                       << QByteArray(R"({"colours": []})")
+                       << QStringLiteral("Failed to read Vexlo (JSON) swatch: No colours property");
     QTest::newRow("second colour without colour")
-        << int(Project::VexloSwatch) << QStringLiteral("nocolour.json")
-        << QByteArray(R"({"swatch": {"colours": [{"name": "a", "colour": "#ff000000"}, {"name": "b"}]}})")
-        << QStringLiteral("Failed to read Vexlo (JSON) swatch: Missing colour property in SwatchColour");
-    QTest::newRow("colour without name") << int(Project::VexloSwatch) << QStringLiteral("noname.json")
-                                         << QByteArray(R"({"swatch": {"colours": [{"colour": "#ff000000"}]}})")
-                                         << QStringLiteral(
+            << int(Project::VexloSwatch)
+            << QStringLiteral("nocolour.json") << QByteArray(
+                       R"({"swatch": {"colours": [{"name": "a", "colour": "#ff000000"}, {"name": "b"}]}})")
+                                               << QStringLiteral("Failed to read Vexlo (JSON) swatch: Missing colour property in SwatchColour");
+    QTest::newRow("colour without name")
+            << int(Project::VexloSwatch)
+            << QStringLiteral("noname.json")
+                       << QByteArray(R"({"swatch": {"colours": [{"colour": "#ff000000"}]}})")
+                       << QStringLiteral(
                                                 "Failed to read Vexlo (JSON) swatch: Missing name property in SwatchColour");
-    QTest::newRow("empty line") << int(Project::PaintNetSwatch) << QStringLiteral("empty-line.txt")
-                                << QByteArray("; comment\nFF000000\n   \nFF0000FF\n")
-                                << QStringLiteral("Invalid colour  at line 3 of paint.net swatch file %1");
-    QTest::newRow("two line breaks at the end") << int(Project::PaintNetSwatch) << QStringLiteral("ending.txt")
-                                                << QByteArray("FF000000\n\n")
-                                                << QStringLiteral("Invalid colour  at line 2 of paint.net swatch file %1");
-    QTest::newRow("comment after a colour") << int(Project::PaintNetSwatch) << QStringLiteral("trailing.txt")
-                                            << QByteArray("FF00FF00 ; green\n")
-                                            << QStringLiteral(
+    QTest::newRow("empty line")
+            << int(Project::PaintNetSwatch)
+            << QStringLiteral("empty-line.txt")
+                       << QByteArray("; comment\nFF000000\n   \nFF0000FF\n")
+                       << QStringLiteral("Invalid colour  at line 3 of paint.net swatch file %1");
+    QTest::newRow("two line breaks at the end")
+            << int(Project::PaintNetSwatch)
+            << QStringLiteral("ending.txt")
+                       << QByteArray("FF000000\n\n")
+                       << QStringLiteral("Invalid colour  at line 2 of paint.net swatch file %1");
+    QTest::newRow("comment after a colour")
+            << int(Project::PaintNetSwatch)
+            << QStringLiteral("trailing.txt")
+                       << QByteArray("FF00FF00 ; green\n")
+                       << QStringLiteral(
                                                    "Invalid colour FF00FF00 ; green at line 1 of paint.net swatch file %1");
-    QTest::newRow("byte-order mark elsewhere") << int(Project::PaintNetSwatch) << QStringLiteral("late-bom.txt")
-                                               << QByteArray("FF000000\n\xEF\xBB\xBF" "FF000000\n")
-                                               << QStringLiteral("Invalid colour %2FF000000 at line 2 of "
+    QTest::newRow("byte-order mark elsewhere")
+            << int(Project::PaintNetSwatch)
+            << QStringLiteral("late-bom.txt")
+                       << QByteArray("FF000000\n\xEF\xBB\xBF"
+                                     "FF000000\n")
+                       << QStringLiteral("Invalid colour %2FF000000 at line 2 of "
                                                                  "paint.net swatch file %1")
-                                                      .replace(QStringLiteral("%2"), QChar(0xFEFF));
+                                          .replace(QStringLiteral("%2"), QChar(0xFEFF));
 }
 
 void tst_ProjectSwatch::importFailures()
@@ -202,9 +229,11 @@ void tst_ProjectSwatch::importFailures()
 
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
     QSignalSpy importedSpy(mProject->swatch(), &Swatch::preImported);
-    mProject->importSwatch(static_cast<Project::SwatchImportFormat>(format), QUrl::fromLocalFile(path));
+    mProject->importSwatch(
+            static_cast<Project::SwatchImportFormat>(format), QUrl::fromLocalFile(path));
     QCOMPARE(errorSpy.size(), 1);
-    QCOMPARE(errorSpy.constFirst().constFirst().toString(), message.contains(QStringLiteral("%1")) ? message.arg(path) : message);
+    QCOMPARE(errorSpy.constFirst().constFirst().toString(),
+            message.contains(QStringLiteral("%1")) ? message.arg(path) : message);
     QCOMPARE(mProject->swatch()->colours(), previousColours());
     QCOMPARE(importedSpy.size(), 0);
 }
@@ -214,9 +243,10 @@ void tst_ProjectSwatch::exportFailures_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("target is a folder") << QStringLiteral("folder") << QStringLiteral("Failed to open swatch file:\n\n%1");
+    QTest::newRow("target is a folder") << QStringLiteral("folder")
+            << QStringLiteral("Failed to open swatch file:\n\n%1");
     QTest::newRow("folder does not exist") << QStringLiteral("missing/swatch.json")
-                                           << QStringLiteral("Failed to create swatch file:\n\n%1");
+            << QStringLiteral("Failed to create swatch file:\n\n%1");
 }
 
 void tst_ProjectSwatch::exportFailures()
@@ -246,9 +276,10 @@ void tst_ProjectSwatch::failedExportKeepsThePreviousFile()
     mProject->exportSwatch(QUrl::fromLocalFile(path));
     QCOMPARE(errorSpy.size(), 1);
     const QString message = errorSpy.constFirst().constFirst().toString();
-    QVERIFY2(message == QStringLiteral("Failed to open swatch file:\n\n%1").arg(path)
-                 || message.startsWith(QStringLiteral("Failed to write to swatch file:\n\n")),
-             qPrintable(message));
+    QVERIFY2(message
+            == QStringLiteral("Failed to open swatch file:\n\n%1").arg(path)
+                    || message.startsWith(QStringLiteral("Failed to write to swatch file:\n\n")),
+                            qPrintable(message));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -259,11 +290,13 @@ void tst_ProjectSwatch::failedExportKeepsThePreviousFile()
 void tst_ProjectSwatch::documentSwatchIgnoresFailures()
 {
     const QJsonObject document = QJsonDocument::fromJson(
-        R"({"swatch": {"colours": [{"name": "a", "colour": "#ff112233"}, {"name": "b"}]}})").object();
+            R"({"swatch": {"colours": [{"name": "a", "colour": "#ff112233"}, {"name": "b"}]}})")
+                                         .object();
 
     // Loading a document takes what was read before the bad entry.
     QVERIFY(mProject->readJsonSwatch(document, Project::ContinueIfFailed));
-    QCOMPARE(mProject->swatch()->colours(), (QList<SwatchColour>{SwatchColour(QStringLiteral("a"), QColor(0x11, 0x22, 0x33))}));
+    QCOMPARE(mProject->swatch()->colours(),
+            (QList<SwatchColour>{SwatchColour(QStringLiteral("a"), QColor(0x11, 0x22, 0x33))}));
 
     // A document without a swatch empties it.
     QVERIFY(mProject->readJsonSwatch(QJsonObject(), Project::ContinueIfFailed));

@@ -58,14 +58,17 @@ void tst_SerialisableState::writeAndReadBack()
     state->setValue(QStringLiteral("flag"), true);
     state->setValue(QStringLiteral("zoom"), 4);
     state->setValue(QStringLiteral("name"), QStringLiteral("pane"));
-    state->setValue(QStringLiteral("pane"), QVariantMap{{QStringLiteral("offsetX"), 10}, {QStringLiteral("size"), 0.5}});
+    state->setValue(QStringLiteral("pane"),
+            QVariantMap{{QStringLiteral("offsetX"), 10}, {QStringLiteral("size"), 0.5}});
     state->setValue(QStringLiteral("unknownWriter"), QVariantList{1, QStringLiteral("two")});
 
     QJsonObject json;
     project.writeUiState(json);
-    QCOMPARE(json, QJsonDocument::fromJson(R"({"uiState": {
+    QCOMPARE(json,
+            QJsonDocument::fromJson(R"({"uiState": {
         "flag": true, "name": "pane", "pane": {"offsetX": 10, "size": 0.5}, "unknownWriter": [1, "two"], "zoom": 4
-    }})").object());
+    }})")
+                    .object());
 
     TestProject readBack;
     readBack.readUiState(json);
@@ -73,7 +76,8 @@ void tst_SerialisableState::writeAndReadBack()
     QCOMPARE(map.keys(), project.uiState()->map().keys());
     QCOMPARE(map.value(QStringLiteral("flag")).toBool(), true);
     QCOMPARE(map.value(QStringLiteral("zoom")).toInt(), 4);
-    QCOMPARE(map.value(QStringLiteral("pane")).toMap().value(QStringLiteral("size")).toDouble(), 0.5);
+    QCOMPARE(map.value(
+            QStringLiteral("pane")).toMap().value(QStringLiteral("size")).toDouble(), 0.5);
     QCOMPARE(map.value(QStringLiteral("unknownWriter")).toList().size(), 2);
 }
 
@@ -84,7 +88,8 @@ void tst_SerialisableState::readReplacesTheMap_data()
 
     QTest::newRow("missing key") << QByteArray(R"({})") << QStringList();
     QTest::newRow("not an object") << QByteArray(R"({"uiState": [1, 2]})") << QStringList();
-    QTest::newRow("object") << QByteArray(R"({"uiState": {"new": 1}})") << QStringList{QStringLiteral("new")};
+    QTest::newRow("object") << QByteArray(R"({"uiState": {"new": 1}})")
+                            << QStringList{QStringLiteral("new")};
 }
 
 void tst_SerialisableState::readReplacesTheMap()

@@ -46,7 +46,8 @@ void tst_Clipboard::copiedLayersReplaceTheListAndAlwaysNotify()
 
 void tst_Clipboard::qmlSeesTheSameObjectAndNeverDeletesIt()
 {
-    Clipboard::instance()->setCopiedLayerImages({QImage(1, 1, QImage::Format_ARGB32_Premultiplied)});
+    Clipboard::instance()->setCopiedLayerImages(
+            {QImage(1, 1, QImage::Format_ARGB32_Premultiplied)});
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -54,7 +55,7 @@ void tst_Clipboard::qmlSeesTheSameObjectAndNeverDeletesIt()
                           "    property QtObject clipboard: Clipboard\n"
                           "    property int count: Clipboard.copiedLayerCount\n"
                           "    property QtObject image: Clipboard.image()\n}",
-                          QUrl());
+                QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("clipboard").value<QObject *>(), Clipboard::instance());

@@ -52,8 +52,7 @@ class Editor
 public:
     Editor()
         : mApplication(std::make_unique<Application>(mArgc, mArgv, QStringLiteral("Vexlo")))
-    {
-    }
+    {}
 
     QQuickWindow *window() const
     {
@@ -73,31 +72,38 @@ public:
     // The native menu bar replaces the in-window one when the file selector asks for it.
     static bool hasNativeMenuBar()
     {
-        return qEnvironmentVariable("QT_FILE_SELECTORS").split(QLatin1Char(',')).contains(QLatin1String("nativemenubar"));
+        return qEnvironmentVariable("QT_FILE_SELECTORS")
+                .split(QLatin1Char(','))
+                .contains(QLatin1String("nativemenubar"));
     }
 
     QObject *newMenuItem() const
     {
-        return find(hasNativeMenuBar() ? QStringLiteral("newMenuItem") : QStringLiteral("newMenuButton"));
+        return find(hasNativeMenuBar() ? QStringLiteral("newMenuItem")
+                                       : QStringLiteral("newMenuButton"));
     }
 
-    ImageCanvas *canvas() const { return qobject_cast<ImageCanvas *>(window()->property("canvas").value<QObject *>()); }
+    ImageCanvas *canvas() const
+    {
+        return qobject_cast<ImageCanvas *>(window()->property("canvas").value<QObject *>());
+    }
 
     // Activates the window and waits until the canvas has the keyboard focus its shortcuts need.
     bool focusCanvas() const
     {
         window()->requestActivate();
         return QTest::qWaitForWindowActive(window()) && canvas()
-            && QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); });
+                && QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); });
     }
 
     // Searches the window's objects (see objectTree()) for an object of the given name.
     QObject *find(const QString &objectName) const
     {
         const QList<QObject *> objects = objectTree({window(), window()->contentItem()});
-        const auto found = std::find_if(objects.cbegin(), objects.cend(), [&objectName](const QObject *object) {
-            return object->objectName() == objectName;
-        });
+        const auto found = std::find_if(
+                objects.cbegin(), objects.cend(), [&objectName](const QObject *object) {
+                    return object->objectName() == objectName;
+                });
         return found == objects.cend() ? nullptr : *found;
     }
 
@@ -191,7 +197,8 @@ void tst_MainWindow::startsWithANewLayeredProject()
     // The canvas finds its pane items and the splitter line beside it.
     QVERIFY(editor.find(QStringLiteral("layeredImageCanvasPaneItem0")));
     QVERIFY(editor.find(QStringLiteral("layeredImageCanvasPaneItem1")));
-    QVERIFY(!editor.find(QStringLiteral("layeredImageCanvasPaneItem1"))->property("visible").toBool());
+    QVERIFY(!editor.find(
+            QStringLiteral("layeredImageCanvasPaneItem1"))->property("visible").toBool());
     QVERIFY(editor.find(QStringLiteral("toolBar")));
     QVERIFY(editor.find(QStringLiteral("statusBarPane")));
     QVERIFY(editor.find(QStringLiteral("shortcuts")));
@@ -236,10 +243,14 @@ void tst_MainWindow::menuAddsLayersAndRevertUndoesThem()
     QCOMPARE(project->layerCount(), 2);
     QVERIFY(project->hasUnsavedChanges());
     const bool canMoveUp = project->currentLayerIndex() > 0;
-    QCOMPARE(editor.find(QStringLiteral("moveLayerUpMenuItem"))->property("enabled").toBool(), canMoveUp);
-    QCOMPARE(editor.find(QStringLiteral("mergeLayerUpMenuItem"))->property("enabled").toBool(), canMoveUp);
-    QCOMPARE(editor.find(QStringLiteral("moveLayerDownMenuItem"))->property("enabled").toBool(), !canMoveUp);
-    QCOMPARE(editor.find(QStringLiteral("mergeLayerDownMenuItem"))->property("enabled").toBool(), !canMoveUp);
+    QCOMPARE(editor.find(QStringLiteral("moveLayerUpMenuItem"))->property("enabled").toBool(),
+            canMoveUp);
+    QCOMPARE(editor.find(QStringLiteral("mergeLayerUpMenuItem"))->property("enabled").toBool(),
+            canMoveUp);
+    QCOMPARE(editor.find(QStringLiteral("moveLayerDownMenuItem"))->property("enabled").toBool(),
+            !canMoveUp);
+    QCOMPARE(editor.find(QStringLiteral("mergeLayerDownMenuItem"))->property("enabled").toBool(),
+            !canMoveUp);
 
     QVERIFY(click(editor.find(QStringLiteral("undoMenuItem"))));
     QCOMPARE(project->layerCount(), 1);
@@ -251,7 +262,8 @@ void tst_MainWindow::menuAddsLayersAndRevertUndoesThem()
     QVERIFY(click(playback));
     QVERIFY(project->isUsingAnimation());
     QVERIFY(playback->property("checked").toBool());
-    QCOMPARE(editor.find(QStringLiteral("animationPlayMenuItem"))->property("text").toString(), QStringLiteral("Play"));
+    QCOMPARE(editor.find(QStringLiteral("animationPlayMenuItem"))->property("text").toString(),
+            QStringLiteral("Play"));
 
     QVERIFY(click(revert));
     QCOMPARE(project->layerCount(), 1);
@@ -287,7 +299,8 @@ void tst_MainWindow::brokenRecentFileShowsTheErrorAndNoProject()
     {
         QSettings store(QStringLiteral("Vexlo"), QStringLiteral("Vexlo"));
         store.setValue(QStringLiteral("loadLastOnStartup"), true);
-        store.setValue(QStringLiteral("recentFiles"), QStringList{QUrl::fromLocalFile(path).toString()});
+        store.setValue(
+                QStringLiteral("recentFiles"), QStringList{QUrl::fromLocalFile(path).toString()});
     }
 
     Editor editor;
@@ -313,7 +326,7 @@ void tst_MainWindow::failedOpenKeepsTheCurrentProject()
     Editor editor;
     LayeredImageProject *project = editor.layeredProject();
     QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject",
-                                      Q_ARG(QVariant, QUrl::fromLocalFile(filePath(QStringLiteral("missing.vlp"))))));
+            Q_ARG(QVariant, QUrl::fromLocalFile(filePath(QStringLiteral("missing.vlp"))))));
     QObject *errorPopup = editor.find(QStringLiteral("errorPopup"));
     QTRY_VERIFY(errorPopup->property("visible").toBool());
     QCOMPARE(editor.projectManager()->project(), project);
@@ -332,7 +345,8 @@ void tst_MainWindow::recentFilesMenuListsAndOpensEntries()
     QVERIFY(editor.layeredProject()->saveAs(url));
     QVERIFY(subMenu->property("enabled").toBool());
 
-    const QString itemName = editor.settings()->displayableFilePath(url.toString()) + QStringLiteral("MenuItem");
+    const QString itemName = editor.settings()->displayableFilePath(url.toString())
+            + QStringLiteral("MenuItem");
     QObject *item = editor.find(itemName);
     QVERIFY2(item, qPrintable(itemName));
 
@@ -364,7 +378,8 @@ void tst_MainWindow::viewMenuFollowsTheCanvas()
     QVERIFY(editor.newMenuItem());
     // Only the native menus carry object names of their own.
     QCOMPARE(editor.find(QStringLiteral("viewMenu")) != nullptr, Editor::hasNativeMenuBar());
-    QCOMPARE(qobject_cast<QQuickItem *>(editor.newMenuItem()) == nullptr, Editor::hasNativeMenuBar());
+    QCOMPARE(qobject_cast<QQuickItem *>(editor.newMenuItem()) == nullptr,
+            Editor::hasNativeMenuBar());
 
     ImageCanvas *canvas = editor.canvas();
     QObject *splitScreen = editor.find(QStringLiteral("splitScreenMenuItem"));
@@ -411,7 +426,8 @@ void tst_MainWindow::closePromptOutcomes_data()
 
     QTest::newRow("cancel") << QStringLiteral("saveChangesDialogCancelButton") << false << false;
     QTest::newRow("escape") << QString() << false << false;
-    QTest::newRow("don't save") << QStringLiteral("saveChangesDialogDontSaveButton") << true << false;
+    QTest::newRow("don't save") << QStringLiteral("saveChangesDialogDontSaveButton")
+            << true << false;
     QTest::newRow("save") << QStringLiteral("saveChangesDialogSaveButton") << true << true;
 }
 
@@ -495,7 +511,9 @@ void tst_MainWindow::saveOfAnUntitledProjectWaitsForTheSave()
     QCOMPARE(quitSpy.count(), 0);
 
     // What the dialog's acceptance does with the chosen file.
-    const auto saveAs = [&](const QString &name) { return project->saveAs(QUrl::fromLocalFile(filePath(name))); };
+    const auto saveAs = [&](const QString &name) {
+        return project->saveAs(QUrl::fromLocalFile(filePath(name)));
+    };
     if (outcome == QLatin1String("accepted")) {
         QVERIFY(saveAs(QStringLiteral("untitled.vlp")));
         QCOMPARE(quitSpy.count(), 1);
@@ -538,11 +556,12 @@ void tst_MainWindow::shortcutsFollowTheSettings()
     QObject *undo = editor.find(QStringLiteral("undoShortcut"));
     QVERIFY(undo);
     QCOMPARE(undo->property("sequence").toString(), editor.settings()->undoShortcut());
-    QCOMPARE(editor.find(QStringLiteral("penToolShortcut"))->property("sequence").toString(), QStringLiteral("B"));
+    QCOMPARE(editor.find(QStringLiteral("penToolShortcut"))->property("sequence").toString(),
+            QStringLiteral("B"));
 
     editor.settings()->setEraserToolShortcut(QStringLiteral("Ctrl+Shift+X"));
     QCOMPARE(editor.find(QStringLiteral("eraserToolShortcut"))->property("sequence").toString(),
-             QStringLiteral("Ctrl+Shift+X"));
+            QStringLiteral("Ctrl+Shift+X"));
 
     QQuickWindow *window = editor.window();
     QVERIFY(editor.focusCanvas());
@@ -577,7 +596,9 @@ void tst_MainWindow::fillToolButtonMenuAndShortcuts()
         return QQmlProperty::read(fillButton, QStringLiteral("icon.source")).toUrl();
     };
     QCOMPARE(iconSource(), QUrl(QStringLiteral("qrc:/images/fill.png")));
-    QVERIFY(!fillButton->property("toolTipText").toString().contains(QStringLiteral("semi-randomised")));
+    QVERIFY(!fillButton->property("toolTipText")
+                     .toString()
+                     .contains(QStringLiteral("semi-randomised")));
     QVERIFY(click(fillButton));
     QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
     QVERIFY(fillButton->property("checked").toBool());
@@ -585,7 +606,9 @@ void tst_MainWindow::fillToolButtonMenuAndShortcuts()
     // Holding the button opens the menu; choosing the textured fill there changes the button.
     QObject *menu = editor.find(QStringLiteral("fillToolMenu"));
     QVERIFY(menu);
-    const QPoint buttonCentre = fillButton->mapToScene(QPointF(fillButton->width() / 2, fillButton->height() / 2)).toPoint();
+    const QPoint buttonCentre
+            = fillButton->mapToScene(QPointF(fillButton->width() / 2, fillButton->height() / 2))
+                      .toPoint();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, buttonCentre);
     QTRY_VERIFY(menu->property("visible").toBool());
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, buttonCentre);
@@ -600,7 +623,9 @@ void tst_MainWindow::fillToolButtonMenuAndShortcuts()
     QVERIFY(texturedItem->property("checked").toBool());
     QCOMPARE(iconSource(), QUrl(QStringLiteral("qrc:/images/textured-fill.png")));
     QTRY_VERIFY(!menu->property("visible").toBool());
-    QVERIFY(fillButton->property("toolTipText").toString().contains(QStringLiteral("semi-randomised")));
+    QVERIFY(fillButton->property("toolTipText")
+                    .toString()
+                    .contains(QStringLiteral("semi-randomised")));
 
     // The button and the fill shortcut bring back the last fill used; the click goes through the
     // mouse, as the button saw the press of the hold but not its release.
@@ -619,7 +644,7 @@ void tst_MainWindow::fillToolButtonMenuAndShortcuts()
     QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
     editor.settings()->setFillToolShortcut(QStringLiteral("F"));
     QCOMPARE(editor.find(QStringLiteral("cycleFillToolsShortcut"))->property("sequence").toString(),
-             QStringLiteral("Shift+F"));
+            QStringLiteral("Shift+F"));
     QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+F")));
     QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);
     QCOMPARE(iconSource(), QUrl(QStringLiteral("qrc:/images/textured-fill.png")));
@@ -642,10 +667,12 @@ void tst_MainWindow::toolSizeAndShapeControls()
     QCOMPARE(slider->property("value").toInt(), 7);
     const int y = slider->height() / 2;
     const auto drag = [&](qreal fromX, qreal toX) {
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, slider->mapToScene(QPointF(fromX, y)).toPoint());
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
+                slider->mapToScene(QPointF(fromX, y)).toPoint());
         QTest::mouseMove(window, slider->mapToScene(QPointF((fromX + toX) / 2, y)).toPoint());
         QTest::mouseMove(window, slider->mapToScene(QPointF(toX, y)).toPoint());
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, slider->mapToScene(QPointF(toX, y)).toPoint());
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
+                slider->mapToScene(QPointF(toX, y)).toPoint());
     };
     drag(slider->width() / 2, slider->width() + 50);
     QCOMPARE(canvas->toolSize(), canvas->maxToolSize());
@@ -658,7 +685,9 @@ void tst_MainWindow::toolSizeAndShapeControls()
     QObject *shapeButton = editor.find(QStringLiteral("toolShapeButton"));
     QObject *square = editor.find(QStringLiteral("squareToolShapeMenuItem"));
     QObject *circle = editor.find(QStringLiteral("circleToolShapeMenuItem"));
-    const auto shapeIcon = [shapeButton] { return QQmlProperty::read(shapeButton, QStringLiteral("icon.source")).toUrl(); };
+    const auto shapeIcon = [shapeButton] {
+        return QQmlProperty::read(shapeButton, QStringLiteral("icon.source")).toUrl();
+    };
     QCOMPARE(canvas->toolShape(), ImageCanvas::SquareToolShape);
     QVERIFY(square->property("checked").toBool());
     QVERIFY(click(shapeButton));
@@ -689,7 +718,9 @@ void tst_MainWindow::aboutDialogShowsTheVersions()
         if (object->inherits("QQuickLabel"))
             texts.append(object->property("text").toString());
     }
-    QVERIFY2(texts.contains(QStringLiteral("Built with Qt %1").arg(QString::fromLatin1(qVersion()))), qPrintable(texts.join(u'|')));
+    QVERIFY2(
+            texts.contains(QStringLiteral("Built with Qt %1").arg(QString::fromLatin1(qVersion()))),
+                    qPrintable(texts.join(u'|')));
     QVERIFY(texts.contains(QStringLiteral("Vexlo %1").arg(QCoreApplication::applicationVersion())));
     QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
         return text.startsWith(QStringLiteral("Built from ")) && text.size() > 11;
@@ -715,7 +746,8 @@ void tst_MainWindow::popupsDrawTheirBackground()
         auto *background = popup->property("background").value<QQuickItem *>();
         QVERIFY(background);
         // Inside the top-right corner, clear of titles, texts and rounded corners.
-        const QPoint inside = background->mapToScene(QPointF(background->width() - 10, 10)).toPoint();
+        const QPoint inside
+                = background->mapToScene(QPointF(background->width() - 10, 10)).toPoint();
         QVERIFY(canvas->contains(canvas->mapFromScene(inside)));
         const QImage grab = window->grabWindow();
         QVERIFY2(grab.pixelColor(inside * grab.devicePixelRatio()) != white, qPrintable(name));
@@ -762,7 +794,8 @@ void tst_MainWindow::penStrokeIsOneUndoStep()
     canvas->setPenForegroundColour(Qt::red);
 
     const QImage before = *project->currentLayer()->image();
-    const QPoint start = canvas->mapToScene(QPointF(canvas->width() / 2, canvas->height() / 2)).toPoint();
+    const QPoint start
+            = canvas->mapToScene(QPointF(canvas->width() / 2, canvas->height() / 2)).toPoint();
     const QPoint end = start + QPoint(6, 0);
     QTest::mouseMove(window, start);
     QTRY_VERIFY(canvas->containsMouse());
@@ -804,28 +837,31 @@ void tst_MainWindow::statusBarFollowsCursorAndZoom()
     QObject *statusBarLayout = editor.find(QStringLiteral("statusBarLayout"));
     QVERIFY(statusBarLayout->property("visible").toBool());
 
-    const QPoint centre = canvas->mapToScene(QPointF(canvas->width() / 2, canvas->height() / 2)).toPoint();
+    const QPoint centre
+            = canvas->mapToScene(QPointF(canvas->width() / 2, canvas->height() / 2)).toPoint();
     QTest::mouseMove(window, centre);
     QTRY_VERIFY(canvas->containsMouse());
     QCOMPARE(editor.find(QStringLiteral("cursorPixelPosLabel"))->property("text").toString(),
-             QStringLiteral("%1, %2").arg(canvas->cursorSceneX()).arg(canvas->cursorSceneY()));
+            QStringLiteral("%1, %2").arg(canvas->cursorSceneX()).arg(canvas->cursorSceneY()));
 
     QObject *zoomLabel = editor.find(QStringLiteral("firstPaneZoomIndicatorLabel"));
     QVERIFY(zoomLabel);
     canvas->zoomIn();
-    QCOMPARE(zoomLabel->property("text").toString(), QString::number(canvas->firstPane()->integerZoomLevel()));
+    QCOMPARE(zoomLabel->property("text").toString(),
+            QString::number(canvas->firstPane()->integerZoomLevel()));
 
     QObject *secondZoom = editor.find(QStringLiteral("secondPaneZoomIndicator"));
     QVERIFY(!secondZoom->property("visible").toBool());
     QVERIFY(click(editor.find(QStringLiteral("splitScreenMenuItem"))));
     QVERIFY(canvas->isSplitScreen());
     QVERIFY(secondZoom->property("visible").toBool());
-    QVERIFY(editor.find(QStringLiteral("layeredImageCanvasPaneItem1"))->property("visible").toBool());
+    QVERIFY(editor.find(
+            QStringLiteral("layeredImageCanvasPaneItem1"))->property("visible").toBool());
     QVERIFY(editor.find(QStringLiteral("splitterBar"))->property("visible").toBool());
 
     editor.settings()->setShowCurrentLayerInStatusBar(true);
     QCOMPARE(editor.find(QStringLiteral("currentLayerNameLabel"))->property("text").toString(),
-             editor.layeredProject()->currentLayer()->name());
+            editor.layeredProject()->currentLayer()->name());
 }
 
 void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
@@ -840,16 +876,19 @@ void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
     QImage picture(4, 3, QImage::Format_ARGB32);
     picture.fill(Qt::blue);
     QVERIFY(picture.save(imagePath));
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(imagePath))));
+    QVERIFY(QMetaObject::invokeMethod(
+            editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(imagePath))));
     QTRY_COMPARE(editor.projectManager()->project()->type(), Project::ImageType);
-    QTRY_COMPARE(editor.canvas() ? editor.canvas()->objectName() : QString(), QStringLiteral("imageCanvas"));
+    QTRY_COMPARE(editor.canvas() ? editor.canvas()->objectName() : QString(),
+            QStringLiteral("imageCanvas"));
     QVERIFY(!qobject_cast<LayeredImageCanvas *>(editor.canvas()));
     QCOMPARE(editor.canvas()->project(), editor.projectManager()->project());
     QVERIFY(title(editor).endsWith(QStringLiteral("/picture.png")));
     QVERIFY(!editor.find(QStringLiteral("addNewLayerMenuItem"))->property("enabled").toBool());
     QVERIFY(editor.find(QStringLiteral("animationPlaybackMenuItem"))->property("enabled").toBool());
 
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
+    QVERIFY(QMetaObject::invokeMethod(
+            editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
     QTRY_VERIFY(qobject_cast<LayeredImageCanvas *>(editor.canvas()));
     QCOMPARE(editor.canvas()->project(), editor.layeredProject());
     QVERIFY(editor.find(QStringLiteral("addNewLayerMenuItem"))->property("enabled").toBool());
@@ -860,13 +899,15 @@ void tst_MainWindow::errorPopupShowsProjectErrors()
     Editor editor;
     QObject *errorPopup = editor.find(QStringLiteral("errorPopup"));
     QVERIFY(!errorPopup->property("visible").toBool());
-    QVERIFY(!editor.layeredProject()->exportImage(QUrl::fromLocalFile(filePath(QStringLiteral("missing/export.png")))));
+    QVERIFY(!editor.layeredProject()->exportImage(
+            QUrl::fromLocalFile(filePath(QStringLiteral("missing/export.png")))));
     QTRY_VERIFY(errorPopup->property("visible").toBool());
     const QString message = errorPopup->property("text").toString();
     QVERIFY(!message.isEmpty());
 
     // A second error replaces the text of the open popup.
-    QVERIFY(!editor.layeredProject()->saveAs(QUrl::fromLocalFile(filePath(QStringLiteral("missing/save.vlp")))));
+    QVERIFY(!editor.layeredProject()->saveAs(
+            QUrl::fromLocalFile(filePath(QStringLiteral("missing/save.vlp")))));
     QVERIFY(errorPopup->property("visible").toBool());
     QVERIFY(errorPopup->property("text").toString() != message);
 }
@@ -888,11 +929,13 @@ int main(int argc, char **argv)
 
     // Each line holds the class name, the case and, for data-driven cases, the row's tag.
     int failures = 0;
-    const QStringList lines = QString::fromUtf8(listing.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(listing.readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QString testCase = line.section(QLatin1Char(' '), 1, 1);
         const QString tag = line.section(QLatin1Char(' '), 2);
-        if (testCase.isEmpty() || testCase == QLatin1String("initTestCase") || testCase == QLatin1String("cleanupTestCase"))
+        if (testCase.isEmpty() || testCase == QLatin1String("initTestCase")
+                || testCase == QLatin1String("cleanupTestCase"))
             continue;
         const QString argument = tag.isEmpty() ? testCase : testCase + QLatin1Char(':') + tag;
         if (QProcess::execute(program, {argument}) != 0)

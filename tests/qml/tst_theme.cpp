@@ -100,23 +100,34 @@ void tst_Theme::initTestCase()
     const QColor imagineBlue(QStringLiteral("#4fc1e9"));
     if (style == QLatin1String("Material")) {
         // The configuration's dark theme, blue accent and background.
-        mExpected = {style, materialAccent, QColor(QStringLiteral("#303030")),
-                     QColor(QStringLiteral("#424242")).lighter(120), QColor(Qt::white).darker(140),
-                     QColor(QStringLiteral("#424242")), QColor(QStringLiteral("#424242")), materialAccent,
-                     QSize(), true};
+        mExpected = {style, materialAccent,
+                QColor(QStringLiteral("#303030")),
+                        QColor(QStringLiteral("#424242")).lighter(120),
+                                QColor(Qt::white).darker(140),
+                                QColor(QStringLiteral("#424242")),
+                                        QColor(QStringLiteral("#424242")), materialAccent, QSize(),
+                                                true};
     } else if (style == QLatin1String("Universal")) {
-        mExpected = {style, universalAccent, QColor(QStringLiteral("#222")), QColor(QStringLiteral("#444")),
-                     QColor(Qt::white), QColor(QStringLiteral("#333")), QColor(QStringLiteral("#282828")),
-                     universalAccent, QSize(48, 38), false};
+        mExpected = {style, universalAccent,
+                QColor(QStringLiteral("#222")),
+                        QColor(QStringLiteral("#444")), QColor(Qt::white),
+                                QColor(QStringLiteral("#333")),
+                                        QColor(QStringLiteral("#282828")), universalAccent,
+                                                QSize(48, 38), false};
     } else if (style == QLatin1String("Imagine")) {
-        mExpected = {style, QColor(Qt::white), QColor(QStringLiteral("#ddd")), imagineBlue, QColor(Qt::white),
-                     imagineBlue.darker(112), imagineBlue.darker(112), QColor(Qt::yellow), QSize(), false};
+        mExpected = {style, QColor(Qt::white),
+                QColor(QStringLiteral("#ddd")), imagineBlue, QColor(Qt::white),
+                        imagineBlue.darker(112), imagineBlue.darker(112), QColor(Qt::yellow),
+                        QSize(), false};
     } else {
         // A style without its own documents gets the base ones.
         const QColor window = QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
-        mExpected = {QStringLiteral("Basic"), QColor(Qt::red), QColor(QStringLiteral("#666")),
-                     QColor(QStringLiteral("#444")), QColor(QStringLiteral("#ccc")), QColor(QStringLiteral("#666")),
-                     window, QColor(Qt::yellow), QSize(), false};
+        mExpected = {QStringLiteral("Basic"), QColor(Qt::red),
+                QColor(QStringLiteral("#666")),
+                        QColor(QStringLiteral("#444")),
+                                QColor(QStringLiteral("#ccc")),
+                                        QColor(QStringLiteral("#666")), window, QColor(Qt::yellow),
+                                                QSize(), false};
     }
 }
 

@@ -41,32 +41,32 @@ const QList<int> doubleDensity = {1, 2};
 // Tool bar icons are 24 pixels, the small status and panel icons 16, and the pictures of the new
 // project choices 64.
 const QList<Icon> icons = {
-    {"change-canvas-size", 24, allDensities},
-    {"change-image-size", 24, doubleDensity},
-    {"change-tool-size", 24, allDensities},
-    {"circle-tool-shape", 24, allDensities},
-    {"crop-to-selection", 24, allDensities},
-    {"current-layer", 16, allDensities},
-    {"fill", 24, allDensities},
-    {"flip-horizontally", 24, allDensities},
-    {"flip-vertically", 24, allDensities},
-    {"image-project", 64, doubleDensity},
-    {"layered-image-project", 64, doubleDensity},
-    {"lock-guides", 24, allDensities},
-    {"lock-splitter", 24, allDensities},
-    {"note", 24, allDensities},
-    {"opacity", 16, allDensities},
-    {"rotate-90-ccw", 24, allDensities},
-    {"rotate-90-cw", 24, allDensities},
-    {"selection", 24, allDensities},
-    {"show-guides", 24, allDensities},
-    {"show-notes", 24, allDensities},
-    {"show-rulers", 24, allDensities},
-    {"splitscreen", 24, allDensities},
-    {"square-tool-shape", 24, allDensities},
-    {"textured-fill", 24, allDensities},
-    {"tileset-project", 64, doubleDensity},
-    {"checker", 16, {1}},
+        {"change-canvas-size", 24, allDensities},
+        {"change-image-size", 24, doubleDensity},
+        {"change-tool-size", 24, allDensities},
+        {"circle-tool-shape", 24, allDensities},
+        {"crop-to-selection", 24, allDensities},
+        {"current-layer", 16, allDensities},
+        {"fill", 24, allDensities},
+        {"flip-horizontally", 24, allDensities},
+        {"flip-vertically", 24, allDensities},
+        {"image-project", 64, doubleDensity},
+        {"layered-image-project", 64, doubleDensity},
+        {"lock-guides", 24, allDensities},
+        {"lock-splitter", 24, allDensities},
+        {"note", 24, allDensities},
+        {"opacity", 16, allDensities},
+        {"rotate-90-ccw", 24, allDensities},
+        {"rotate-90-cw", 24, allDensities},
+        {"selection", 24, allDensities},
+        {"show-guides", 24, allDensities},
+        {"show-notes", 24, allDensities},
+        {"show-rulers", 24, allDensities},
+        {"splitscreen", 24, allDensities},
+        {"square-tool-shape", 24, allDensities},
+        {"textured-fill", 24, allDensities},
+        {"tileset-project", 64, doubleDensity},
+        {"checker", 16, {1}},
 };
 
 QString iconPath(const char *name, int density)
@@ -128,7 +128,8 @@ void tst_UiResources::iconHasEveryDensity()
     }
     for (int density : allDensities) {
         if (!densities.contains(density))
-            QVERIFY2(!QFile::exists(iconPath(qPrintable(name), density)), qPrintable(iconPath(qPrintable(name), density)));
+            QVERIFY2(!QFile::exists(iconPath(qPrintable(name), density)),
+                    qPrintable(iconPath(qPrintable(name), density)));
     }
 }
 
@@ -164,9 +165,9 @@ void tst_UiResources::fontAwesomeHasEveryGlyphInUse_data()
 {
     QTest::addColumn<uint>("codePoint");
     // Every glyph that the documents show from the icon font.
-    const uint codePoints[] = {0xf002, 0xf245, 0xf06a, 0xf0e2, 0xf01e, 0xf044, 0xf040, 0xf1fb, 0xf12d,
-                               0xf108, 0xf013, 0xf146, 0xf0fe, 0xf185, 0xf107, 0xf106, 0xf24d, 0xf1f8,
-                               0xf06e, 0xf070, 0xf04b, 0xf04c, 0xf019, 0xf1de, 0xf112, 0xf0c1};
+    const uint codePoints[] = {0xf002, 0xf245, 0xf06a, 0xf0e2, 0xf01e, 0xf044, 0xf040, 0xf1fb,
+            0xf12d, 0xf108, 0xf013, 0xf146, 0xf0fe, 0xf185, 0xf107, 0xf106, 0xf24d, 0xf1f8, 0xf06e,
+            0xf070, 0xf04b, 0xf04c, 0xf019, 0xf1de, 0xf112, 0xf0c1};
     for (uint codePoint : codePoints)
         QTest::addRow("U+%04X", codePoint) << codePoint;
 }
@@ -200,7 +201,7 @@ void tst_UiResources::loopFontHasTheLoopGlyph()
     for (int row = 0; row < samples; ++row) {
         for (int column = 0; column < samples; ++column) {
             const QPointF point(bounds.left() + (column + 0.5) * bounds.width() / samples,
-                                bounds.top() + (row + 0.5) * bounds.height() / samples);
+                    bounds.top() + (row + 0.5) * bounds.height() / samples);
             const bool filled = outline.contains(point);
             inside += filled;
             asymmetric += filled != outline.contains(2 * bounds.center() - point);
@@ -208,7 +209,8 @@ void tst_UiResources::loopFontHasTheLoopGlyph()
     }
     const double coverage = double(inside) / (samples * samples);
     QVERIFY2(coverage > 0.2 && coverage < 0.7, qPrintable(QString::number(coverage)));
-    QVERIFY2(asymmetric < inside / 50, qPrintable(QStringLiteral("%1 of %2").arg(asymmetric).arg(inside)));
+    QVERIFY2(asymmetric < inside / 50,
+            qPrintable(QStringLiteral("%1 of %2").arg(asymmetric).arg(inside)));
 }
 
 void tst_UiResources::loopFontLoadsInQml()
@@ -222,7 +224,7 @@ void tst_UiResources::loopFontLoadsInQml()
                       "    font: loader.font\n"
                       "    text: \"\\ue800\"\n"
                       "}",
-                      QUrl());
+            QUrl());
     std::unique_ptr<QObject> text(component.create());
     QVERIFY2(text, qPrintable(component.errorString()));
     QTRY_COMPARE(text->property("status").toInt(), 1);
@@ -250,16 +252,20 @@ void tst_UiResources::controlsConfigurationSetsTheStyle()
     // The toolkit reads the file as settings: colours must survive that, comment sign and all.
     const QSettings settings(QStringLiteral(":/qtquickcontrols2.conf"), QSettings::IniFormat);
     QCOMPARE(settings.status(), QSettings::NoError);
-    QCOMPARE(settings.value(QStringLiteral("Controls/Style")).toString(), QStringLiteral("Material"));
-    QCOMPARE(settings.value(QStringLiteral("Material/Background")).toString(), QStringLiteral("#303030"));
-    QCOMPARE(settings.value(QStringLiteral("Material/Primary")).toString(), QStringLiteral("#424242"));
+    QCOMPARE(settings.value(QStringLiteral("Controls/Style")).toString(),
+            QStringLiteral("Material"));
+    QCOMPARE(settings.value(QStringLiteral("Material/Background")).toString(),
+            QStringLiteral("#303030"));
+    QCOMPARE(settings.value(QStringLiteral("Material/Primary")).toString(),
+            QStringLiteral("#424242"));
     QCOMPARE(settings.value(QStringLiteral("Universal/Theme")).toString(), QStringLiteral("Dark"));
 }
 
 void tst_UiResources::documentDirectoryDeclaresItsSingletons()
 {
     QCOMPARE(resourceData(QStringLiteral(":/qml/ui/qmldir")),
-             QByteArray("singleton Theme 1.0 Theme.qml\nsingleton UiConstants 1.0 UiConstants.qml\n"));
+            QByteArray(
+                    "singleton Theme 1.0 Theme.qml\nsingleton UiConstants 1.0 UiConstants.qml\n"));
 
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -269,7 +275,7 @@ void tst_UiResources::documentDirectoryDeclaresItsSingletons()
                       "    property int timeout: Ui.UiConstants.toolTipTimeout\n"
                       "    property string styleName: Ui.Theme.styleName\n"
                       "}",
-                      QUrl(QStringLiteral("qrc:/qml/probe.qml")));
+            QUrl(QStringLiteral("qrc:/qml/probe.qml")));
     std::unique_ptr<QObject> probe(component.create());
     QVERIFY2(probe, qPrintable(component.errorString()));
     QCOMPARE(probe->property("delay").toInt(), 800);
