@@ -1,6 +1,6 @@
-#include "addanimationcommand.h"
+#include "animation/addanimationcommand.h"
 
-#include "animationsystem.h"
+#include "animation/animationsystem.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef ADDANIMATIONCOMMAND_H
 #define ADDANIMATIONCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QSize>

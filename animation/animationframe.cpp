@@ -1,7 +1,7 @@
-#include "animationframe.h"
+#include "animation/animationframe.h"
 
-#include "animation.h"
-#include "animationplayback.h"
+#include "animation/animation.h"
+#include "animation/animationplayback.h"
 
 #include <QLoggingCategory>
 

@@ -1,6 +1,6 @@
-#include "animationmodel.h"
+#include "animation/animationmodel.h"
 
-#include "animationsystem.h"
+#include "animation/animationsystem.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef ANIMATIONMODEL_H
 #define ANIMATIONMODEL_H
 
-#include "animationsystem.h"
+#include "animation/animationsystem.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "animationplayback.h"
+#include "animation/animationplayback.h"
 
 #include <QLoggingCategory>
 #include <QTimerEvent>

@@ -1,7 +1,7 @@
 #ifndef ANIMATIONPLAYBACK_H
 #define ANIMATIONPLAYBACK_H
 
-#include "animation.h"
+#include "animation/animation.h"
 
 #include <QJsonObject>
 #include <QObject>

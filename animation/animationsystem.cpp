@@ -1,4 +1,4 @@
-#include "animationsystem.h"
+#include "animation/animationsystem.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>

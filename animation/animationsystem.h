@@ -1,8 +1,8 @@
 #ifndef ANIMATIONSYSTEM_H
 #define ANIMATIONSYSTEM_H
 
-#include "animation.h"
-#include "animationplayback.h"
+#include "animation/animation.h"
+#include "animation/animationplayback.h"
 
 #include <QJsonObject>
 #include <QList>

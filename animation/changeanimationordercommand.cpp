@@ -1,6 +1,6 @@
-#include "changeanimationordercommand.h"
+#include "animation/changeanimationordercommand.h"
 
-#include "animationsystem.h"
+#include "animation/animationsystem.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef CHANGEANIMATIONORDERCOMMAND_H
 #define CHANGEANIMATIONORDERCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "deleteanimationcommand.h"
+#include "animation/deleteanimationcommand.h"
 
-#include "animationsystem.h"
+#include "animation/animationsystem.h"
 
 #include <QLoggingCategory>
 

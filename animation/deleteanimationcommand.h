@@ -1,8 +1,8 @@
 #ifndef DELETEANIMATIONCOMMAND_H
 #define DELETEANIMATIONCOMMAND_H
 
-#include "animation.h"
-#include "undocommand.h"
+#include "animation/animation.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "duplicateanimationcommand.h"
+#include "animation/duplicateanimationcommand.h"
 
-#include "animationsystem.h"
+#include "animation/animationsystem.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #ifndef DUPLICATEANIMATIONCOMMAND_H
 #define DUPLICATEANIMATIONCOMMAND_H
 
-#include "animation.h"
-#include "undocommand.h"
+#include "animation/animation.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "gifexport.h"
+#include "animation/gifexport.h"
 
-#include "animation.h"
-#include "animationframe.h"
-#include "animationplayback.h"
-#include "gifwriter.h"
+#include "animation/animation.h"
+#include "animation/animationframe.h"
+#include "animation/animationplayback.h"
+#include "animation/gifwriter.h"
 
 #include <QLoggingCategory>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "gifwriter.h"
+#include "animation/gifwriter.h"
 
 #include <QBuffer>
 #include <QDebug>

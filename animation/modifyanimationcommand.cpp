@@ -1,7 +1,7 @@
-#include "modifyanimationcommand.h"
+#include "animation/modifyanimationcommand.h"
 
-#include "animation.h"
-#include "animationsystem.h"
+#include "animation/animation.h"
+#include "animation/animationsystem.h"
 
 #include <QLoggingCategory>
 

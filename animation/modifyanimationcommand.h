@@ -1,7 +1,7 @@
 #ifndef MODIFYANIMATIONCOMMAND_H
 #define MODIFYANIMATIONCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QString>

@@ -1,14 +1,14 @@
-#include "projectanimationhelper.h"
+#include "animation/projectanimationhelper.h"
 
-#include "addanimationcommand.h"
-#include "animationsystem.h"
-#include "changeanimationordercommand.h"
-#include "deleteanimationcommand.h"
-#include "duplicateanimationcommand.h"
-#include "gifexport.h"
-#include "modifyanimationcommand.h"
-#include "project.h"
-#include "projectutils.h"
+#include "animation/addanimationcommand.h"
+#include "animation/animationsystem.h"
+#include "animation/changeanimationordercommand.h"
+#include "animation/deleteanimationcommand.h"
+#include "animation/duplicateanimationcommand.h"
+#include "animation/gifexport.h"
+#include "animation/modifyanimationcommand.h"
+#include "projects/project.h"
+#include "projects/projectutils.h"
 
 ProjectAnimationHelper::ProjectAnimationHelper(
         Project *project, AnimationSystem *animationSystem, const bool *usingAnimation)

@@ -1,9 +1,9 @@
-#include "application.h"
+#include "app/application.h"
 
-#include "applicationsettings.h"
-#include "imagelayer.h"
-#include "projectimageprovider.h"
-#include "spriteimageprovider.h"
+#include "animation/spriteimageprovider.h"
+#include "app/applicationsettings.h"
+#include "projects/imagelayer.h"
+#include "projects/projectimageprovider.h"
 
 #include <QApplication>
 #include <QDir>

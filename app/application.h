@@ -1,7 +1,7 @@
 #ifndef APPLICATION_H
 #define APPLICATION_H
 
-#include "projectmanager.h"
+#include "app/projectmanager.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "applicationsettings.h"
+#include "app/applicationsettings.h"
 
-#include "imagecanvas.h"
+#include "canvas/imagecanvas.h"
 
 #include <QFile>
 #include <QKeySequence>

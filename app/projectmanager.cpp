@@ -1,7 +1,7 @@
-#include "projectmanager.h"
+#include "app/projectmanager.h"
 
-#include "imageproject.h"
-#include "layeredimageproject.h"
+#include "projects/imageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

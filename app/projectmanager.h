@@ -1,8 +1,8 @@
 #ifndef PROJECTMANAGER_H
 #define PROJECTMANAGER_H
 
-#include "applicationsettings.h"
-#include "project.h"
+#include "app/applicationsettings.h"
+#include "projects/project.h"
 
 #include <QObject>
 #include <QUrl>

@@ -1,9 +1,9 @@
-#include "canvaspaneitem.h"
+#include "canvas/canvaspaneitem.h"
 
-#include "canvaspane.h"
-#include "imagecanvas.h"
-#include "panedrawinghelper.h"
-#include "project.h"
+#include "canvas/canvaspane.h"
+#include "canvas/imagecanvas.h"
+#include "canvas/panedrawinghelper.h"
+#include "projects/project.h"
 
 #include <QPainter>
 

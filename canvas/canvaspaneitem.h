@@ -1,8 +1,8 @@
 #ifndef CANVASPANEITEM_H
 #define CANVASPANEITEM_H
 
-#include "canvaspane.h"
-#include "imagecanvas.h"
+#include "canvas/canvaspane.h"
+#include "canvas/imagecanvas.h"
 
 #include <QPointer>
 #include <QQuickPaintedItem>

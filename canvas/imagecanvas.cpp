@@ -1,14 +1,14 @@
-#include "imagecanvas.h"
+#include "canvas/imagecanvas.h"
 
-#include "applygreedypixelfillcommand.h"
-#include "applypixelfillcommand.h"
-#include "applypixellinecommand.h"
-#include "fillcolourprovider.h"
-#include "fills.h"
-#include "imageproject.h"
-#include "imageutils.h"
-#include "probabilityswatch.h"
-#include "project.h"
+#include "commands/applygreedypixelfillcommand.h"
+#include "commands/applypixelfillcommand.h"
+#include "commands/applypixellinecommand.h"
+#include "imaging/fillcolourprovider.h"
+#include "imaging/fills.h"
+#include "imaging/imageutils.h"
+#include "imaging/probabilityswatch.h"
+#include "projects/imageproject.h"
+#include "projects/project.h"
 
 #include <QCursor>
 #include <QEasingCurve>

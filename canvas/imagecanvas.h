@@ -1,12 +1,12 @@
 #ifndef IMAGECANVAS_H
 #define IMAGECANVAS_H
 
-#include "alphaadjustment.h"
-#include "canvaspane.h"
-#include "pixelcanvas.h"
-#include "project.h"
-#include "splitter.h"
-#include "texturedfillparameters.h"
+#include "canvas/canvaspane.h"
+#include "canvas/splitter.h"
+#include "commands/pixelcanvas.h"
+#include "imaging/alphaadjustment.h"
+#include "imaging/texturedfillparameters.h"
+#include "projects/project.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "layeredimagecanvas.h"
+#include "canvas/layeredimagecanvas.h"
 
-#include "imagelayer.h"
-#include "layeredimageproject.h"
+#include "projects/imagelayer.h"
+#include "projects/layeredimageproject.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #ifndef LAYEREDIMAGECANVAS_H
 #define LAYEREDIMAGECANVAS_H
 
-#include "imagecanvas.h"
+#include "canvas/imagecanvas.h"
 
 #include <QRegion>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
-#include "panedrawinghelper.h"
+#include "canvas/panedrawinghelper.h"
 
-#include "canvaspane.h"
-#include "imagecanvas.h"
+#include "canvas/canvaspane.h"
+#include "canvas/imagecanvas.h"
 
 #include <QPainter>
 

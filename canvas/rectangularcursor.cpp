@@ -1,6 +1,6 @@
-#include "rectangularcursor.h"
+#include "canvas/rectangularcursor.h"
 
-#include "imageutils.h"
+#include "imaging/imageutils.h"
 
 RectangularCursor::RectangularCursor(QQuickItem *parent)
     : QQuickPaintedItem(parent)

@@ -1,4 +1,4 @@
-#include "splitter.h"
+#include "canvas/splitter.h"
 
 Splitter::Splitter(QObject *parent)
     : QObject(parent)

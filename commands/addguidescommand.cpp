@@ -1,6 +1,6 @@
-#include "addguidescommand.h"
+#include "commands/addguidescommand.h"
 
-#include "project.h"
+#include "projects/project.h"
 
 #include <QLoggingCategory>
 

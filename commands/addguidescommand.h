@@ -1,8 +1,8 @@
 #ifndef ADDGUIDESCOMMAND_H
 #define ADDGUIDESCOMMAND_H
 
-#include "guide.h"
-#include "undocommand.h"
+#include "projects/guide.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QList>

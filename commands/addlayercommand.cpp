@@ -1,6 +1,6 @@
-#include "addlayercommand.h"
+#include "commands/addlayercommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef ADDLAYERCOMMAND_H
 #define ADDLAYERCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "addnotecommand.h"
+#include "commands/addnotecommand.h"
 
-#include "project.h"
+#include "projects/project.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #ifndef ADDNOTECOMMAND_H
 #define ADDNOTECOMMAND_H
 
-#include "note.h"
-#include "undocommand.h"
+#include "projects/note.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

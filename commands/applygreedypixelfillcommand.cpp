@@ -1,4 +1,4 @@
-#include "applygreedypixelfillcommand.h"
+#include "commands/applygreedypixelfillcommand.h"
 
 Q_LOGGING_CATEGORY(lcApplyGreedyPixelFillCommand, "app.undo.applyGreedyPixelFillCommand")
 

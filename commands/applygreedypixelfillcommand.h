@@ -1,7 +1,7 @@
 #ifndef APPLYGREEDYPIXELFILLCOMMAND_H
 #define APPLYGREEDYPIXELFILLCOMMAND_H
 
-#include "imagefillcommand.h"
+#include "commands/imagefillcommand.h"
 
 // Replaces a layer's image (the image project's image for layer -1) with the result of a greedy
 // fill (every pixel of the clicked colour), plain or textured.

@@ -1,6 +1,6 @@
-#include "applypixelerasercommand.h"
+#include "commands/applypixelerasercommand.h"
 
-#include "pixelcanvas.h"
+#include "commands/pixelcanvas.h"
 
 #include <QLoggingCategory>
 

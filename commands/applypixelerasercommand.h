@@ -1,7 +1,7 @@
 #ifndef APPLYPIXELERASERCOMMAND_H
 #define APPLYPIXELERASERCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QColor>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "applypixelfillcommand.h"
+#include "commands/applypixelfillcommand.h"
 
 Q_LOGGING_CATEGORY(lcApplyPixelFillCommand, "app.undo.applyPixelFillCommand")
 

@@ -1,7 +1,7 @@
 #ifndef APPLYPIXELFILLCOMMAND_H
 #define APPLYPIXELFILLCOMMAND_H
 
-#include "imagefillcommand.h"
+#include "commands/imagefillcommand.h"
 
 // Replaces a layer's image (the image project's image for layer -1) with the result of a flood
 // fill, plain or textured.

@@ -1,4 +1,4 @@
-#include "applypixellinecommand.h"
+#include "commands/applypixellinecommand.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #ifndef APPLYPIXELLINECOMMAND_H
 #define APPLYPIXELLINECOMMAND_H
 
-#include "pixelcanvas.h"
-#include "undocommand.h"
+#include "commands/pixelcanvas.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QImage>

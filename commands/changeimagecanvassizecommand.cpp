@@ -1,4 +1,4 @@
-#include "changeimagecanvassizecommand.h"
+#include "commands/changeimagecanvassizecommand.h"
 
 Q_LOGGING_CATEGORY(lcChangeImageCanvasSizeCommand, "app.undo.changeImageCanvasSizeCommand")
 

@@ -1,7 +1,7 @@
 #ifndef CHANGEIMAGECANVASSIZECOMMAND_H
 #define CHANGEIMAGECANVASSIZECOMMAND_H
 
-#include "imagereplacementcommand.h"
+#include "commands/imagereplacementcommand.h"
 
 // Replaces an image project's image for a new canvas size or a crop: the image cut or extended at its
 // edges.

@@ -1,4 +1,4 @@
-#include "changeimagesizecommand.h"
+#include "commands/changeimagesizecommand.h"
 
 Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.ChangeImageSizeCommand")
 

@@ -1,7 +1,7 @@
 #ifndef CHANGEIMAGESIZECOMMAND_H
 #define CHANGEIMAGESIZECOMMAND_H
 
-#include "imagereplacementcommand.h"
+#include "commands/imagereplacementcommand.h"
 
 // Replaces an image project's image for a committed resize of the image's contents.
 class ChangeImageSizeCommand : public ImageReplacementCommand

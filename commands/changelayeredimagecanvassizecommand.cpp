@@ -1,6 +1,6 @@
-#include "changelayeredimagecanvassizecommand.h"
+#include "commands/changelayeredimagecanvassizecommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 Q_LOGGING_CATEGORY(
         lcChangeLayeredImageCanvasSizeCommand, "app.undo.changeLayeredImageCanvasSizeCommand")

@@ -1,7 +1,7 @@
 #ifndef CHANGELAYEREDIMAGECANVASSIZECOMMAND_H
 #define CHANGELAYEREDIMAGECANVASSIZECOMMAND_H
 
-#include "replacelayerimagescommand.h"
+#include "commands/replacelayerimagescommand.h"
 
 // Changes the size of every layer's canvas (a new canvas size or a crop); the project announces sizeChanged().
 class ChangeLayeredImageCanvasSizeCommand : public ReplaceLayerImagesCommand

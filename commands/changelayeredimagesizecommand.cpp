@@ -1,6 +1,6 @@
-#include "changelayeredimagesizecommand.h"
+#include "commands/changelayeredimagesizecommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 Q_LOGGING_CATEGORY(lcChangeLayeredImageSizeCommand, "app.undo.changeLayeredImageSizeCommand")
 

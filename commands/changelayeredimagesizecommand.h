@@ -1,7 +1,7 @@
 #ifndef CHANGELAYEREDIMAGESIZECOMMAND_H
 #define CHANGELAYEREDIMAGESIZECOMMAND_H
 
-#include "replacelayerimagescommand.h"
+#include "commands/replacelayerimagescommand.h"
 
 // Scales every layer's contents to a new size; the project announces sizeChanged().
 class ChangeLayeredImageSizeCommand : public ReplaceLayerImagesCommand

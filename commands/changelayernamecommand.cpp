@@ -1,6 +1,6 @@
-#include "changelayernamecommand.h"
+#include "commands/changelayernamecommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef CHANGELAYERNAMECOMMAND_H
 #define CHANGELAYERNAMECOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QString>

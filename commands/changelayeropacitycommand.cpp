@@ -1,6 +1,6 @@
-#include "changelayeropacitycommand.h"
+#include "commands/changelayeropacitycommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

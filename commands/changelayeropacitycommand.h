@@ -1,7 +1,7 @@
 #ifndef CHANGELAYEROPACITYCOMMAND_H
 #define CHANGELAYEROPACITYCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

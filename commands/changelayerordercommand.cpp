@@ -1,6 +1,6 @@
-#include "changelayerordercommand.h"
+#include "commands/changelayerordercommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef CHANGELAYERORDERCOMMAND_H
 #define CHANGELAYERORDERCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "changelayervisiblecommand.h"
+#include "commands/changelayervisiblecommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef CHANGELAYERVISIBLECOMMAND_H
 #define CHANGELAYERVISIBLECOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "changenotecommand.h"
+#include "commands/changenotecommand.h"
 
-#include "project.h"
+#include "projects/project.h"
 
 #include <QLoggingCategory>
 

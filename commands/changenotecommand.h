@@ -1,8 +1,8 @@
 #ifndef CHANGENOTECOMMAND_H
 #define CHANGENOTECOMMAND_H
 
-#include "note.h"
-#include "undocommand.h"
+#include "projects/note.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

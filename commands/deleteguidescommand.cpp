@@ -1,6 +1,6 @@
-#include "deleteguidescommand.h"
+#include "commands/deleteguidescommand.h"
 
-#include "project.h"
+#include "projects/project.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #ifndef DELETEGUIDESCOMMAND_H
 #define DELETEGUIDESCOMMAND_H
 
-#include "guide.h"
-#include "undocommand.h"
+#include "projects/guide.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "deletelayercommand.h"
+#include "commands/deletelayercommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

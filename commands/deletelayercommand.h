@@ -1,7 +1,7 @@
 #ifndef DELETELAYERCOMMAND_H
 #define DELETELAYERCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

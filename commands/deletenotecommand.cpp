@@ -1,6 +1,6 @@
-#include "deletenotecommand.h"
+#include "commands/deletenotecommand.h"
 
-#include "project.h"
+#include "projects/project.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #ifndef DELETENOTECOMMAND_H
 #define DELETENOTECOMMAND_H
 
-#include "note.h"
-#include "undocommand.h"
+#include "projects/note.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "duplicatelayercommand.h"
+#include "commands/duplicatelayercommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

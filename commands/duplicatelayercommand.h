@@ -1,7 +1,7 @@
 #ifndef DUPLICATELAYERCOMMAND_H
 #define DUPLICATELAYERCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

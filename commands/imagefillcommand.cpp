@@ -1,6 +1,6 @@
-#include "imagefillcommand.h"
+#include "commands/imagefillcommand.h"
 
-#include "pixelcanvas.h"
+#include "commands/pixelcanvas.h"
 
 ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className,
         PixelCanvas *canvas, int layerIndex, const QImage &previousImage, const QImage &newImage,

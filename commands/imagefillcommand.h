@@ -1,7 +1,7 @@
 #ifndef IMAGEFILLCOMMAND_H
 #define IMAGEFILLCOMMAND_H
 
-#include "wholeimagecommand.h"
+#include "commands/wholeimagecommand.h"
 
 class PixelCanvas;
 

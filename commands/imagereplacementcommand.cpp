@@ -1,6 +1,6 @@
-#include "imagereplacementcommand.h"
+#include "commands/imagereplacementcommand.h"
 
-#include "imageproject.h"
+#include "projects/imageproject.h"
 
 ImageReplacementCommand::ImageReplacementCommand(LoggingCategory category, const char *className,
         ImageProject *project, const QImage &previousImage, const QImage &newImage,

@@ -1,7 +1,7 @@
 #ifndef IMAGEREPLACEMENTCOMMAND_H
 #define IMAGEREPLACEMENTCOMMAND_H
 
-#include "wholeimagecommand.h"
+#include "commands/wholeimagecommand.h"
 
 class ImageProject;
 

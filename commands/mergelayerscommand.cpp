@@ -1,6 +1,6 @@
-#include "mergelayerscommand.h"
+#include "commands/mergelayerscommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

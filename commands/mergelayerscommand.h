@@ -1,7 +1,7 @@
 #ifndef MERGELAYERSCOMMAND_H
 #define MERGELAYERSCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "moveguidecommand.h"
+#include "commands/moveguidecommand.h"
 
-#include "project.h"
+#include "projects/project.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #ifndef MOVEGUIDECOMMAND_H
 #define MOVEGUIDECOMMAND_H
 
-#include "guide.h"
-#include "undocommand.h"
+#include "projects/guide.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "movelayeredimagecontentscommand.h"
+#include "commands/movelayeredimagecontentscommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 Q_LOGGING_CATEGORY(lcMoveLayeredImageContentsCommand, "app.undo.moveLayeredImageContentsCommand")
 

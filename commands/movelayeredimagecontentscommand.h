@@ -1,7 +1,7 @@
 #ifndef MOVELAYEREDIMAGECONTENTSCOMMAND_H
 #define MOVELAYEREDIMAGECONTENTSCOMMAND_H
 
-#include "replacelayerimagescommand.h"
+#include "commands/replacelayerimagescommand.h"
 
 // Moves the contents of the layers by a distance; the project announces contentsMoved().
 class MoveLayeredImageContentsCommand : public ReplaceLayerImagesCommand

@@ -1,6 +1,6 @@
-#include "pasteacrosslayerscommand.h"
+#include "commands/pasteacrosslayerscommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 Q_LOGGING_CATEGORY(lcPasteAcrossLayersCommand, "app.undo.pasteAcrossLayersCommand")
 

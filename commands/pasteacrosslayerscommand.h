@@ -1,7 +1,7 @@
 #ifndef PASTEACROSSLAYERSCOMMAND_H
 #define PASTEACROSSLAYERSCOMMAND_H
 
-#include "replacelayerimagescommand.h"
+#include "commands/replacelayerimagescommand.h"
 
 // Pastes images copied across layers into the layers; the project announces contentsModified().
 class PasteAcrossLayersCommand : public ReplaceLayerImagesCommand

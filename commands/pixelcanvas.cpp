@@ -1,3 +1,3 @@
-#include "pixelcanvas.h"
+#include "commands/pixelcanvas.h"
 
 PixelCanvas::~PixelCanvas() = default;

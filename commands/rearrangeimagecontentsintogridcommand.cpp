@@ -1,4 +1,4 @@
-#include "rearrangeimagecontentsintogridcommand.h"
+#include "commands/rearrangeimagecontentsintogridcommand.h"
 
 Q_LOGGING_CATEGORY(
         lcRearrangeImageContentsIntoGridCommand, "app.undo.rearrangeImageContentsIntoGridCommand")

@@ -1,7 +1,7 @@
 #ifndef REARRANGEIMAGECONTENTSINTOGRIDCOMMAND_H
 #define REARRANGEIMAGECONTENTSINTOGRIDCOMMAND_H
 
-#include "imagereplacementcommand.h"
+#include "commands/imagereplacementcommand.h"
 
 // Replaces an image project's image for a committed rearrangement of the image's contents into a grid of cells.
 class RearrangeImageContentsIntoGridCommand : public ImageReplacementCommand

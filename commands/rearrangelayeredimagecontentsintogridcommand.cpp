@@ -1,6 +1,6 @@
-#include "rearrangelayeredimagecontentsintogridcommand.h"
+#include "commands/rearrangelayeredimagecontentsintogridcommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 Q_LOGGING_CATEGORY(lcRearrangeLayeredImageContentsIntoGridCommand,
         "app.undo.rearrangeLayeredImageContentsIntoGridCommand")

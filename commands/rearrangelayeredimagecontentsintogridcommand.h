@@ -1,7 +1,7 @@
 #ifndef REARRANGELAYEREDIMAGECONTENTSINTOGRIDCOMMAND_H
 #define REARRANGELAYEREDIMAGECONTENTSINTOGRIDCOMMAND_H
 
-#include "replacelayerimagescommand.h"
+#include "commands/replacelayerimagescommand.h"
 
 // Re-lays the layers' cells into another grid; the project announces contentsModified().
 class RearrangeLayeredImageContentsIntoGridCommand : public ReplaceLayerImagesCommand

@@ -1,6 +1,6 @@
-#include "replacelayerimagescommand.h"
+#include "commands/replacelayerimagescommand.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 ReplaceLayerImagesCommand::ReplaceLayerImagesCommand(LoggingCategory category,
         const char *className, ImageListOperation operation, LayeredImageProject *project,

@@ -1,7 +1,7 @@
 #ifndef REPLACELAYERIMAGESCOMMAND_H
 #define REPLACELAYERIMAGESCOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QImage>

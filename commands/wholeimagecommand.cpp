@@ -1,4 +1,4 @@
-#include "wholeimagecommand.h"
+#include "commands/wholeimagecommand.h"
 
 WholeImageCommand::WholeImageCommand(LoggingCategory category, const char *className,
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)

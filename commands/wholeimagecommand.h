@@ -1,7 +1,7 @@
 #ifndef WHOLEIMAGECOMMAND_H
 #define WHOLEIMAGECOMMAND_H
 
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "fillcolourprovider.h"
+#include "imaging/fillcolourprovider.h"
 
 #include <algorithm>
 #include <limits>

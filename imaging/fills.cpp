@@ -1,10 +1,10 @@
-#include "fills.h"
+#include "imaging/fills.h"
 
-#include "fillcolourprovider.h"
-#include "rawcolourmatcher.h"
-#include "swatchtexturefillcolourprovider.h"
-#include "texturedfillparameters.h"
-#include "variancetexturefillcolourprovider.h"
+#include "imaging/fillcolourprovider.h"
+#include "imaging/rawcolourmatcher.h"
+#include "imaging/swatchtexturefillcolourprovider.h"
+#include "imaging/texturedfillparameters.h"
+#include "imaging/variancetexturefillcolourprovider.h"
 
 #include <QColorSpace>
 #include <QLoggingCategory>

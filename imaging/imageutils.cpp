@@ -1,6 +1,6 @@
-#include "imageutils.h"
+#include "imaging/imageutils.h"
 
-#include "rawpixelformat.h"
+#include "imaging/rawpixelformat.h"
 
 #include <QHash>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #ifndef IMAGEUTILS_H
 #define IMAGEUTILS_H
 
-#include "alphaadjustment.h"
+#include "imaging/alphaadjustment.h"
 
 #include <QColor>
 #include <QImage>

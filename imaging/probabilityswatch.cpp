@@ -1,4 +1,4 @@
-#include "probabilityswatch.h"
+#include "imaging/probabilityswatch.h"
 
 #include <QJsonArray>
 

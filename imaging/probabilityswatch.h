@@ -1,7 +1,7 @@
 #ifndef PROBABILITYSWATCH_H
 #define PROBABILITYSWATCH_H
 
-#include "swatch.h"
+#include "imaging/swatch.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "probabilityswatchmodel.h"
+#include "imaging/probabilityswatchmodel.h"
 
-#include "probabilityswatch.h"
+#include "imaging/probabilityswatch.h"
 
 ProbabilitySwatchModel::ProbabilitySwatchModel(QObject *parent)
     : SwatchModel(parent)

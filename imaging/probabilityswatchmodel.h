@@ -1,7 +1,7 @@
 #ifndef PROBABILITYSWATCHMODEL_H
 #define PROBABILITYSWATCHMODEL_H
 
-#include "swatchmodel.h"
+#include "imaging/swatchmodel.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "rawcolourmatcher.h"
+#include "imaging/rawcolourmatcher.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #ifndef RAWCOLOURMATCHER_H
 #define RAWCOLOURMATCHER_H
 
-#include "rawpixelformat.h"
+#include "imaging/rawpixelformat.h"
 
 // Tells which stored pixels of an image in a RawPixelFormat read as one colour, exactly as
 // image.pixelColor(x, y) == colour would, comparing stored values wherever that is enough.

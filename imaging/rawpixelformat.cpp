@@ -1,4 +1,4 @@
-#include "rawpixelformat.h"
+#include "imaging/rawpixelformat.h"
 
 bool RawPixelFormat::supports(QImage::Format format)
 {

@@ -1,7 +1,7 @@
 #ifndef SWATCH_H
 #define SWATCH_H
 
-#include "swatchcolour.h"
+#include "imaging/swatchcolour.h"
 
 #include <QJsonObject>
 #include <QList>

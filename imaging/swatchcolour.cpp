@@ -1,4 +1,4 @@
-#include "swatchcolour.h"
+#include "imaging/swatchcolour.h"
 
 #include <QJsonValue>
 

@@ -1,6 +1,6 @@
-#include "swatchmodel.h"
+#include "imaging/swatchmodel.h"
 
-#include "swatch.h"
+#include "imaging/swatch.h"
 
 #include <QLoggingCategory>
 

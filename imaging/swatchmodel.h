@@ -1,7 +1,7 @@
 #ifndef SWATCHMODEL_H
 #define SWATCHMODEL_H
 
-#include "swatch.h"
+#include "imaging/swatch.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "swatchtexturefillcolourprovider.h"
+#include "imaging/swatchtexturefillcolourprovider.h"
 
-#include "texturedfillparameters.h"
+#include "imaging/texturedfillparameters.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

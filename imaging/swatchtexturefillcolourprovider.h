@@ -1,7 +1,7 @@
 #ifndef SWATCHTEXTUREFILLCOLOURPROVIDER_H
 #define SWATCHTEXTUREFILLCOLOURPROVIDER_H
 
-#include "fillcolourprovider.h"
+#include "imaging/fillcolourprovider.h"
 
 #include <QList>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #ifndef TEXTUREDFILLPARAMETERS_H
 #define TEXTUREDFILLPARAMETERS_H
 
-#include "probabilityswatch.h"
-#include "texturedfillvarianceparameter.h"
+#include "imaging/probabilityswatch.h"
+#include "imaging/texturedfillvarianceparameter.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "texturedfillvarianceparameter.h"
+#include "imaging/texturedfillvarianceparameter.h"
 
 TexturedFillVarianceParameter::TexturedFillVarianceParameter(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "variancetexturefillcolourprovider.h"
+#include "imaging/variancetexturefillcolourprovider.h"
 
-#include "texturedfillparameters.h"
+#include "imaging/texturedfillparameters.h"
 
 #include <algorithm>
 

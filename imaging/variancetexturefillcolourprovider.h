@@ -1,7 +1,7 @@
 #ifndef VARIANCETEXTUREFILLCOLOURPROVIDER_H
 #define VARIANCETEXTUREFILLCOLOURPROVIDER_H
 
-#include "fillcolourprovider.h"
+#include "imaging/fillcolourprovider.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "guide.h"
+#include "projects/guide.h"
 
 #include <QHash>
 #include <QMetaEnum>

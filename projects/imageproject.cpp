@@ -1,10 +1,10 @@
-#include "imageproject.h"
+#include "projects/imageproject.h"
 
-#include "changeimagecanvassizecommand.h"
-#include "changeimagesizecommand.h"
-#include "imageutils.h"
-#include "projectutils.h"
-#include "rearrangeimagecontentsintogridcommand.h"
+#include "commands/changeimagecanvassizecommand.h"
+#include "commands/changeimagesizecommand.h"
+#include "commands/rearrangeimagecontentsintogridcommand.h"
+#include "imaging/imageutils.h"
+#include "projects/projectutils.h"
 
 #include <QDir>
 #include <QFileInfo>

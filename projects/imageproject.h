@@ -1,9 +1,9 @@
 #ifndef IMAGEPROJECT_H
 #define IMAGEPROJECT_H
 
-#include "animationsystem.h"
-#include "project.h"
-#include "projectanimationhelper.h"
+#include "animation/animationsystem.h"
+#include "animation/projectanimationhelper.h"
+#include "projects/project.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "jsonutils.h"
+#include "projects/jsonutils.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>

@@ -1,10 +1,10 @@
 #ifndef LAYEREDIMAGEPROJECT_H
 #define LAYEREDIMAGEPROJECT_H
 
-#include "animationsystem.h"
-#include "imagelayer.h"
-#include "project.h"
-#include "projectanimationhelper.h"
+#include "animation/animationsystem.h"
+#include "animation/projectanimationhelper.h"
+#include "projects/imagelayer.h"
+#include "projects/project.h"
 
 #include <QDebug>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "layermodel.h"
+#include "projects/layermodel.h"
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #ifndef LAYERMODEL_H
 #define LAYERMODEL_H
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "note.h"
+#include "projects/note.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "project.h"
+#include "projects/project.h"
 
-#include "jsonutils.h"
-#include "undocommand.h"
+#include "projects/jsonutils.h"
+#include "projects/undocommand.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,11 +1,11 @@
 #ifndef PROJECT_H
 #define PROJECT_H
 
-#include "applicationsettings.h"
-#include "guide.h"
-#include "note.h"
-#include "serialisablestate.h"
-#include "swatch.h"
+#include "app/applicationsettings.h"
+#include "imaging/swatch.h"
+#include "projects/guide.h"
+#include "projects/note.h"
+#include "projects/serialisablestate.h"
 
 #include <QImage>
 #include <QJsonObject>

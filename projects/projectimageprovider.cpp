@@ -1,7 +1,7 @@
-#include "projectimageprovider.h"
+#include "projects/projectimageprovider.h"
 
-#include "project.h"
-#include "projectmanager.h"
+#include "app/projectmanager.h"
+#include "projects/project.h"
 
 ProjectImageProvider::ProjectImageProvider(ProjectManager *projectManager)
     : QQuickImageProvider(QQuickImageProvider::Image)

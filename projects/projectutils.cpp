@@ -1,6 +1,6 @@
-#include "projectutils.h"
+#include "projects/projectutils.h"
 
-#include "project.h"
+#include "projects/project.h"
 
 #include <QDebug>
 #include <QFileInfo>

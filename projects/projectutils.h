@@ -1,7 +1,7 @@
 #ifndef PROJECTUTILS_H
 #define PROJECTUTILS_H
 
-#include "guide.h"
+#include "projects/guide.h"
 
 #include <QImage>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "serialisablestate.h"
+#include "projects/serialisablestate.h"
 
 #include <QLoggingCategory>
 

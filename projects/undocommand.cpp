@@ -1,4 +1,4 @@
-#include "undocommand.h"
+#include "projects/undocommand.h"
 
 UndoCommand::UndoCommand(QUndoCommand *parent)
     : QUndoCommand(parent)

@@ -1,4 +1,4 @@
-#include "buildinfo.h"
+#include "qml/buildinfo.h"
 
 #include "buildrevision.h"
 

@@ -1,4 +1,4 @@
-#include "clipboard.h"
+#include "qml/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #ifndef CLIPBOARD_H
 #define CLIPBOARD_H
 
-#include "clipboardimage.h"
+#include "qml/clipboardimage.h"
 
 #include <QImage>
 #include <QList>

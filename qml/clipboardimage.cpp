@@ -1,4 +1,4 @@
-#include "clipboardimage.h"
+#include "qml/clipboardimage.h"
 
 ClipboardImage::ClipboardImage(const QImage &image, QObject *parent)
     : QObject(parent)

@@ -2,7 +2,7 @@
 // few colours, a sprite moving over a still background) and a photo-like scene (a gradient of
 // thousands of colours that shifts every frame). Prints the best time of each over the runs.
 
-#include "gifwriter.h"
+#include "animation/gifwriter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "animation.h"
+#include "animation/animation.h"
 
 #include <QJsonObject>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
-#include "animation.h"
-#include "animationframe.h"
-#include "animationplayback.h"
+#include "animation/animation.h"
+#include "animation/animationframe.h"
+#include "animation/animationplayback.h"
 
 #include <QTemporaryDir>
 #include <QTest>

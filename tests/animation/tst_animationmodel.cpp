@@ -1,6 +1,6 @@
-#include "animation.h"
-#include "animationmodel.h"
-#include "animationsystem.h"
+#include "animation/animation.h"
+#include "animation/animationmodel.h"
+#include "animation/animationsystem.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
-#include "animation.h"
-#include "animationplayback.h"
+#include "animation/animation.h"
+#include "animation/animationplayback.h"
 
 #include <QAbstractEventDispatcher>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
-#include "animation.h"
-#include "animationsystem.h"
+#include "animation/animation.h"
+#include "animation/animationsystem.h"
 
 #include <QJSEngine>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
-#include "animation.h"
-#include "animationplayback.h"
+#include "animation/animation.h"
+#include "animation/animationplayback.h"
+#include "animation/gifexport.h"
 #include "gifdecoders.h"
-#include "gifexport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
+#include "animation/gifwriter.h"
 #include "gifdecoders.h"
-#include "gifwriter.h"
 
 #include <QBuffer>
 #include <QDir>

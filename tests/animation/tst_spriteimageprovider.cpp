@@ -1,4 +1,4 @@
-#include "spriteimageprovider.h"
+#include "animation/spriteimageprovider.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
-#include "application.h"
-#include "applicationsettings.h"
-#include "projectmanager.h"
+#include "app/application.h"
+#include "app/applicationsettings.h"
+#include "app/projectmanager.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 #include "xvfbserver.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "applicationsettings.h"
-#include "layeredimageproject.h"
-#include "projectmanager.h"
+#include "app/applicationsettings.h"
+#include "app/projectmanager.h"
+#include "projects/layeredimageproject.h"
 #include "signalrecorder.h"
 #include "testproject.h"
 

@@ -1,12 +1,12 @@
 // Timing of the canvas's hot paths on a large layered project: one pen segment (command built,
 // pushed and applied) and full repaints of a 1280 x 800 pane. Run by hand: bench_canvas [runs]
 
-#include "applypixellinecommand.h"
 #include "benchmark.h"
-#include "canvaspaneitem.h"
-#include "imagelayer.h"
-#include "layeredimagecanvas.h"
-#include "layeredimageproject.h"
+#include "canvas/canvaspaneitem.h"
+#include "canvas/layeredimagecanvas.h"
+#include "commands/applypixellinecommand.h"
+#include "projects/imagelayer.h"
+#include "projects/layeredimageproject.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

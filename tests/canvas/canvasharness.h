@@ -1,8 +1,8 @@
 #ifndef CANVASHARNESS_H
 #define CANVASHARNESS_H
 
-#include "imagecanvas.h"
-#include "imageproject.h"
+#include "canvas/imagecanvas.h"
+#include "projects/imageproject.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "canvaspane.h"
+#include "canvas/canvaspane.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

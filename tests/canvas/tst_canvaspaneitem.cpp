@@ -1,5 +1,5 @@
+#include "canvas/canvaspaneitem.h"
 #include "canvasharness.h"
-#include "canvaspaneitem.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "applygreedypixelfillcommand.h"
-#include "applypixelfillcommand.h"
+#include "canvas/layeredimagecanvas.h"
 #include "canvasharness.h"
-#include "imagelayer.h"
-#include "layeredimagecanvas.h"
+#include "commands/applygreedypixelfillcommand.h"
+#include "commands/applypixelfillcommand.h"
+#include "imaging/probabilityswatch.h"
 #include "layeredtestutils.h"
 #include "pixelcomparison.h"
 #include "pixelmap.h"
-#include "probabilityswatch.h"
+#include "projects/imagelayer.h"
 #include "storedcolour.h"
 
 #include <QSignalSpy>

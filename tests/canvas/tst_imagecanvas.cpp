@@ -1,5 +1,5 @@
+#include "canvas/rectangularcursor.h"
 #include "canvasharness.h"
-#include "rectangularcursor.h"
 
 #include <QNativeGestureEvent>
 #include <QPointingDevice>

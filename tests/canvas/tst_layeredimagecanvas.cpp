@@ -1,7 +1,7 @@
+#include "canvas/layeredimagecanvas.h"
 #include "canvasharness.h"
-#include "imagelayer.h"
-#include "layeredimagecanvas.h"
 #include "layeredtestutils.h"
+#include "projects/imagelayer.h"
 
 #include <QSignalSpy>
 #include <QTest>

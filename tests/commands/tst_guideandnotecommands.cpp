@@ -1,9 +1,9 @@
-#include "addguidescommand.h"
-#include "addnotecommand.h"
-#include "changenotecommand.h"
-#include "deleteguidescommand.h"
-#include "deletenotecommand.h"
-#include "moveguidecommand.h"
+#include "commands/addguidescommand.h"
+#include "commands/addnotecommand.h"
+#include "commands/changenotecommand.h"
+#include "commands/deleteguidescommand.h"
+#include "commands/deletenotecommand.h"
+#include "commands/moveguidecommand.h"
 #include "testproject.h"
 
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
-#include "changeimagecanvassizecommand.h"
-#include "changeimagesizecommand.h"
+#include "commands/changeimagecanvassizecommand.h"
+#include "commands/changeimagesizecommand.h"
+#include "commands/rearrangeimagecontentsintogridcommand.h"
 #include "debugtext.h"
-#include "imageproject.h"
-#include "imageutils.h"
+#include "imaging/imageutils.h"
 #include "messagerecorder.h"
-#include "rearrangeimagecontentsintogridcommand.h"
+#include "projects/imageproject.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "changelayeredimagecanvassizecommand.h"
-#include "changelayeredimagesizecommand.h"
+#include "commands/changelayeredimagecanvassizecommand.h"
+#include "commands/changelayeredimagesizecommand.h"
+#include "commands/movelayeredimagecontentscommand.h"
+#include "commands/pasteacrosslayerscommand.h"
+#include "commands/rearrangelayeredimagecontentsintogridcommand.h"
 #include "layeredtestutils.h"
-#include "movelayeredimagecontentscommand.h"
-#include "pasteacrosslayerscommand.h"
-#include "rearrangelayeredimagecontentsintogridcommand.h"
 
 #include <QSignalSpy>
 #include <QTest>

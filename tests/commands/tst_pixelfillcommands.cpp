@@ -1,12 +1,12 @@
-#include "applygreedypixelfillcommand.h"
-#include "applypixelfillcommand.h"
+#include "canvas/imagecanvas.h"
+#include "canvas/layeredimagecanvas.h"
+#include "commands/applygreedypixelfillcommand.h"
+#include "commands/applypixelfillcommand.h"
 #include "debugtext.h"
-#include "imagecanvas.h"
-#include "imageproject.h"
-#include "imageutils.h"
-#include "layeredimagecanvas.h"
+#include "imaging/imageutils.h"
 #include "layeredtestutils.h"
 #include "messagerecorder.h"
+#include "projects/imageproject.h"
 
 #include <QSignalSpy>
 #include <QTest>

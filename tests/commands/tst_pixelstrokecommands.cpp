@@ -1,8 +1,8 @@
-#include "applypixelerasercommand.h"
-#include "applypixellinecommand.h"
+#include "canvas/imagecanvas.h"
+#include "commands/applypixelerasercommand.h"
+#include "commands/applypixellinecommand.h"
 #include "debugtext.h"
-#include "imagecanvas.h"
-#include "imageproject.h"
+#include "projects/imageproject.h"
 
 #include <QSignalSpy>
 #include <QTest>

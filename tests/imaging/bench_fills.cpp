@@ -1,10 +1,10 @@
 // Times the pixel fills on large images. Run on demand; see the README.
 #include "benchmark.h"
-#include "fillcolourprovider.h"
-#include "fills.h"
-#include "probabilityswatch.h"
+#include "imaging/fillcolourprovider.h"
+#include "imaging/fills.h"
+#include "imaging/probabilityswatch.h"
+#include "imaging/texturedfillparameters.h"
 #include "referencefills.h"
-#include "texturedfillparameters.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // Times the image operations on large images. Run on demand; see the README.
 #include "benchmark.h"
-#include "imageutils.h"
+#include "imaging/imageutils.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>

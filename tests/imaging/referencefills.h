@@ -1,7 +1,7 @@
 #ifndef REFERENCEFILLS_H
 #define REFERENCEFILLS_H
 
-#include "fillcolourprovider.h"
+#include "imaging/fillcolourprovider.h"
 
 #include <QColor>
 #include <QImage>

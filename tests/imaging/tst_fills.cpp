@@ -1,11 +1,11 @@
-#include "fillcolourprovider.h"
-#include "fills.h"
+#include "imaging/fillcolourprovider.h"
+#include "imaging/fills.h"
+#include "imaging/swatchtexturefillcolourprovider.h"
+#include "imaging/texturedfillparameters.h"
+#include "imaging/variancetexturefillcolourprovider.h"
 #include "pixelmap.h"
 #include "referencefills.h"
 #include "storedcolour.h"
-#include "swatchtexturefillcolourprovider.h"
-#include "texturedfillparameters.h"
-#include "variancetexturefillcolourprovider.h"
 
 #include <QColorSpace>
 #include <QRandomGenerator>

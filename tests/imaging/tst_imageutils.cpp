@@ -1,4 +1,4 @@
-#include "imageutils.h"
+#include "imaging/imageutils.h"
 #include "storedcolour.h"
 
 #include <QMetaEnum>

@@ -1,5 +1,5 @@
-#include "probabilityswatch.h"
-#include "probabilityswatchmodel.h"
+#include "imaging/probabilityswatch.h"
+#include "imaging/probabilityswatchmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

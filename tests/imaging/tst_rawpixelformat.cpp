@@ -1,5 +1,5 @@
-#include "rawcolourmatcher.h"
-#include "rawpixelformat.h"
+#include "imaging/rawcolourmatcher.h"
+#include "imaging/rawpixelformat.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "swatch.h"
+#include "imaging/swatch.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

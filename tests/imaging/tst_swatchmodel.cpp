@@ -1,4 +1,4 @@
-#include "swatchmodel.h"
+#include "imaging/swatchmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "probabilityswatch.h"
-#include "swatchtexturefillcolourprovider.h"
-#include "texturedfillparameters.h"
+#include "imaging/probabilityswatch.h"
+#include "imaging/swatchtexturefillcolourprovider.h"
+#include "imaging/texturedfillparameters.h"
 
 #include <QRandomGenerator>
 #include <QTest>

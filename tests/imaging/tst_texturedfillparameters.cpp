@@ -1,4 +1,4 @@
-#include "texturedfillparameters.h"
+#include "imaging/texturedfillparameters.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "texturedfillparameters.h"
-#include "variancetexturefillcolourprovider.h"
+#include "imaging/texturedfillparameters.h"
+#include "imaging/variancetexturefillcolourprovider.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Times saving, loading and flattening a large layered project. Run on demand; see the README.
 #include "benchmark.h"
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #ifndef LAYEREDTESTUTILS_H
 #define LAYEREDTESTUTILS_H
 
-#include "layeredimageproject.h"
+#include "projects/layeredimageproject.h"
 
 #include <QColor>
 #include <QImage>

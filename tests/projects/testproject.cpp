@@ -1,6 +1,6 @@
 #include "testproject.h"
 
-#include "jsonutils.h"
+#include "projects/jsonutils.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #ifndef TESTPROJECT_H
 #define TESTPROJECT_H
 
-#include "project.h"
-#include "undocommand.h"
+#include "projects/project.h"
+#include "projects/undocommand.h"
 
 // The smallest real project kind: one number as its contents, saved with everything that the
 // base shares (version stamps, guides, notes, swatch, view state) as a JSON document on disk.

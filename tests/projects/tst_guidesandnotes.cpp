@@ -1,4 +1,4 @@
-#include "projectutils.h"
+#include "projects/projectutils.h"
 #include "testproject.h"
 
 #include <QJsonArray>

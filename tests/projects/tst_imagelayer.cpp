@@ -1,4 +1,4 @@
-#include "imagelayer.h"
+#include "projects/imagelayer.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "imageproject.h"
-#include "imageutils.h"
-#include "projectmanager.h"
+#include "app/projectmanager.h"
+#include "imaging/imageutils.h"
+#include "projects/imageproject.h"
 
 #include <QDir>
 #include <QFile>

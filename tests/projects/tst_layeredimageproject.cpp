@@ -1,5 +1,5 @@
-#include "clipboard.h"
 #include "layeredtestutils.h"
+#include "qml/clipboard.h"
 #include "signalrecorder.h"
 
 #include <QSignalSpy>

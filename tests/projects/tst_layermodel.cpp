@@ -1,5 +1,5 @@
 #include "layeredtestutils.h"
-#include "layermodel.h"
+#include "projects/layermodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>

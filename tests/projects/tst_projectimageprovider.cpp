@@ -1,5 +1,5 @@
-#include "projectimageprovider.h"
-#include "projectmanager.h"
+#include "app/projectmanager.h"
+#include "projects/projectimageprovider.h"
 #include "testproject.h"
 
 #include <QTest>

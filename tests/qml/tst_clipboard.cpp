@@ -1,5 +1,5 @@
-#include "clipboard.h"
-#include "clipboardimage.h"
+#include "qml/clipboard.h"
+#include "qml/clipboardimage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

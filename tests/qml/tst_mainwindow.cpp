@@ -1,9 +1,9 @@
-#include "application.h"
-#include "applicationsettings.h"
-#include "imagecanvas.h"
-#include "imagelayer.h"
-#include "layeredimagecanvas.h"
-#include "layeredimageproject.h"
+#include "app/application.h"
+#include "app/applicationsettings.h"
+#include "canvas/imagecanvas.h"
+#include "canvas/layeredimagecanvas.h"
+#include "projects/imagelayer.h"
+#include "projects/layeredimageproject.h"
 
 #include <QFile>
 #include <QProcess>
