@@ -5,6 +5,7 @@
 #include "qzerezuzaclipboard.h"
 #include "qzerezuzafontdatabase.h"
 #include "qzerezuzainputmapping.h"
+#include "qzerezuzaloadlibrary.h"
 #include "qzerezuzascreen.h"
 #include "qzerezuzaservices.h"
 #include "qzerezuzasurface.h"
@@ -71,6 +72,8 @@ constexpr Uint32 displayUsableBoundsChanged = SDL_EVENT_DISPLAY_CONTENT_SCALE_CH
 
 QPlatformIntegration *qzerezuzaCreateIntegration(QString *error)
 {
+    if (!qzerezuzaLoadLibrary(error))
+        return nullptr;
     auto integration = std::make_unique<QZerezUzaIntegration>();
     QString startError;
     if (!integration->uiThread().start(&startError)) {

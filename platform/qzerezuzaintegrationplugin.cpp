@@ -1,6 +1,8 @@
 #include "qzerezuzaintegrationplugin.h"
 
+#include "hostsystem.h"
 #include "qzerezuzaintegration.h"
+#include "windows/qzerezuzawin.h"
 
 QPlatformIntegration *QZerezUzaIntegrationPlugin::create(
         const QString &system, const QStringList &options)
@@ -10,7 +12,10 @@ QPlatformIntegration *QZerezUzaIntegrationPlugin::create(
         return nullptr;
 
     QString error;
-    if (QPlatformIntegration *integration = QZerezUzaX11::qzerezuzaCreateIntegration(&error))
+    QPlatformIntegration *integration = HostSystem::isWindows()
+            ? QZerezUzaWin::qzerezuzaCreateIntegration(&error)
+            : QZerezUzaX11::qzerezuzaCreateIntegration(&error);
+    if (integration)
         return integration;
     qWarning("zerezuza: %s", error.toLocal8Bit().constData());
     return nullptr;

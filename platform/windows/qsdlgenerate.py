@@ -185,8 +185,9 @@ def main():
     stubs = ''.join('extern "C" __attribute__((visibility("default"))) void %s(void) {}\n' % name
                     for name in used if name != 'SDL_GetVersion')
     write(arguments.output, 'qsdl_stub.cpp', HEADER + '// A library that exports every SDL function '
-          'the Windows build calls, doing nothing; its\n// version comes from the environment '
-          'variable QSDL_STUB_VERSION.\n#include <cstdlib>\n\n%s\n'
+          'the Windows build calls, doing nothing (or, with\n// QSDL_STUB_VERSION_ONLY, only '
+          'SDL_GetVersion); its version comes from the environment variable\n'
+          '// QSDL_STUB_VERSION.\n#include <cstdlib>\n\n#ifndef QSDL_STUB_VERSION_ONLY\n%s#endif\n\n'
           'extern "C" __attribute__((visibility("default"))) int SDL_GetVersion(void)\n{\n'
           '    const char *version = std::getenv("QSDL_STUB_VERSION");\n'
           '    return version ? std::atoi(version) : 0;\n}\n' % stubs)

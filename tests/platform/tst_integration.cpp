@@ -3,9 +3,11 @@
 #include "qzerezuzafontdatabase.h"
 #include "qzerezuzaintegration.h"
 #include "qzerezuzaintegrationplugin.h"
+#include "qzerezuzaloadlibrary.h"
 #include "qzerezuzascreen.h"
 #include "qzerezuzatheme.h"
 #include "startupdefaults.h"
+#include "windows/qzerezuzawin.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,8 @@ private slots:
     void factoryMatchesTheKeyInAnyCase();
     void factoryWithoutUsableDisplayFails_data();
     void factoryWithoutUsableDisplayFails();
+    void factoryOnWindowsBuildsTheWindowsBuild();
+    void x11BuildNeedsNoLibraryLoading();
 
     void capabilities_data();
     void capabilities();
@@ -315,6 +319,32 @@ void tst_Integration::factoryWithoutUsableDisplayFails()
     QZerezUzaIntegrationPlugin plugin;
     QVERIFY(!plugin.create(key, {QStringLiteral("fontengine=freetype")}));
     QVERIFY(!QZerezUzaIntegration::instance());
+}
+
+void tst_Integration::factoryOnWindowsBuildsTheWindowsBuild()
+{
+    // The Windows build provides SDL before anything of it runs: a library that does not load ends
+    // plugin creation with the loader's text, and no integration of either build comes to be.
+    EnvironmentGuard environment;
+    environment.set("ZEREZUZA_LIBRARY", QByteArray("/nonexistent/SDL3.dll"));
+    HostOverride host(HostSystem::Kind::Windows);
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                    QStringLiteral("^zerezuza: cannot load /nonexistent/SDL3\\.dll: .+")));
+    QZerezUzaIntegrationPlugin plugin;
+    QVERIFY(!plugin.create(QStringLiteral("zerezuza"), {}));
+    QVERIFY(!QZerezUzaIntegration::instance());
+}
+
+void tst_Integration::x11BuildNeedsNoLibraryLoading()
+{
+    QString error = QStringLiteral("untouched");
+    QVERIFY(qzerezuzaLoadLibrary(&error));
+    QCOMPARE(error, QStringLiteral("untouched"));
+
+    // The Windows build's loading runs only on Windows hosts.
+    QVERIFY(!QZerezUzaWin::qzerezuzaLoadLibrary(&error));
+    QCOMPARE(error, QStringLiteral("only implemented for Windows so far"));
 }
 
 void tst_Integration::capabilities_data()

@@ -1,3 +1,4 @@
+#include "buildundertest.h"
 #include "qzerezuzaintegration.h"
 #include "qzerezuzawindow.h"
 #include "testwindow.h"
@@ -196,6 +197,7 @@ void tst_Threads::parentDestroyedBeforeItsPopup()
 
 int main(int argc, char **argv)
 {
+    BuildUnderTest::takeItsHost();
     return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Threads>(); });
 }
 

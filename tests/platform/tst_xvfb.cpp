@@ -1,3 +1,4 @@
+#include "buildundertest.h"
 #include "qzerezuzabackingstore.h"
 #include "qzerezuzaintegration.h"
 #include "qzerezuzawindow.h"
@@ -186,6 +187,8 @@ void tst_Xvfb::startsOnTheSdlPlatform()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("zerezuza"));
     QVERIFY(QZerezUzaIntegration::instance());
+    QCOMPARE(QByteArrayView(QZerezUzaIntegration::instance()->metaObject()->className()),
+            BuildUnderTest::integrationClass());
     QCOMPARE(QGuiApplication::screens().size(), 1);
     QScreen *screen = QGuiApplication::primaryScreen();
     QCOMPARE(screen->geometry(), QRect(0, 0, 1280, 1024));
@@ -818,6 +821,7 @@ void tst_Xvfb::windowIcons()
 
 int main(int argc, char **argv)
 {
+    BuildUnderTest::takeItsHost();
     return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Xvfb>(); });
 }
 
