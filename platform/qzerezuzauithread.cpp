@@ -1,5 +1,6 @@
 #include "qzerezuzauithread.h"
 
+#include "hostsystem.h"
 #include "qzerezuzacursor.h"
 #include "qzerezuzaevent.h"
 #include "qzerezuzaintegration.h"
@@ -110,8 +111,10 @@ bool QZerezUzaUiThread::start(QString *error)
         mThread = std::thread([this, name, version, identifier,
                                       promise = std::move(promise)]() mutable {
             SDL_SetAppMetadata(name.constData(), version.constData(), identifier.constData());
-            // The plugin drives X11 only; without this a Wayland session would get another back end.
-            SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "x11");
+            // On Unix hosts the plugin drives X11 only; without this a Wayland session would get
+            // another back end. A Windows host has its own, which a forced "x11" would refuse.
+            if (!HostSystem::isWindows())
+                SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "x11");
             SDL_SetHint("SDL_APP_ID", identifier.constData());
             SDL_SetHint("SDL_NO_SIGNAL_HANDLERS", "1");
             SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");

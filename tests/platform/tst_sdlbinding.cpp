@@ -1,7 +1,9 @@
 #include "qsdl_forwarders.h"
+#include "qsdl_used.h"
 #include "windows/qsdl.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -87,6 +89,7 @@ private slots:
     void loadCountsUnboundNames();
     void secondLoadReplacesEveryEntry();
     void forwardersCallTheLibrary();
+    void windowsBuildCallsSdlOnlyThroughItsForwarders();
 };
 
 void tst_SdlBinding::init()
@@ -220,6 +223,34 @@ void tst_SdlBinding::forwardersCallTheLibrary()
     int values[] = {5, -3, 9, 0};
     qsdl_SDL_qsort(values, 4, sizeof(int), compareInts);
     QCOMPARE(QList<int>(std::begin(values), std::end(values)), QList<int>({-3, 0, 5, 9}));
+}
+
+void tst_SdlBinding::windowsBuildCallsSdlOnlyThroughItsForwarders()
+{
+    // What the compiled Windows build refers to: no SDL function directly, and exactly the
+    // forwarding functions of the names that a library must export for it.
+    QSet<QString> forwarders;
+    const QStringList objects = QStringLiteral(WINDOWS_BUILD_OBJECTS).split(QLatin1Char('|'));
+    QVERIFY(objects.size() > 10);
+    for (const QString &object : objects) {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), {QStringLiteral("-u"), QStringLiteral("-P"), object});
+        QVERIFY(nm.waitForFinished(60000));
+        QCOMPARE(nm.exitCode(), 0);
+        const QStringList lines
+                = QString::fromLatin1(nm.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const QString symbol = line.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(!symbol.startsWith(QStringLiteral("SDL_")),
+                    qPrintable(object + QLatin1Char(' ') + symbol));
+            if (symbol.startsWith(QStringLiteral("qsdl_SDL_")))
+                forwarders.insert(symbol.mid(5));
+        }
+    }
+    QSet<QString> used;
+    for (const char *name : qsdl_used_names)
+        used.insert(QString::fromLatin1(name));
+    QCOMPARE(forwarders, used);
 }
 
 QTEST_APPLESS_MAIN(tst_SdlBinding)
