@@ -70,9 +70,9 @@ QString extractLibrary(const QString &source, QString *error)
 
     const QString cacheFolder = qzerezuzaCosmoPath(base) + QStringLiteral("/trovask");
     const QFileInfo sourceInfo(source);
-    const QString cachedPath = QStringLiteral("%1/%2-%3.%4") .arg(cacheFolder,
-            sourceInfo.completeBaseName(), QString::fromLatin1(digest.toHex().left(16)),
-            sourceInfo.suffix());
+    const QString digestPrefix = QString::fromLatin1(digest.toHex().left(16));
+    const QString cachedPath = QStringLiteral("%1/%2-%3.%4").arg(
+            cacheFolder, sourceInfo.completeBaseName(), digestPrefix, sourceInfo.suffix());
     if (QFileInfo::exists(cachedPath) && digestOfFile(cachedPath) == digest)
         return cachedPath;
 
