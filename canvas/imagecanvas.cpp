@@ -1,25 +1,18 @@
 #include "canvas/imagecanvas.h"
 
-#include "commands/applygreedypixelfillcommand.h"
-#include "commands/applypixelfillcommand.h"
-#include "commands/applypixellinecommand.h"
-#include "imaging/fillcolourprovider.h"
-#include "imaging/fills.h"
+#include "canvas/tooloptions.h"
+#include "commands/layerimage.h"
 #include "imaging/imageutils.h"
-#include "imaging/probabilityswatch.h"
-#include "projects/imageproject.h"
-#include "projects/project.h"
 
 #include <QCursor>
 #include <QEasingCurve>
-#include <QGuiApplication>
 #include <QNativeGestureEvent>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtMath>
 
 #include <cmath>
-#include <limits>
 
 Q_LOGGING_CATEGORY(lcImageCanvas, "app.canvas")
 Q_LOGGING_CATEGORY(lcImageCanvasCursorPos, "app.canvas.cursorpos")
@@ -30,32 +23,6 @@ Q_LOGGING_CATEGORY(lcImageCanvasFocusEvents, "app.canvas.events.focus")
 Q_LOGGING_CATEGORY(lcImageCanvasLifecycle, "app.canvas.lifecycle")
 
 namespace {
-
-// Rounds halves away from zero and keeps the result within the integer range.
-int roundAwayFromZero(qreal value)
-{
-    const qreal rounded = std::round(value);
-    if (rounded >= qreal(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (rounded <= qreal(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(rounded);
-}
-
-QPoint roundedPoint(const QPointF &point)
-{
-    return QPoint(roundAwayFromZero(point.x()), roundAwayFromZero(point.y()));
-}
-
-// Snaps a segment end to the pixel grid so that a pen of odd width is centred on a pixel centre
-// and a pen of even width on a pixel corner; a one-pixel pen takes the pixel the point lies in.
-qreal snappedToPixelGrid(qreal coordinate, int toolSize)
-{
-    if (toolSize <= 1)
-        return std::floor(coordinate);
-    const qreal t = toolSize % 2 == 1 ? 0.5 : 0.0;
-    return std::round(coordinate + t) - t;
-}
 
 template<typename T>
 QString toString(const T &value)
@@ -69,36 +36,48 @@ QString toString(const T &value)
 
 ImageCanvas::ImageCanvas(QQuickItem *parent)
     : QQuickItem(parent)
-    , mCurrentPane(&mFirstPane)
+    , mToolOptions(std::make_unique<ToolOptions>())
+    , mStrokeTool(mToolOptions.get())
+    , mEyeDropper(mToolOptions.get())
+    , mFillTool(mToolOptions.get(), false)
+    , mTexturedFillTool(mToolOptions.get(), true)
+    , mNoteTool(mToolOptions.get())
+    , mPanning(mView)
+    , mSplitterDrag(mView)
+    , mInputHandlers{&mPanning, &mSplitterDrag}
 {
     setEnabled(false);
     setFlag(QQuickItem::ItemIsFocusScope);
 
-    mFirstPane.setObjectName(QStringLiteral("firstPane"));
-    mSecondPane.setObjectName(QStringLiteral("secondPane"));
-    QQmlEngine::setObjectOwnership(&mFirstPane, QQmlEngine::CppOwnership);
-    QQmlEngine::setObjectOwnership(&mSecondPane, QQmlEngine::CppOwnership);
-    // The splitter is a plain member too: a child object would reach the item's event handler
-    // before the item's own members are set up.
-    QQmlEngine::setObjectOwnership(&mSplitter, QQmlEngine::CppOwnership);
+    // The view's and the options' changes are the canvas's own to QML.
+    connect(&mView, &CanvasView::currentPaneChanged, this, &ImageCanvas::currentPaneChanged);
+    connect(&mView, &CanvasView::splitScreenChanged, this, &ImageCanvas::splitScreenChanged);
+    connect(&mView, &CanvasView::cursorXChanged, this, &ImageCanvas::cursorXChanged);
+    connect(&mView, &CanvasView::cursorYChanged, this, &ImageCanvas::cursorYChanged);
+    connect(&mView, &CanvasView::cursorSceneXChanged, this, &ImageCanvas::onCursorSceneChanged);
+    connect(&mView, &CanvasView::cursorSceneXChanged, this, &ImageCanvas::cursorSceneXChanged);
+    connect(&mView, &CanvasView::cursorSceneYChanged, this, &ImageCanvas::onCursorSceneChanged);
+    connect(&mView, &CanvasView::cursorSceneYChanged, this, &ImageCanvas::cursorSceneYChanged);
+    connect(&mView, &CanvasView::contentPaintRequested, this, &ImageCanvas::contentPaintRequested);
 
-    mSplitter.setPosition(mFirstPane.size());
+    const ToolOptions *options = mToolOptions.get();
+    connect(options, &ToolOptions::toolChanged, this, &ImageCanvas::toolChanged);
+    connect(options, &ToolOptions::lastFillToolUsedChanged, this,
+            &ImageCanvas::lastFillToolUsedChanged);
+    connect(options, &ToolOptions::toolSizeChanged, this, &ImageCanvas::toolSizeChanged);
+    connect(options, &ToolOptions::toolShapeChanged, this, &ImageCanvas::toolShapeChanged);
+    connect(options, &ToolOptions::penForegroundColourChanged, this,
+            &ImageCanvas::penForegroundColourChanged);
+    connect(options, &ToolOptions::penBackgroundColourChanged, this,
+            &ImageCanvas::penBackgroundColourChanged);
+    connect(options, &ToolOptions::penToolRightClickBehaviourChanged, this,
+            &ImageCanvas::penToolRightClickBehaviourChanged);
 
-    mTexturedFillParameters.hue()->setVarianceLowerBound(-0.2);
-    mTexturedFillParameters.hue()->setVarianceUpperBound(0.2);
-    mTexturedFillParameters.saturation()->setVarianceLowerBound(-0.2);
-    mTexturedFillParameters.saturation()->setVarianceUpperBound(0.2);
-    mTexturedFillParameters.lightness()->setEnabled(true);
-    mTexturedFillParameters.lightness()->setVarianceLowerBound(-0.2);
-    mTexturedFillParameters.lightness()->setVarianceUpperBound(0.2);
-
-    for (CanvasPane *pane : {&mFirstPane, &mSecondPane}) {
-        connect(pane, &CanvasPane::zoomLevelChanged, this, &ImageCanvas::onZoomLevelChanged);
-        connect(pane, &CanvasPane::integerOffsetChanged, this,
-                &ImageCanvas::onPaneIntegerOffsetChanged);
-        connect(pane, &CanvasPane::sizeChanged, this, &ImageCanvas::onPaneSizeChanged);
-    }
-    connect(&mSplitter, &Splitter::positionChanged, this, &ImageCanvas::onSplitterPositionChanged);
+    for (CanvasTool *tool : std::initializer_list<CanvasTool *>{
+                 &mStrokeTool, &mEyeDropper, &mFillTool, &mTexturedFillTool, &mNoteTool})
+        connect(tool, &CanvasTool::errorOccurred, this, &ImageCanvas::errorOccurred);
+    connect(&mNoteTool, &NotePlacementTool::noteCreationRequested, this,
+            &ImageCanvas::noteCreationRequested);
 
     recreateCheckerImage();
 
@@ -108,6 +87,8 @@ ImageCanvas::ImageCanvas(QQuickItem *parent)
 ImageCanvas::~ImageCanvas()
 {
     qCDebug(lcImageCanvasLifecycle) << "destructing ImageCanvas" << this;
+    // The item's own destructor moves the window's focus, which must not reach this one any more.
+    disconnect(mWindowConnection);
 }
 
 // Project
@@ -127,9 +108,12 @@ void ImageCanvas::setProject(Project *project)
         disconnectSignals();
 
     mProject = project;
+    mView.setProject(project);
+    for (CanvasTool *tool : std::initializer_list<CanvasTool *>{
+                 &mStrokeTool, &mEyeDropper, &mFillTool, &mTexturedFillTool, &mNoteTool})
+        tool->setProject(project);
 
     if (!mProject) {
-        mImageProject = nullptr;
         setAcceptedMouseButtons(Qt::NoButton);
         setAcceptHoverEvents(false);
         setCursor(Qt::ArrowCursor);
@@ -138,11 +122,10 @@ void ImageCanvas::setProject(Project *project)
         return;
     }
 
-    mImageProject = qobject_cast<ImageProject *>(mProject);
     connectSignals();
     // A project that brings no saved view gets a single pane that fills the canvas, centred.
-    setDefaultPaneSizes();
-    centrePanes(true);
+    mView.setDefaultPaneSizes();
+    mView.centrePanes(true);
 
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptHoverEvents(true);
@@ -162,6 +145,7 @@ void ImageCanvas::connectSignals()
     connect(mProject, &Project::projectClosed, this, &ImageCanvas::reset);
     connect(mProject, &Project::sizeChanged, this, &ImageCanvas::requestContentPaint);
     connect(mProject, &Project::contentsModified, this, &ImageCanvas::requestContentPaint);
+    connect(mProject, &Project::pixelsChanged, this, &ImageCanvas::onPixelsChanged);
 
     if (window()) {
         mWindowConnection = connect(window(), &QQuickWindow::activeFocusItemChanged, this,
@@ -173,12 +157,7 @@ void ImageCanvas::disconnectSignals()
 {
     qCDebug(lcImageCanvas) << "disconnecting signals for" << this;
 
-    disconnect(mProject, &Project::loadedChanged, this, &ImageCanvas::onLoadedChanged);
-    disconnect(mProject, &Project::projectCreated, this, &ImageCanvas::requestContentPaint);
-    disconnect(mProject, &Project::projectClosed, this, &ImageCanvas::reset);
-    disconnect(mProject, &Project::sizeChanged, this, &ImageCanvas::requestContentPaint);
-    disconnect(mProject, &Project::contentsModified, this, &ImageCanvas::requestContentPaint);
-
+    disconnect(mProject, nullptr, this, nullptr);
     disconnect(mWindowConnection);
 }
 
@@ -192,49 +171,30 @@ void ImageCanvas::onLoadedChanged()
     qCDebug(lcImageCanvas) << "onLoadedChanged - mProject->hasLoaded():"
                            << (mProject->hasLoaded() ? "true" : "false");
     if (mProject->hasLoaded())
-        recentreCentredPanes();
+        mView.centrePanes(true);
     updateWindowCursorShape();
+}
+
+void ImageCanvas::onPixelsChanged(int, const QRect &)
+{
+    requestContentPaint();
 }
 
 void ImageCanvas::reset()
 {
-    mFirstPane.reset();
-    mSecondPane.reset();
-    mCurrentPaneIndex = 0;
-    if (mCurrentPane) {
-        mCurrentPane = nullptr;
-        emit currentPaneChanged();
-    }
-
-    mSplitter.setPosition(mFirstPane.size());
-    mSplitter.setPressed(false);
-    mSplitter.setHovered(false);
-
-    setCursorX(0);
-    setCursorY(0);
-    mCursorPaneX = 0;
-    mCursorPaneY = 0;
-    mCursorSceneX = 0;
-    mCursorSceneY = 0;
+    mView.reset();
     mContainsMouse = false;
 
     setMouseButtonPressed(Qt::NoButton);
     mLastMouseButtonPressed = Qt::NoButton;
-    mPressPosition = QPoint();
-    mPressScenePosition = QPoint();
-    mPressScenePositionF = QPointF();
-    mCurrentPaneOffsetBeforePress = QPoint();
-    mFirstPaneVisibleSceneArea = QRect();
-    mSecondPaneVisibleSceneArea = QRect();
+    mPressedHandler = nullptr;
 
-    setPenForegroundColour(Qt::black);
-    setPenBackgroundColour(Qt::white);
-    mTexturedFillParameters.reset();
-    mLastPixelPenPressScenePositionF = QPointF();
+    mToolOptions->resetColours();
+    mStrokeTool.resetLineStart();
 
     setAltPressed(false);
     mToolBeforeAltPressed = PenTool;
-    mSpacePressed = false;
+    mPanning.setSpacePressed(false);
     mHasBlankCursor = false;
     mToolsForbiddenReason.clear();
 
@@ -244,23 +204,18 @@ void ImageCanvas::reset()
 void ImageCanvas::componentComplete()
 {
     QQuickItem::componentComplete();
-    updateVisibleSceneArea();
+    mView.setViewportSize(size());
     requestContentPaint();
 }
 
 void ImageCanvas::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (mProject)
-        recentreCentredPanes();
-    updateVisibleSceneArea();
-    if (mProject)
-        updateCursorPos(QPoint(mCursorX, mCursorY));
-}
-
-void ImageCanvas::error(const QString &message)
-{
-    emit errorOccurred(message);
+    mView.setViewportSize(newGeometry.size());
+    if (mProject) {
+        mView.centrePanes(true);
+        updateCursorPos(QPoint(mView.cursorX(), mView.cursorY()));
+    }
 }
 
 // Plain properties
@@ -403,18 +358,18 @@ const QPixmap &ImageCanvas::checkerPixmap() const
 
 void ImageCanvas::recreateCheckerImage()
 {
-    mCheckerImage = ImageUtils::filledImage(32, 32, Qt::transparent);
+    QImage checkerImage = ImageUtils::filledImage(32, 32, Qt::transparent);
     {
-        QPainter painter(&mCheckerImage);
+        QPainter painter(&checkerImage);
         const int cellSize = 8;
-        for (int row = 0; row < mCheckerImage.height() / cellSize; ++row) {
-            for (int column = 0; column < mCheckerImage.width() / cellSize; ++column) {
+        for (int row = 0; row < checkerImage.height() / cellSize; ++row) {
+            for (int column = 0; column < checkerImage.width() / cellSize; ++column) {
                 const QColor &colour = (row + column) % 2 == 0 ? mCheckerColour2 : mCheckerColour1;
                 painter.fillRect(column * cellSize, row * cellSize, cellSize, cellSize, colour);
             }
         }
     }
-    mCheckerPixmap = QPixmap::fromImage(mCheckerImage);
+    mCheckerPixmap = QPixmap::fromImage(checkerImage);
     requestContentPaint();
 }
 
@@ -423,321 +378,99 @@ void ImageCanvas::requestContentPaint()
     emit contentPaintRequested(-1);
 }
 
-void ImageCanvas::requestPaneContentPaint(int paneIndex)
-{
-    emit contentPaintRequested(paneIndex);
-}
-
 // Panes, zoom and split screen
+
+CanvasView *ImageCanvas::view()
+{
+    return &mView;
+}
 
 Splitter *ImageCanvas::splitter()
 {
-    return &mSplitter;
+    return mView.splitter();
 }
 
 CanvasPane *ImageCanvas::firstPane()
 {
-    return &mFirstPane;
-}
-
-const CanvasPane *ImageCanvas::firstPane() const
-{
-    return &mFirstPane;
+    return mView.firstPane();
 }
 
 CanvasPane *ImageCanvas::secondPane()
 {
-    return &mSecondPane;
-}
-
-const CanvasPane *ImageCanvas::secondPane() const
-{
-    return &mSecondPane;
+    return mView.secondPane();
 }
 
 CanvasPane *ImageCanvas::currentPane()
 {
-    return mCurrentPane;
-}
-
-int ImageCanvas::currentPaneIndex() const
-{
-    return mCurrentPaneIndex;
-}
-
-void ImageCanvas::setCurrentPane(CanvasPane *pane)
-{
-    if (pane == mCurrentPane)
-        return;
-
-    mCurrentPane = pane;
-    mCurrentPaneIndex = pane == &mSecondPane ? 1 : 0;
-    emit currentPaneChanged();
+    return mView.currentPane();
 }
 
 CanvasPane *ImageCanvas::paneAt(int index)
 {
-    if (index == 0)
-        return &mFirstPane;
-    if (index == 1)
-        return &mSecondPane;
-    return nullptr;
+    return mView.paneAt(index);
 }
 
 int ImageCanvas::paneWidth(int index) const
 {
-    if (index == 0)
-        return int(mFirstPane.size() * width());
-    return int(width() - mFirstPane.size() * width());
+    return mView.paneWidth(index);
 }
 
 int ImageCanvas::paneX(int index) const
 {
-    return index == 0 ? 0 : paneWidth(0);
-}
-
-QPoint ImageCanvas::centredPaneOffset(int index) const
-{
-    const CanvasPane &pane = index == 0 ? mFirstPane : mSecondPane;
-    const int zoom = pane.integerZoomLevel();
-    const int x = paneWidth(index) / 2 - (mProject->widthInPixels() * zoom) / 2;
-    const int y = int(height() * 0.5) - (mProject->heightInPixels() * zoom) / 2;
-    return QPoint(x, y);
-}
-
-void ImageCanvas::centrePanes(bool respectSceneCentred)
-{
-    if (!mProject)
-        return;
-
-    if (!respectSceneCentred || mFirstPane.isSceneCentered())
-        mFirstPane.setIntegerOffset(centredPaneOffset(0));
-    if (!respectSceneCentred || mSecondPane.isSceneCentered())
-        mSecondPane.setIntegerOffset(centredPaneOffset(1));
-    requestContentPaint();
-}
-
-void ImageCanvas::recentreCentredPanes()
-{
-    centrePanes(true);
-}
-
-void ImageCanvas::centreView()
-{
-    centrePanes(false);
-}
-
-void ImageCanvas::zoomIn()
-{
-    if (mCurrentPane)
-        mCurrentPane->setZoomLevel(mCurrentPane->integerZoomLevel() + 1);
-}
-
-void ImageCanvas::zoomOut()
-{
-    if (mCurrentPane)
-        mCurrentPane->setZoomLevel(mCurrentPane->integerZoomLevel() - 1);
-}
-
-QPoint ImageCanvas::eventPosRelativeToCurrentPane(const QPoint &pos) const
-{
-    if (mCurrentPane != &mSecondPane)
-        return pos;
-    return QPoint(pos.x() - paneWidth(0), pos.y());
-}
-
-CanvasPane *ImageCanvas::hoveredPane(const QPoint &pos)
-{
-    if (!mSplitScreen)
-        return &mFirstPane;
-    return pos.x() > paneWidth(0) ? &mSecondPane : &mFirstPane;
-}
-
-void ImageCanvas::applyZoom(qreal zoomLevel, const QPoint &origin)
-{
-    if (!mCurrentPane)
-        return;
-
-    const qreal oldZoom = mCurrentPane->integerZoomLevel();
-    mCurrentPane->setZoomLevel(zoomLevel);
-
-    const QPoint relative = eventPosRelativeToCurrentPane(origin);
-    const QPointF distance = QPointF(relative - mCurrentPane->integerOffset())
-            * (mCurrentPane->integerZoomLevel() / oldZoom);
-    mCurrentPane->setIntegerOffset(relative - roundedPoint(distance));
+    return mView.paneX(index);
 }
 
 bool ImageCanvas::isSplitScreen() const
 {
-    return mSplitScreen;
+    return mView.isSplitScreen();
 }
 
 void ImageCanvas::setSplitScreen(bool splitScreen)
 {
-    doSetSplitScreen(splitScreen, ResetPaneSizes);
+    mView.setSplitScreen(splitScreen);
 }
 
-void ImageCanvas::doSetSplitScreen(bool splitScreen, ResetPaneSizePolicy policy)
+void ImageCanvas::centreView()
 {
-    if (splitScreen == mSplitScreen)
-        return;
-
-    mSplitScreen = splitScreen;
-
-    if (mCurrentPane == &mSecondPane)
-        setCurrentPane(&mFirstPane);
-
-    if (policy == ResetPaneSizes) {
-        setDefaultPaneSizes();
-        if (mProject)
-            centrePanes(true);
-    }
-
-    updateVisibleSceneArea();
-    requestContentPaint();
-    emit splitScreenChanged();
+    mView.centrePanes(false);
 }
 
-void ImageCanvas::setDefaultPaneSizes()
+void ImageCanvas::zoomIn()
 {
-    mFirstPane.setSize(mSplitScreen ? 0.5 : 1.0);
-    mSecondPane.setSize(mSplitScreen ? 0.5 : 0.0);
+    mView.zoomIn();
 }
 
-bool ImageCanvas::mouseOverSplitterHandle(const QPoint &pos) const
+void ImageCanvas::zoomOut()
 {
-    const QRect handle(paneWidth(0) - mSplitter.width() / 2, 0, mSplitter.width(), int(height()));
-    return handle.contains(pos);
-}
-
-void ImageCanvas::onSplitterPositionChanged()
-{
-    mFirstPane.setSize(mSplitter.position());
-    mSecondPane.setSize(1.0 - mSplitter.position());
-    requestContentPaint();
-}
-
-QRect ImageCanvas::visibleSceneArea(const CanvasPane &pane, int paneWidth) const
-{
-    const int zoom = pane.integerZoomLevel();
-    const QPoint offset = pane.integerOffset();
-    return QRect(-offset.x() / zoom, -offset.y() / zoom, paneWidth / zoom, int(height() / zoom));
-}
-
-void ImageCanvas::updateVisibleSceneArea()
-{
-    mFirstPaneVisibleSceneArea = visibleSceneArea(mFirstPane, paneWidth(0));
-    if (mSplitScreen)
-        mSecondPaneVisibleSceneArea = visibleSceneArea(mSecondPane, paneWidth(1));
-}
-
-QRect ImageCanvas::firstPaneVisibleSceneArea() const
-{
-    return mFirstPaneVisibleSceneArea;
-}
-
-QRect ImageCanvas::secondPaneVisibleSceneArea() const
-{
-    return mSecondPaneVisibleSceneArea;
-}
-
-QRect ImageCanvas::paneVisibleSceneArea(int index) const
-{
-    return index == 0 ? mFirstPaneVisibleSceneArea : mSecondPaneVisibleSceneArea;
-}
-
-void ImageCanvas::onZoomLevelChanged()
-{
-    updateVisibleSceneArea();
-    requestContentPaint();
-}
-
-void ImageCanvas::onPaneIntegerOffsetChanged()
-{
-    updateVisibleSceneArea();
-}
-
-void ImageCanvas::onPaneSizeChanged()
-{
-    updateVisibleSceneArea();
+    mView.zoomOut();
 }
 
 // Cursor
 
 int ImageCanvas::cursorX() const
 {
-    return mCursorX;
-}
-
-void ImageCanvas::setCursorX(int cursorX)
-{
-    if (cursorX == mCursorX)
-        return;
-
-    mCursorX = cursorX;
-    emit cursorXChanged();
+    return mView.cursorX();
 }
 
 int ImageCanvas::cursorY() const
 {
-    return mCursorY;
-}
-
-void ImageCanvas::setCursorY(int cursorY)
-{
-    if (cursorY == mCursorY)
-        return;
-
-    mCursorY = cursorY;
-    emit cursorYChanged();
+    return mView.cursorY();
 }
 
 int ImageCanvas::cursorSceneX() const
 {
-    return mCursorSceneX;
+    return mView.cursorSceneX();
 }
 
 int ImageCanvas::cursorSceneY() const
 {
-    return mCursorSceneY;
+    return mView.cursorSceneY();
 }
 
-QPointF ImageCanvas::cursorScenePosF() const
+void ImageCanvas::onCursorSceneChanged()
 {
-    return QPointF(mCursorSceneFX, mCursorSceneFY);
-}
-
-void ImageCanvas::setCursorSceneX(int x)
-{
-    if (x == mCursorSceneX)
-        return;
-
-    mCursorSceneX = x;
     if (isLineVisible())
         emit lineChanged();
-    emit cursorSceneXChanged();
-    emit cursorScenePosChanged();
-}
-
-void ImageCanvas::setCursorSceneY(int y)
-{
-    if (y == mCursorSceneY)
-        return;
-
-    mCursorSceneY = y;
-    if (isLineVisible())
-        emit lineChanged();
-    emit cursorSceneYChanged();
-    emit cursorScenePosChanged();
-}
-
-void ImageCanvas::setCursorScenePos(const QPoint &pos)
-{
-    const QPoint oldPos(mCursorSceneX, mCursorSceneY);
-    setCursorSceneX(pos.x());
-    setCursorSceneY(pos.y());
-    if (pos != oldPos)
-        emit cursorScenePosChanged();
 }
 
 QColor ImageCanvas::cursorPixelColour() const
@@ -756,11 +489,7 @@ void ImageCanvas::setCursorPixelColour(const QColor &colour)
 
 QColor ImageCanvas::invertedCursorPixelColour() const
 {
-    return invertedColour(mCursorPixelColour);
-}
-
-QColor ImageCanvas::invertedColour(const QColor &colour)
-{
+    const QColor &colour = mCursorPixelColour;
     return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
 }
 
@@ -809,49 +538,25 @@ void ImageCanvas::setMouseButtonPressed(Qt::MouseButton button)
 
 void ImageCanvas::updateCursorPos(const QPoint &itemPos)
 {
-    setCursorX(itemPos.x());
-    setCursorY(itemPos.y());
-
     // While panning the drag stays with the pane it started in.
-    if (!isPanning())
-        setCurrentPane(hoveredPane(itemPos));
+    mView.updateCursorPos(itemPos, isPanning(), hasLoadedProject());
 
-    mCursorPaneX = itemPos.x();
-    mCursorPaneY = itemPos.y();
-    if (mSplitScreen && itemPos.x() > paneWidth(0))
-        mCursorPaneX -= paneWidth(0);
-
-    if (!hasLoadedProject() || !mCurrentPane) {
-        mCursorSceneFX = -1.0;
-        mCursorSceneFY = -1.0;
-        setCursorScenePos(QPoint(-1, -1));
-        setCursorPixelColour(Qt::black);
-        return;
-    }
-
-    const int zoom = mCurrentPane->integerZoomLevel();
-    const QPoint offset = mCurrentPane->integerOffset();
-    mCursorSceneFX = qreal(mCursorPaneX - offset.x()) / zoom;
-    mCursorSceneFY = qreal(mCursorPaneY - offset.y()) / zoom;
-    // Truncation toward zero: the half pixel left of the image still reads as its first column.
-    setCursorScenePos(QPoint(int(mCursorSceneFX), int(mCursorSceneFY)));
-
-    const QPoint scenePos(mCursorSceneX, mCursorSceneY);
-    const QRect projectRect(0, 0, mProject->widthInPixels(), mProject->heightInPixels());
-    if (projectRect.contains(scenePos) && !mContentImage.isNull()
+    const QPoint scenePos = mView.cursorScenePos();
+    const QRect projectRect = hasLoadedProject()
+            ? QRect(0, 0, mProject->widthInPixels(), mProject->heightInPixels())
+            : QRect();
+    if (mView.currentPane() && projectRect.contains(scenePos) && !mContentImage.isNull()
             && mContentImage.rect().contains(scenePos))
         setCursorPixelColour(mContentImage.pixelColor(scenePos));
     else
         setCursorPixelColour(Qt::black);
 
-    qCDebug(lcImageCanvasCursorPos)
-            << "mCursorX" << mCursorX << "mCursorY" << mCursorY << "mCursorSceneX" << mCursorSceneX
-            << "mCursorSceneY" << mCursorSceneY;
+    qCDebug(lcImageCanvasCursorPos) << "cursor" << itemPos << "scene" << scenePos;
 }
 
 bool ImageCanvas::isPanning() const
 {
-    return mSpacePressed || mMouseButtonPressed == Qt::MiddleButton;
+    return mPanning.pans(mMouseButtonPressed);
 }
 
 void ImageCanvas::updateWindowCursorShape()
@@ -862,13 +567,15 @@ void ImageCanvas::updateWindowCursorShape()
     updateToolsForbidden();
     const bool toolsForbidden = areToolsForbidden();
     const bool nothingOverUs = mProject->hasLoaded() && hasActiveFocus() && mContainsMouse;
-    const bool splitterHovered = mSplitter.isEnabled() && mSplitter.isHovered();
+    const Splitter *splitter = mView.splitter();
+    const bool splitterHovered = splitter->isEnabled() && splitter->isHovered();
 
     setHasBlankCursor(nothingOverUs && !isPanning() && !splitterHovered && !toolsForbidden);
 
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (mHasBlankCursor) {
-        shape = Qt::BlankCursor;
+        const CanvasTool *tool = toolFor(mMouseButtonPressed);
+        shape = tool ? tool->cursorShape() : Qt::BlankCursor;
     } else if (isPanning()) {
         shape = mMouseButtonPressed == Qt::LeftButton || mMouseButtonPressed == Qt::MiddleButton
                 ? Qt::ClosedHandCursor
@@ -894,138 +601,89 @@ void ImageCanvas::updateWindowCursorShape()
 
 // Tools
 
+ToolOptions *ImageCanvas::toolOptions()
+{
+    return mToolOptions.get();
+}
+
 ImageCanvas::Tool ImageCanvas::tool() const
 {
-    return mTool;
+    return mToolOptions->tool();
 }
 
 void ImageCanvas::setTool(const Tool &tool)
 {
-    if (tool == mTool)
-        return;
-
-    mTool = tool;
-    if (mTool == FillTool || mTool == TexturedFillTool)
-        setLastFillToolUsed(mTool);
-
-    toolChange();
-    emit toolChanged();
+    mToolOptions->setTool(tool);
 }
-
-void ImageCanvas::toolChange() {}
 
 ImageCanvas::Tool ImageCanvas::lastFillToolUsed() const
 {
-    return mLastFillToolUsed;
-}
-
-void ImageCanvas::setLastFillToolUsed(Tool tool)
-{
-    qCDebug(lcImageCanvas) << "setting lastFillToolUsed to" << tool;
-    if (tool == mLastFillToolUsed)
-        return;
-
-    mLastFillToolUsed = tool;
-    emit lastFillToolUsedChanged();
+    return mToolOptions->lastFillToolUsed();
 }
 
 void ImageCanvas::cycleFillTools()
 {
-    setTool(mLastFillToolUsed == FillTool ? TexturedFillTool : FillTool);
+    mToolOptions->cycleFillTools();
 }
 
 int ImageCanvas::toolSize() const
 {
-    return mToolSize;
+    return mToolOptions->toolSize();
 }
 
 void ImageCanvas::setToolSize(int toolSize)
 {
-    const int clamped = qBound(1, toolSize, mMaxToolSize);
-    if (clamped == mToolSize)
-        return;
-
-    mToolSize = clamped;
-    emit toolSizeChanged();
+    mToolOptions->setToolSize(toolSize);
 }
 
 int ImageCanvas::maxToolSize() const
 {
-    return mMaxToolSize;
+    return mToolOptions->maxToolSize();
 }
 
 ImageCanvas::ToolShape ImageCanvas::toolShape() const
 {
-    return mToolShape;
+    return mToolOptions->toolShape();
 }
 
 void ImageCanvas::setToolShape(const ToolShape &toolShape)
 {
-    if (toolShape == mToolShape)
-        return;
-
-    mToolShape = toolShape;
-    emit toolShapeChanged();
+    mToolOptions->setToolShape(toolShape);
 }
 
 QColor ImageCanvas::penForegroundColour() const
 {
-    return mPenForegroundColour;
+    return mToolOptions->penForegroundColour();
 }
 
 void ImageCanvas::setPenForegroundColour(const QColor &colour)
 {
-    if (!colour.isValid()) {
-        qWarning() << "Invalid penForegroundColour";
-        return;
-    }
-
-    // Pickers hand over HSL colours; stored as RGB, equal colours compare equal whatever their spec.
-    const QColor rgb = colour.toRgb();
-    if (rgb == mPenForegroundColour)
-        return;
-
-    mPenForegroundColour = rgb;
-    emit penForegroundColourChanged();
+    mToolOptions->setPenForegroundColour(colour);
 }
 
 QColor ImageCanvas::penBackgroundColour() const
 {
-    return mPenBackgroundColour;
+    return mToolOptions->penBackgroundColour();
 }
 
 void ImageCanvas::setPenBackgroundColour(const QColor &colour)
 {
-    if (!colour.isValid()) {
-        qWarning() << "Invalid penBackgroundColour";
-        return;
-    }
-
-    const QColor rgb = colour.toRgb();
-    if (rgb == mPenBackgroundColour)
-        return;
-
-    mPenBackgroundColour = rgb;
-    emit penBackgroundColourChanged();
+    mToolOptions->setPenBackgroundColour(colour);
 }
 
 ImageCanvas::PenToolRightClickBehaviour ImageCanvas::penToolRightClickBehaviour() const
 {
-    return mPenToolRightClickBehaviour;
+    return mToolOptions->penToolRightClickBehaviour();
 }
 
 void ImageCanvas::setPenToolRightClickBehaviour(PenToolRightClickBehaviour behaviour)
 {
-    if (behaviour == mPenToolRightClickBehaviour)
-        return;
-
-    mPenToolRightClickBehaviour = behaviour;
-    emit penToolRightClickBehaviourChanged();
+    mToolOptions->setPenToolRightClickBehaviour(behaviour);
 }
 
 TexturedFillParameters *ImageCanvas::texturedFillParameters()
 {
-    return &mTexturedFillParameters;
+    return mToolOptions->texturedFillParameters();
 }
 
 bool ImageCanvas::isAltPressed() const
@@ -1053,30 +711,24 @@ Qt::MouseButton ImageCanvas::effectivePressedMouseButton() const
     return mMouseButtonPressed != Qt::NoButton ? mMouseButtonPressed : mLastMouseButtonPressed;
 }
 
-ImageCanvas::Tool ImageCanvas::effectiveTool() const
+CanvasTool *ImageCanvas::toolFor(Qt::MouseButton button)
 {
-    if (mMouseButtonPressed == Qt::RightButton && mTool == PenTool)
-        return penRightClickTool();
-    return mTool;
-}
-
-ImageCanvas::Tool ImageCanvas::penRightClickTool() const
-{
-    switch (mPenToolRightClickBehaviour) {
-    case PenToolRightClickAppliesEraser:
-        return EraserTool;
-    case PenToolRightClickAppliesEyeDropper:
-        return EyeDropperTool;
-    case PenToolRightClickAppliesBackgroundColour:
+    switch (mToolOptions->effectiveTool(button)) {
+    case PenTool:
+    case EraserTool:
+        return &mStrokeTool;
+    case EyeDropperTool:
+        return &mEyeDropper;
+    case FillTool:
+        return &mFillTool;
+    case TexturedFillTool:
+        return &mTexturedFillTool;
+    case NoteTool:
+        return &mNoteTool;
+    case SelectionTool:
         break;
     }
-    return PenTool;
-}
-
-QColor ImageCanvas::penColour() const
-{
-    return effectivePressedMouseButton() == Qt::RightButton ? mPenBackgroundColour
-                                                            : mPenForegroundColour;
+    return nullptr;
 }
 
 bool ImageCanvas::areToolsForbidden() const
@@ -1108,170 +760,11 @@ void ImageCanvas::updateToolsForbidden()
             image && image->format() == QImage::Format_Indexed8 ? indexedReason : QString());
 }
 
-bool ImageCanvas::supportsSelectionTool() const
+QImage *ImageCanvas::currentProjectImage() const
 {
-    return true;
-}
-
-void ImageCanvas::setPenColourThroughEyedropper(const QColor &colour)
-{
-    if (effectivePressedMouseButton() == Qt::RightButton
-            && mPenToolRightClickBehaviour != PenToolRightClickAppliesEyeDropper) {
-        setPenBackgroundColour(colour);
-    } else {
-        setPenForegroundColour(colour);
-    }
-}
-
-void ImageCanvas::applyCurrentTool()
-{
-    updateToolsForbidden();
-    if (areToolsForbidden())
-        return;
-
-    switch (effectiveTool()) {
-    case PenTool:
-        applyPixelLineStroke(QStringLiteral("PixelLineTool"), QPainter::CompositionMode_Source);
-        break;
-    case EraserTool:
-        applyPixelLineStroke(QStringLiteral("PixelEraserTool"), QPainter::CompositionMode_Clear);
-        break;
-    case EyeDropperTool:
-        applyEyeDropper();
-        break;
-    case NoteTool:
-        requestNoteCreation();
-        break;
-    case FillTool:
-        applyFillTool(false);
-        break;
-    case TexturedFillTool:
-        applyFillTool(true);
-        break;
-    case SelectionTool:
-        break;
-    }
-}
-
-void ImageCanvas::applyPixelLineStroke(const QString &macroText, QPainter::CompositionMode mode)
-{
-    QImage *image = currentProjectImage();
-    if (!image)
-        return;
-
-    // Opening a macro while the stroke's macro is open does nothing, so the whole drag is one step.
-    mProject->beginMacro(macroText);
-    mProject->addChange(
-            new ApplyPixelLineCommand(this, mProject->currentLayerIndex(), *image, linePoint1(),
-                    linePoint2(), mPressScenePositionF, mLastPixelPenPressScenePositionF, mode));
-}
-
-void ImageCanvas::applyEyeDropper()
-{
-    const QPoint scenePos(mCursorSceneX, mCursorSceneY);
-    if (!isWithinImage(scenePos))
-        return;
-    setPenColourThroughEyedropper(currentProjectImage()->pixelColor(scenePos));
-}
-
-// Fills from the cursor, each click one undo step of its own. Shift makes the fill greedy.
-void ImageCanvas::applyFillTool(bool textured)
-{
-    if (textured && mTexturedFillParameters.type() == TexturedFillParameters::SwatchFillType
-            && !mTexturedFillParameters.swatch()->hasNonZeroProbabilitySum()) {
-        error(tr("Cannot use textured swatch fill without swatch colours or at least one non-zero "
-                 "swatch colour "
-                 "probability"));
-        return;
-    }
-
-    QImage filledImage;
-    QString macroText;
-    if (mShiftPressed) {
-        filledImage = textured ? greedyTexturedFillPixels() : greedyFillPixels();
-        macroText = textured ? QStringLiteral("GreedyPixelTexturedFillTool")
-                             : QStringLiteral("GreedyPixelFillTool");
-    } else {
-        filledImage = textured ? texturedFillPixels() : fillPixels();
-        macroText = textured ? QStringLiteral("PixelTexturedFillTool")
-                             : QStringLiteral("PixelFillTool");
-    }
-    // A refused fill would be an undo step that changes nothing.
-    if (filledImage.isNull())
-        return;
-
-    const int layerIndex = mProject->currentLayerIndex();
-    const QImage previousImage = *currentProjectImage();
-    mProject->beginMacro(macroText);
-    if (mShiftPressed)
-        mProject->addChange(
-                new ApplyGreedyPixelFillCommand(this, layerIndex, previousImage, filledImage));
-    else
-        mProject->addChange(
-                new ApplyPixelFillCommand(this, layerIndex, previousImage, filledImage));
-    mProject->endMacro();
-}
-
-QImage ImageCanvas::fillAtCursor(const PixelFill &fill) const
-{
-    const QPoint startPos(mCursorSceneX, mCursorSceneY);
-    if (!isWithinImage(startPos))
-        return QImage();
-    const QImage *image = currentProjectImage();
-    return fill(image, startPos, image->pixelColor(startPos), penColour());
-}
-
-QImage ImageCanvas::fillPixels() const
-{
-    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target,
-                                const QColor &replacement) {
-        return imagePixelFloodFill(image, startPos, target, replacement, FillColourProvider());
-    });
-}
-
-QImage ImageCanvas::greedyFillPixels() const
-{
-    return fillAtCursor([](const QImage *image, const QPoint &startPos, const QColor &target,
-                                const QColor &replacement) {
-        return imageGreedyPixelFill(image, startPos, target, replacement, FillColourProvider());
-    });
-}
-
-QImage ImageCanvas::texturedFillPixels() const
-{
-    return fillAtCursor([this](const QImage *image, const QPoint &startPos, const QColor &target,
-                                const QColor &replacement) {
-        return texturedFill(image, startPos, target, replacement, mTexturedFillParameters);
-    });
-}
-
-QImage ImageCanvas::greedyTexturedFillPixels() const
-{
-    return fillAtCursor([this](const QImage *image, const QPoint &startPos, const QColor &target,
-                                const QColor &replacement) {
-        return greedyTexturedFill(image, startPos, target, replacement, mTexturedFillParameters);
-    });
-}
-
-void ImageCanvas::requestNoteCreation()
-{
-    if (!isCursorWithinProjectBounds()) {
-        error(tr("Notes must be within the image boundaries."));
-        return;
-    }
-    emit noteCreationRequested();
-}
-
-bool ImageCanvas::isWithinImage(const QPoint &scenePos) const
-{
-    const QImage *image = currentProjectImage();
-    return image && image->rect().contains(scenePos);
-}
-
-bool ImageCanvas::isCursorWithinProjectBounds() const
-{
-    return QRect(0, 0, mProject->widthInPixels(), mProject->heightInPixels())
-            .contains(QPoint(mCursorSceneX, mCursorSceneY));
+    if (!mProject)
+        return nullptr;
+    return LayerImage(mProject, mProject->currentLayerIndex()).image();
 }
 
 // Line mode
@@ -1292,15 +785,15 @@ void ImageCanvas::setShiftPressed(bool shiftPressed)
 
 bool ImageCanvas::isLineVisible() const
 {
-    return mShiftPressed && mTool == PenTool && effectivePressedMouseButton() != Qt::NoButton;
+    return mShiftPressed && tool() == PenTool && effectivePressedMouseButton() != Qt::NoButton;
 }
 
 int ImageCanvas::lineLength() const
 {
     if (!isLineVisible())
         return 0;
-    const QPointF delta = QPointF(mCursorSceneX, mCursorSceneY)
-            - QPointF(roundedPoint(mLastPixelPenPressScenePositionF));
+    const QPointF delta = QPointF(mView.cursorScenePos())
+            - QPointF(PixelPen::roundedPoint(linePoint1()));
     return int(std::hypot(delta.x(), delta.y()));
 }
 
@@ -1308,8 +801,8 @@ qreal ImageCanvas::lineAngle() const
 {
     if (!isLineVisible())
         return 0;
-    const QPointF delta = QPointF(mCursorSceneX, mCursorSceneY)
-            - QPointF(roundedPoint(mLastPixelPenPressScenePositionF));
+    const QPointF delta = QPointF(mView.cursorScenePos())
+            - QPointF(PixelPen::roundedPoint(linePoint1()));
     // y grows down the screen, so a segment pointing up has a positive angle.
     qreal degrees = qRadiansToDegrees(std::atan2(-delta.y(), delta.x()));
     if (degrees < 0)
@@ -1319,106 +812,20 @@ qreal ImageCanvas::lineAngle() const
 
 QPointF ImageCanvas::linePoint1() const
 {
-    return mLastPixelPenPressScenePositionF;
+    return mStrokeTool.lineStart();
 }
 
 QPointF ImageCanvas::linePoint2() const
 {
-    return QPointF(mCursorSceneFX, mCursorSceneFY);
+    return mView.cursorScenePosF();
 }
 
-QRect ImageCanvas::normalisedLineRect(const QPointF &point1, const QPointF &point2) const
+PixelPen ImageCanvas::linePen() const
 {
-    const QRect rect = QRect(roundedPoint(point1), roundedPoint(point2)).normalized();
-    const int margin = int(std::ceil(mToolSize * M_SQRT2 / 2)) + 1;
-    return rect.adjusted(-margin, -margin, margin, margin);
-}
-
-void ImageCanvas::drawLine(
-        QPainter *painter, QPointF point1, QPointF point2, QPainter::CompositionMode mode) const
-{
-    painter->save();
-
-    QPen pen(penColour(), mToolSize);
-    if (mToolShape == SquareToolShape) {
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-    } else {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-    }
-    painter->setPen(pen);
-
-    point1 = QPointF(
-            snappedToPixelGrid(point1.x(), mToolSize), snappedToPixelGrid(point1.y(), mToolSize));
-    point2 = QPointF(
-            snappedToPixelGrid(point2.x(), mToolSize), snappedToPixelGrid(point2.y(), mToolSize));
-
-    painter->setCompositionMode(mode);
-    if (point1 == point2)
-        painter->drawPoint(point1);
-    else
-        painter->drawLine(point1, point2);
-
-    painter->restore();
+    return mToolOptions->pen(effectivePressedMouseButton());
 }
 
 // Images
-
-QList<ImageCanvas::SubImage> ImageCanvas::subImagesInBounds(const QRect &sceneRect) const
-{
-    const QRect bounds = mProject->bounds();
-    if (!sceneRect.intersects(bounds))
-        return {};
-    return {SubImage{bounds, QPoint(0, 0)}};
-}
-
-QImage *ImageCanvas::currentProjectImage()
-{
-    return mImageProject ? mImageProject->image() : nullptr;
-}
-
-const QImage *ImageCanvas::currentProjectImage() const
-{
-    return mImageProject ? mImageProject->image() : nullptr;
-}
-
-QImage *ImageCanvas::imageForLayerAt(int)
-{
-    return currentProjectImage();
-}
-
-int ImageCanvas::currentLayerIndex() const
-{
-    return -1;
-}
-
-void ImageCanvas::applyPixelPenTool(
-        int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease)
-{
-    imageForLayerAt(layerIndex)->setPixelColor(scenePos, colour);
-    if (markAsLastRelease)
-        mLastPixelPenPressScenePositionF = scenePos;
-    requestContentPaint();
-}
-
-void ImageCanvas::applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-        const QPointF &lastPixelPenPressScenePositionF)
-{
-    mLastPixelPenPressScenePositionF = lastPixelPenPressScenePositionF;
-    {
-        QPainter painter(imageForLayerAt(layerIndex));
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(lineRect, lineImage);
-    }
-    requestContentPaint();
-}
-
-void ImageCanvas::replaceImage(int layerIndex, const QImage &image)
-{
-    *imageForLayerAt(layerIndex) = image;
-    requestContentPaint();
-}
 
 QImage ImageCanvas::getContentImage()
 {
@@ -1430,7 +837,7 @@ QImage ImageCanvas::getContentImage()
     QImage content = *image;
     if (isLineVisible()) {
         QPainter painter(&content);
-        drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
+        linePen().drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
     }
     return content;
 }
@@ -1443,14 +850,16 @@ QImage ImageCanvas::contentImage()
 
 // Input
 
-void ImageCanvas::endPressState()
+CanvasInput ImageCanvas::inputAt(const QPoint &itemPos) const
 {
-    mPressPosition = QPoint();
-    mPressScenePosition = QPoint();
-    mPressScenePositionF = QPointF();
-    mCurrentPaneOffsetBeforePress = QPoint();
-    updateWindowCursorShape();
-    mSplitter.setPressed(false);
+    return CanvasInput{itemPos, mView.cursorScenePosF(), mView.cursorScenePos(),
+            mMouseButtonPressed, mShiftPressed};
+}
+
+bool ImageCanvas::toolsAllowed()
+{
+    updateToolsForbidden();
+    return !areToolsForbidden();
 }
 
 void ImageCanvas::mousePressEvent(QMouseEvent *event)
@@ -1465,43 +874,30 @@ void ImageCanvas::mousePressEvent(QMouseEvent *event)
     event->accept();
     setMouseButtonPressed(event->button());
     mLastMouseButtonPressed = event->button();
-
-    mPressPosition = pos;
-    mPressScenePosition = QPoint(mCursorSceneX, mCursorSceneY);
-    mPressScenePositionF = cursorScenePosF();
-    if (mCurrentPane)
-        mCurrentPaneOffsetBeforePress = mCurrentPane->integerOffset();
-
     setContainsMouse(true);
 
     qCDebug(lcImageCanvasEvents) << "mousePressEvent -" << event
-                                 << "mPressPosition:" << mPressPosition
-                                 << "mPressScenePosition:" << mPressScenePosition
-                                 << "mCursorSceneFX:" << mCursorSceneFX
-                                 << "mCursorSceneFY:" << mCursorSceneFY;
+                                 << "scene position:" << mView.cursorScenePosF();
 
-    if (isPanning()) {
-        updateWindowCursorShape();
-        return;
+    const CanvasInput input = inputAt(pos);
+    mPressedHandler = nullptr;
+    for (CanvasInputHandler *handler : std::as_const(mInputHandlers)) {
+        if (handler->press(input)) {
+            mPressedHandler = handler;
+            updateWindowCursorShape();
+            return;
+        }
     }
 
-    if (mSplitter.isEnabled() && mouseOverSplitterHandle(pos)) {
-        mSplitter.setPressed(true);
-        return;
-    }
-
-    if (!mShiftPressed && (mTool == PenTool || mTool == EraserTool))
-        mLastPixelPenPressScenePositionF = mPressScenePositionF;
-
-    if (mTool != SelectionTool)
-        applyCurrentTool();
+    CanvasTool *tool = toolFor(input.button);
+    if (tool && toolsAllowed() && tool->press(input))
+        mPressedHandler = tool;
 }
 
 void ImageCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     qCDebug(lcImageCanvasEvents) << "mouseMoveEvent -" << event;
     QQuickItem::mouseMoveEvent(event);
-    const QPointF oldCursorScenePosF = cursorScenePosF();
     const QPoint pos = event->position().toPoint();
     updateCursorPos(pos);
 
@@ -1512,42 +908,30 @@ void ImageCanvas::mouseMoveEvent(QMouseEvent *event)
     if (mMouseButtonPressed == Qt::NoButton)
         return;
 
-    if (mSplitter.isEnabled() && mSplitter.isPressed()) {
-        mSplitter.setPosition(mCursorX / width());
-    } else if (isPanning()) {
-        // Without a current pane (after a reset) there is nothing to pan.
-        if (!mCurrentPane)
-            return;
-        mCurrentPane->setSceneCentered(false);
-        mCurrentPane->setIntegerOffset(mCurrentPaneOffsetBeforePress + (pos - mPressPosition));
-        requestPaneContentPaint(mCurrentPaneIndex);
-    } else if (mTool != SelectionTool) {
-        mPressScenePosition = QPoint(mCursorSceneX, mCursorSceneY);
-        mPressScenePositionF = cursorScenePosF();
-        if (!mShiftPressed)
-            mLastPixelPenPressScenePositionF = oldCursorScenePosF;
-        applyCurrentTool();
-    }
+    if (!mPressedHandler)
+        return;
+    // Tools are asked again at each move: the image may have become read-only meanwhile.
+    if (dynamic_cast<CanvasTool *>(mPressedHandler) && !toolsAllowed())
+        return;
+    mPressedHandler->move(inputAt(pos));
 }
 
 void ImageCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    qCDebug(lcImageCanvasEvents) << "mouseReleaseEvent -" << event << "mCursorX:" << mCursorX
-                                 << "mCursorY:" << mCursorY << "mCursorSceneFX:" << mCursorSceneFX
-                                 << "mCursorSceneFY:" << mCursorSceneFY;
+    qCDebug(lcImageCanvasEvents) << "mouseReleaseEvent -" << event
+                                 << "scene position:" << mView.cursorScenePosF();
     QQuickItem::mouseReleaseEvent(event);
-    updateCursorPos(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    updateCursorPos(pos);
 
     if (!hasLoadedProject())
         return;
 
+    const CanvasInput input = inputAt(pos);
     setMouseButtonPressed(Qt::NoButton);
-
-    // Closes the stroke that the press opened.
-    if (mProject->isComposingMacro())
-        mProject->endMacro();
-
-    endPressState();
+    if (CanvasInputHandler *handler = std::exchange(mPressedHandler, nullptr))
+        handler->release(input);
+    updateWindowCursorShape();
 }
 
 void ImageCanvas::hoverEnterEvent(QHoverEvent *event)
@@ -1569,9 +953,9 @@ void ImageCanvas::hoverMoveEvent(QHoverEvent *event)
     if (!hasLoadedProject())
         return;
 
-    mSplitter.setHovered(mouseOverSplitterHandle(pos));
+    mView.splitter()->setHovered(mView.mouseOverSplitterHandle(pos));
     updateWindowCursorShape();
-    if (mTool == PenTool && mShiftPressed)
+    if (tool() == PenTool && mShiftPressed)
         requestContentPaint();
 }
 
@@ -1592,42 +976,15 @@ void ImageCanvas::keyPressEvent(QKeyEvent *event)
     if (!hasLoadedProject() || event->isAutoRepeat())
         return;
 
-    switch (event->key()) {
-    case Qt::Key_1:
-        setTool(PenTool);
-        break;
-    case Qt::Key_2:
-        setTool(EyeDropperTool);
-        break;
-    case Qt::Key_3:
-        setTool(EraserTool);
-        break;
-    case Qt::Key_4:
-        if (mTool == FillTool || mTool == TexturedFillTool)
-            cycleFillTools();
-        else
-            setTool(FillTool);
-        break;
-    case Qt::Key_5:
-        if (supportsSelectionTool())
-            setTool(SelectionTool);
-        break;
-    case Qt::Key_6:
-        setTool(NoteTool);
-        break;
-    case Qt::Key_Space:
-        mSpacePressed = true;
+    if (event->key() == Qt::Key_Space) {
+        mPanning.setSpacePressed(true);
         updateWindowCursorShape();
-        break;
-    default:
-        if (event->modifiers().testFlag(Qt::AltModifier)) {
-            setAltPressed(true);
-            mToolBeforeAltPressed = mTool;
-            setTool(EyeDropperTool);
-        } else if (event->modifiers().testFlag(Qt::ShiftModifier)) {
-            setShiftPressed(true);
-        }
-        break;
+    } else if (event->modifiers().testFlag(Qt::AltModifier)) {
+        setAltPressed(true);
+        mToolBeforeAltPressed = tool();
+        setTool(EyeDropperTool);
+    } else if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        setShiftPressed(true);
     }
 }
 
@@ -1641,7 +998,7 @@ void ImageCanvas::keyReleaseEvent(QKeyEvent *event)
         return;
 
     if (event->key() == Qt::Key_Space) {
-        mSpacePressed = false;
+        mPanning.setSpacePressed(false);
         updateWindowCursorShape();
         return;
     }
@@ -1677,34 +1034,35 @@ void ImageCanvas::focusOutEvent(QFocusEvent *event)
 void ImageCanvas::wheelEvent(QWheelEvent *event)
 {
     qCDebug(lcImageCanvasEvents) << "wheelEvent:" << event;
-    if (!hasLoadedProject() || !mScrollZoom || !mCurrentPane) {
+    CanvasPane *pane = mView.currentPane();
+    if (!hasLoadedProject() || !mScrollZoom || !pane) {
         event->ignore();
         return;
     }
 
-    mCurrentPane->setSceneCentered(false);
+    pane->setSceneCentered(false);
 
     const QPoint pixelDelta = event->pixelDelta();
     const QPoint angleDelta = event->angleDelta();
     if (mGesturesEnabled) {
         if (pixelDelta.isNull())
             return;
-        mCurrentPane->setOffset(mCurrentPane->offset() + QPointF(pixelDelta) * 0.1);
-        requestPaneContentPaint(mCurrentPaneIndex);
+        pane->setOffset(pane->offset() + QPointF(pixelDelta) * 0.1);
+        mView.requestContentPaint(mView.currentPaneIndex());
         return;
     }
 
     qreal zoomLevel = 0;
     if (!pixelDelta.isNull())
-        zoomLevel = mCurrentPane->zoomLevel() + pixelDelta.y() * 0.01;
+        zoomLevel = pane->zoomLevel() + pixelDelta.y() * 0.01;
     else if (!angleDelta.isNull())
-        zoomLevel = mCurrentPane->zoomLevel() + (angleDelta.y() > 0 ? 1 : -1);
+        zoomLevel = pane->zoomLevel() + (angleDelta.y() > 0 ? 1 : -1);
     else
         return;
 
     if (qAbs(zoomLevel) <= 1e-12)
         return;
-    applyZoom(zoomLevel, event->position().toPoint());
+    mView.applyZoom(zoomLevel, event->position().toPoint());
 }
 
 bool ImageCanvas::event(QEvent *event)
@@ -1718,15 +1076,16 @@ bool ImageCanvas::event(QEvent *event)
             && type != Qt::ZoomNativeGesture)
         return QQuickItem::event(event);
 
+    CanvasPane *pane = mView.currentPane();
     const qreal value = gesture->value();
-    if (qAbs(value) <= 1e-12 || !mCurrentPane)
+    if (qAbs(value) <= 1e-12 || !pane)
         return true;
 
-    mCurrentPane->setSceneCentered(false);
-    const qreal zoom = mCurrentPane->zoomLevel();
-    const qreal maxZoom = mCurrentPane->maxZoomLevel();
+    pane->setSceneCentered(false);
+    const qreal zoom = pane->zoomLevel();
+    const qreal maxZoom = pane->maxZoomLevel();
     const qreal factor = qMax(
             3.0, QEasingCurve(QEasingCurve::OutQuart).valueForProgress(zoom / maxZoom) * 10);
-    applyZoom(zoom + factor * value, gesture->position().toPoint());
+    mView.applyZoom(zoom + factor * value, gesture->position().toPoint());
     return true;
 }

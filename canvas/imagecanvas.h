@@ -1,10 +1,14 @@
 #ifndef IMAGECANVAS_H
 #define IMAGECANVAS_H
 
-#include "canvas/canvaspane.h"
-#include "canvas/splitter.h"
-#include "commands/pixelcanvas.h"
-#include "imaging/alphaadjustment.h"
+#include "canvas/canvasview.h"
+#include "canvas/eyedropper.h"
+#include "canvas/noteplacementtool.h"
+#include "canvas/panninghandler.h"
+#include "canvas/pixelfilltool.h"
+#include "canvas/splitterdraghandler.h"
+#include "canvas/stroketool.h"
+#include "commands/pixelpen.h"
 #include "imaging/texturedfillparameters.h"
 #include "projects/project.h"
 
@@ -12,7 +16,6 @@
 #include <QImage>
 #include <QList>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
@@ -20,9 +23,9 @@
 #include <QRect>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
+#include <memory>
 
-class ImageProject;
+class ToolOptions;
 
 Q_DECLARE_LOGGING_CATEGORY(lcImageCanvas)
 Q_DECLARE_LOGGING_CATEGORY(lcImageCanvasCursorPos)
@@ -34,9 +37,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcImageCanvasLifecycle)
 
 // The interactive item that shows one project in one or two panes and turns mouse, keyboard, wheel
 // and gesture input into edits. It never paints itself: the per-pane items read its state and
-// repaint when it emits contentPaintRequested(). Edits are commands pushed through the project's
-// macros, so each stroke is one undo step.
-class ImageCanvas : public QQuickItem, public PixelCanvas
+// repaint when it emits contentPaintRequested(). Its parts do the work: the view (panes, zoom,
+// cursor mapping), the tool options, and the input handlers that presses are offered to in turn,
+// the current tool last. Tools edit the project through commands pushed in the project's macros,
+// so each stroke is one undo step and undo never needs the canvas.
+class ImageCanvas : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -118,46 +123,6 @@ public:
     };
     Q_ENUM(PenToolRightClickBehaviour)
 
-    enum SnapFlag {
-        SnapToNone = 0x0,
-        SnapToGuides = 0x1,
-        SnapToCanvasEdges = 0x2,
-        SnapToAll = SnapToGuides | SnapToCanvasEdges
-    };
-    Q_DECLARE_FLAGS(SnapFlags, SnapFlag)
-    Q_FLAG(SnapFlags)
-
-    enum SelectionModification {
-        NoSelectionModification,
-        SelectionPaste,
-        SelectionMove,
-        SelectionFlip,
-        SelectionRotate,
-        SelectionHsl
-    };
-    Q_ENUM(SelectionModification)
-
-    enum AdjustmentAction {
-        RollbackAdjustment,
-        CommitAdjustment
-    };
-    Q_ENUM(AdjustmentAction)
-
-    // The image operations' own options, offered to QML under the canvas's name; the values are
-    // the same, so a flag set passes to ImageUtils::modifyHsl() unchanged.
-    enum AlphaAdjustmentOption {
-        DefaultAlphaAdjustment = AlphaAdjustment::DefaultAlphaAdjustment,
-        DoNotModifyFullyTransparentPixels = AlphaAdjustment::DoNotModifyFullyTransparentPixels,
-        DoNotModifyFullyOpaquePixels = AlphaAdjustment::DoNotModifyFullyOpaquePixels
-    };
-    Q_DECLARE_FLAGS(AlphaAdjustmentFlags, AlphaAdjustmentOption)
-    Q_FLAG(AlphaAdjustmentFlags)
-
-    enum ResetPaneSizePolicy {
-        DoNotResetPaneSizes,
-        ResetPaneSizes
-    };
-
     explicit ImageCanvas(QQuickItem *parent = nullptr);
     ~ImageCanvas() override;
 
@@ -186,45 +151,31 @@ public:
     // The checker tile that the pane items repeat behind the image.
     const QPixmap &checkerPixmap() const;
 
-    // Panes, zoom and split screen.
+    // Panes, zoom and split screen; the view has the rest.
+    CanvasView *view();
     Splitter *splitter();
     CanvasPane *firstPane();
-    const CanvasPane *firstPane() const;
     CanvasPane *secondPane();
-    const CanvasPane *secondPane() const;
     CanvasPane *currentPane();
-    int currentPaneIndex() const;
     Q_INVOKABLE CanvasPane *paneAt(int index);
-    // The width of pane 0 or 1 in whole item pixels, and the item x at which it starts: the pane
-    // items are laid out with these so that painting and input map points the same way.
     Q_INVOKABLE int paneWidth(int index) const;
     Q_INVOKABLE int paneX(int index) const;
-    QPoint centredPaneOffset(int index) const;
-    QPoint eventPosRelativeToCurrentPane(const QPoint &pos) const;
-    CanvasPane *hoveredPane(const QPoint &pos);
-    void applyZoom(qreal zoomLevel, const QPoint &origin);
     bool isSplitScreen() const;
     void setSplitScreen(bool splitScreen);
-    void doSetSplitScreen(bool splitScreen, ResetPaneSizePolicy policy);
-    bool mouseOverSplitterHandle(const QPoint &pos) const;
-    QRect firstPaneVisibleSceneArea() const;
-    QRect secondPaneVisibleSceneArea() const;
-    QRect paneVisibleSceneArea(int index) const;
 
     // Cursor.
     int cursorX() const;
     int cursorY() const;
     int cursorSceneX() const;
     int cursorSceneY() const;
-    QPointF cursorScenePosF() const;
     QColor cursorPixelColour() const;
     QColor invertedCursorPixelColour() const;
-    static QColor invertedColour(const QColor &colour);
     bool containsMouse() const;
     bool hasBlankCursor() const;
     Qt::MouseButton mouseButtonPressed() const;
 
-    // Tools.
+    // Tools; the tool options have the rest.
+    ToolOptions *toolOptions();
     Tool tool() const;
     void setTool(const Tool &tool);
     Tool lastFillToolUsed() const;
@@ -241,50 +192,21 @@ public:
     void setPenToolRightClickBehaviour(PenToolRightClickBehaviour behaviour);
     TexturedFillParameters *texturedFillParameters();
     bool isAltPressed() const;
-    void restoreToolBeforeAltPressed();
-    Tool effectiveTool() const;
-    Tool penRightClickTool() const;
-    QColor penColour() const;
     bool areToolsForbidden() const;
     QString toolsForbiddenReason() const;
-    void setPenColourThroughEyedropper(const QColor &colour);
 
-    // The image after a fill from the pixel under the cursor with the pen colour, or a null image
-    // when the fill is refused (the cursor outside the image, a fill that would change nothing).
-    QImage fillPixels() const;
-    QImage greedyFillPixels() const;
-    QImage texturedFillPixels() const;
-    QImage greedyTexturedFillPixels() const;
-
-    // Line mode (Shift held with the pen).
-    void setShiftPressed(bool shiftPressed);
+    // Line mode (Shift held with the pen): from the line start to the cursor.
     bool isLineVisible() const;
     int lineLength() const;
     qreal lineAngle() const;
     QPointF linePoint1() const;
     QPointF linePoint2() const;
 
-    // What the pixel commands call back.
-    QRect normalisedLineRect(const QPointF &point1, const QPointF &point2) const override;
-    void drawLine(QPainter *painter, QPointF point1, QPointF point2,
-            QPainter::CompositionMode mode) const override;
-    QList<SubImage> subImagesInBounds(const QRect &sceneRect) const override;
-    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour,
-            bool markAsLastRelease) override;
-    void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-            const QPointF &lastPixelPenPressScenePositionF) override;
-    void replaceImage(int layerIndex, const QImage &image) override;
-
-    virtual QImage *currentProjectImage();
-    virtual const QImage *currentProjectImage() const;
-    virtual QImage *imageForLayerAt(int layerIndex);
-    virtual int currentLayerIndex() const;
+    // The image that the tools edit: the current layer's, or the image project's.
+    QImage *currentProjectImage() const;
 
     // The image that the panes show; the result is kept for the cursor pixel colour.
     QImage contentImage();
-
-    bool isWithinImage(const QPoint &scenePos) const;
-    bool isCursorWithinProjectBounds() const;
 
 public slots:
     void centreView();
@@ -310,7 +232,6 @@ signals:
     void cursorYChanged();
     void cursorSceneXChanged();
     void cursorSceneYChanged();
-    void cursorScenePosChanged();
     void cursorPixelColourChanged();
     void containsMouseChanged();
     void mouseButtonPressedChanged();
@@ -331,30 +252,20 @@ signals:
 
 protected slots:
     virtual void reset();
-    virtual void onLoadedChanged();
     void requestContentPaint();
-    void requestPaneContentPaint(int paneIndex);
     void updateWindowCursorShape();
-    void onZoomLevelChanged();
-    void onPaneIntegerOffsetChanged();
-    void onPaneSizeChanged();
-    void onSplitterPositionChanged();
-    void recreateCheckerImage();
 
 protected:
-    virtual void applyCurrentTool();
-    virtual void updateCursorPos(const QPoint &itemPos);
     virtual void updateToolsForbidden();
     virtual QImage getContentImage();
-    virtual bool supportsSelectionTool() const;
     virtual void connectSignals();
     virtual void disconnectSignals();
-    virtual void toolChange();
+    // Pixels of the project's image changed in place, by a command or its undo.
+    virtual void onPixelsChanged(int layerIndex, const QRect &area);
 
-    void error(const QString &message);
     void setToolsForbiddenReason(const QString &reason);
-    bool isPanning() const;
-    Qt::MouseButton effectivePressedMouseButton() const;
+    // The pen that the line preview is drawn with.
+    PixelPen linePen() const;
 
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -372,93 +283,66 @@ protected:
     void hoverLeaveEvent(QHoverEvent *event) override;
 
     Project *mProject = nullptr;
-    ImageProject *mImageProject = nullptr;
-    QColor mBackgroundColour = QColor(Qt::gray);
-    QColor mGridColour = QColor(Qt::black);
-    QColor mSplitColour = QColor(Qt::black);
-    QPixmap mCheckerPixmap;
-    QImage mCheckerImage;
-    QColor mCheckerColour1 = QColor(0x7e, 0x7e, 0x7e);
-    QColor mCheckerColour2 = QColor(Qt::white);
-    bool mSplitScreen = false;
-    Splitter mSplitter;
-    CanvasPane mFirstPane;
-    CanvasPane mSecondPane;
-    CanvasPane *mCurrentPane = nullptr;
-    int mCurrentPaneIndex = 0;
-    bool mAnimationMarkersVisible = true;
-    int mHighlightedAnimationFrameIndex = -1;
     QImage mContentImage;
-    int mCursorX = 0;
-    int mCursorY = 0;
-    int mCursorPaneX = 0;
-    int mCursorPaneY = 0;
-    int mCursorSceneX = 0;
-    int mCursorSceneY = 0;
-    qreal mCursorSceneFX = 0.0;
-    qreal mCursorSceneFY = 0.0;
-    QColor mCursorPixelColour = QColor(Qt::black);
-    bool mContainsMouse = false;
-    Qt::MouseButton mMouseButtonPressed = Qt::NoButton;
-    Qt::MouseButton mLastMouseButtonPressed = Qt::NoButton;
-    QPoint mPressPosition;
-    QPoint mPressScenePosition;
-    QPointF mPressScenePositionF;
-    QPoint mCurrentPaneOffsetBeforePress;
-    QRect mFirstPaneVisibleSceneArea;
-    QRect mSecondPaneVisibleSceneArea;
-    bool mScrollZoom = false;
-    bool mGesturesEnabled = false;
-    Tool mTool = PenTool;
-    ToolShape mToolShape = SquareToolShape;
-    Tool mLastFillToolUsed = FillTool;
-    int mToolSize = 1;
-    int mMaxToolSize = 100;
-    QString mToolsForbiddenReason;
-    QColor mPenForegroundColour = QColor(Qt::black);
-    QColor mPenBackgroundColour = QColor(Qt::white);
-    TexturedFillParameters mTexturedFillParameters;
-    PenToolRightClickBehaviour mPenToolRightClickBehaviour = PenToolRightClickAppliesEraser;
-    QPointF mLastPixelPenPressScenePositionF;
-    bool mAltPressed = false;
-    bool mShiftPressed = false;
-    Tool mToolBeforeAltPressed = PenTool;
-    bool mSpacePressed = false;
-    bool mHasBlankCursor = false;
 
 private:
-    void setCurrentPane(CanvasPane *pane);
-    void setDefaultPaneSizes();
-    void centrePanes(bool respectSceneCentred);
-    void recentreCentredPanes();
-    void updateVisibleSceneArea();
-    QRect visibleSceneArea(const CanvasPane &pane, int paneWidth) const;
-    void setCursorX(int cursorX);
-    void setCursorY(int cursorY);
-    void setCursorSceneX(int x);
-    void setCursorSceneY(int y);
-    void setCursorScenePos(const QPoint &pos);
+    void onLoadedChanged();
+    void onCursorSceneChanged();
+    void recreateCheckerImage();
+    void updateCursorPos(const QPoint &itemPos);
     void setCursorPixelColour(const QColor &colour);
     void setContainsMouse(bool containsMouse);
     void setHasBlankCursor(bool hasBlankCursor);
     void setMouseButtonPressed(Qt::MouseButton button);
-    void setLastFillToolUsed(Tool tool);
     void setAltPressed(bool altPressed);
+    void restoreToolBeforeAltPressed();
+    void setShiftPressed(bool shiftPressed);
     bool hasLoadedProject() const;
-    void applyPixelLineStroke(const QString &macroText, QPainter::CompositionMode mode);
-    void applyEyeDropper();
-    void applyFillTool(bool textured);
-    // One of the fills, given the image, the start, the target and the replacement colour.
-    using PixelFill = std::function<QImage(const QImage *image, const QPoint &startPos,
-            const QColor &targetColour, const QColor &replacementColour)>;
-    QImage fillAtCursor(const PixelFill &fill) const;
-    void requestNoteCreation();
-    void endPressState();
+    bool isPanning() const;
+    // The button held, or the one held last: what the pen colour and the line preview follow.
+    Qt::MouseButton effectivePressedMouseButton() const;
+    // The tool that acts for a press of the button; none for the selection tool, which has no
+    // behaviour of its own yet.
+    CanvasTool *toolFor(Qt::MouseButton button);
+    CanvasInput inputAt(const QPoint &itemPos) const;
+    // Whether tools may act: they are refused while the image can't be edited.
+    bool toolsAllowed();
 
+    QColor mBackgroundColour = QColor(Qt::gray);
+    QColor mGridColour = QColor(Qt::black);
+    QColor mSplitColour = QColor(Qt::black);
+    QPixmap mCheckerPixmap;
+    QColor mCheckerColour1 = QColor(0x7e, 0x7e, 0x7e);
+    QColor mCheckerColour2 = QColor(Qt::white);
+    bool mAnimationMarkersVisible = true;
+    int mHighlightedAnimationFrameIndex = -1;
+    bool mScrollZoom = false;
+    bool mGesturesEnabled = false;
+    // The parts are plain members: a child object would reach the item's event handler before
+    // the item's own members are set up.
+    CanvasView mView;
+    std::unique_ptr<ToolOptions> mToolOptions;
+    StrokeTool mStrokeTool;
+    EyeDropper mEyeDropper;
+    PixelFillTool mFillTool;
+    PixelFillTool mTexturedFillTool;
+    NotePlacementTool mNoteTool;
+    PanningHandler mPanning;
+    SplitterDragHandler mSplitterDrag;
+    // Asked for each press before the current tool, in order.
+    QList<CanvasInputHandler *> mInputHandlers;
+    // The handler that took the press being dragged, if any.
+    CanvasInputHandler *mPressedHandler = nullptr;
+    QColor mCursorPixelColour = QColor(Qt::black);
+    bool mContainsMouse = false;
+    Qt::MouseButton mMouseButtonPressed = Qt::NoButton;
+    Qt::MouseButton mLastMouseButtonPressed = Qt::NoButton;
+    QString mToolsForbiddenReason;
+    bool mAltPressed = false;
+    bool mShiftPressed = false;
+    Tool mToolBeforeAltPressed = PenTool;
+    bool mHasBlankCursor = false;
     QMetaObject::Connection mWindowConnection;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::SnapFlags)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::AlphaAdjustmentFlags)
 
 #endif // IMAGECANVAS_H

@@ -16,30 +16,6 @@ LayeredImageCanvas::~LayeredImageCanvas()
     qCDebug(lcImageCanvasLifecycle) << "destructing LayeredImageCanvas" << this;
 }
 
-QImage *LayeredImageCanvas::currentProjectImage()
-{
-    if (!mLayeredImageProject || !mLayeredImageProject->currentLayer())
-        return nullptr;
-    return mLayeredImageProject->currentLayer()->image();
-}
-
-const QImage *LayeredImageCanvas::currentProjectImage() const
-{
-    if (!mLayeredImageProject || !mLayeredImageProject->currentLayer())
-        return nullptr;
-    return mLayeredImageProject->currentLayer()->image();
-}
-
-QImage *LayeredImageCanvas::imageForLayerAt(int layerIndex)
-{
-    return mLayeredImageProject->layerAt(layerIndex)->image();
-}
-
-int LayeredImageCanvas::currentLayerIndex() const
-{
-    return mLayeredImageProject ? mLayeredImageProject->currentLayerIndex() : -1;
-}
-
 void LayeredImageCanvas::updateToolsForbidden()
 {
     static const QString hiddenReason = tr("This layer cannot be edited because it is hidden.");
@@ -47,27 +23,18 @@ void LayeredImageCanvas::updateToolsForbidden()
     setToolsForbiddenReason(layer && !layer->isVisible() ? hiddenReason : QString());
 }
 
-void LayeredImageCanvas::applyPixelPenTool(
-        int layerIndex, const QPoint &scenePos, const QColor &colour, bool markAsLastRelease)
+void LayeredImageCanvas::onPixelsChanged(int layerIndex, const QRect &area)
 {
-    ImageCanvas::applyPixelPenTool(layerIndex, scenePos, colour, markAsLastRelease);
-    markCurrentLayerChanged(layerIndex, QRect(scenePos, QSize(1, 1)));
-}
-
-void LayeredImageCanvas::applyPixelLineTool(int layerIndex, const QImage &lineImage,
-        const QRect &lineRect, const QPointF &lastPixelPenPressScenePositionF)
-{
-    ImageCanvas::applyPixelLineTool(
-            layerIndex, lineImage, lineRect, lastPixelPenPressScenePositionF);
-    markCurrentLayerChanged(layerIndex, lineRect);
+    markCurrentLayerChanged(layerIndex, area);
+    ImageCanvas::onPixelsChanged(layerIndex, area);
 }
 
 void LayeredImageCanvas::markCurrentLayerChanged(int layerIndex, const QRect &area)
 {
-    if (layerIndex != currentLayerIndex())
+    if (!mLayeredImageProject || layerIndex != mLayeredImageProject->currentLayerIndex())
         return;
     mCurrentLayerChangedArea += area;
-    mCurrentLayerKeyAfterChange = imageForLayerAt(layerIndex)->cacheKey();
+    mCurrentLayerKeyAfterChange = mLayeredImageProject->layerAt(layerIndex)->image()->cacheKey();
 }
 
 QList<LayeredImageCanvas::LayerState> LayeredImageCanvas::layerStates() const
@@ -83,7 +50,7 @@ QList<LayeredImageCanvas::LayerState> LayeredImageCanvas::layerStates() const
 void LayeredImageCanvas::updateContentCache()
 {
     const QList<LayerState> states = layerStates();
-    const int currentIndex = currentLayerIndex();
+    const int currentIndex = mLayeredImageProject->currentLayerIndex();
     const QRect bounds(QPoint(0, 0), mLayeredImageProject->size());
 
     bool onlyStrokesChanged = !mContentCache.isNull() && mContentCache.size() == bounds.size()
@@ -130,17 +97,19 @@ QImage LayeredImageCanvas::getContentImage()
         return mContentCache;
 
     // The line preview is drawn in the current layer's place, under the layers above it.
-    const QRect area = normalisedLineRect(linePoint1(), linePoint2()) & mContentCache.rect();
+    const PixelPen pen = linePen();
+    const QRect area = pen.lineRect(linePoint1(), linePoint2()) & mContentCache.rect();
     if (area.isEmpty())
         return mContentCache;
-    const int currentIndex = currentLayerIndex();
-    const QImage preview = mLayeredImageProject->flattenedArea(
-            area, 0, mLayeredImageProject->layerCount() - 1, [this, currentIndex](int layerIndex) {
+    const int currentIndex = mLayeredImageProject->currentLayerIndex();
+    const QImage preview = mLayeredImageProject->flattenedArea(area, 0,
+            mLayeredImageProject->layerCount() - 1, [this, &pen, currentIndex](int layerIndex) {
                 if (layerIndex != currentIndex)
                     return QImage();
                 QImage image = *mLayeredImageProject->layerAt(layerIndex)->image();
                 QPainter painter(&image);
-                drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
+                pen.drawLine(
+                        &painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
                 return image;
             });
     QImage content = mContentCache.copy();

@@ -9,9 +9,9 @@
 class ImageLayer;
 class LayeredImageProject;
 
-// The canvas of a layered image project. Tools and commands edit the current layer (or the layer
-// a command names), the panes show the visible layers flattened with the current layer's previews
-// in its place, and tools are refused while the current layer is hidden.
+// The canvas of a layered image project. Tools edit the current layer, the panes show the visible
+// layers flattened with the current layer's previews in its place, and tools are refused while
+// the current layer is hidden.
 class LayeredImageCanvas : public ImageCanvas
 {
     Q_OBJECT
@@ -20,15 +20,6 @@ class LayeredImageCanvas : public ImageCanvas
 public:
     explicit LayeredImageCanvas(QQuickItem *parent = nullptr);
     ~LayeredImageCanvas() override;
-
-    QImage *currentProjectImage() override;
-    const QImage *currentProjectImage() const override;
-    QImage *imageForLayerAt(int layerIndex) override;
-    int currentLayerIndex() const override;
-    void applyPixelPenTool(int layerIndex, const QPoint &scenePos, const QColor &colour,
-            bool markAsLastRelease) override;
-    void applyPixelLineTool(int layerIndex, const QImage &lineImage, const QRect &lineRect,
-            const QPointF &lastPixelPenPressScenePositionF) override;
 
 protected slots:
     void onPostLayerAdded(int index);
@@ -45,6 +36,7 @@ protected:
     QImage getContentImage() override;
     void connectSignals() override;
     void disconnectSignals() override;
+    void onPixelsChanged(int layerIndex, const QRect &area) override;
 
 private:
     // What a layer contributed to the cached content: any difference recomposes the whole image.

@@ -2,9 +2,9 @@
 
 Q_LOGGING_CATEGORY(lcApplyGreedyPixelFillCommand, "app.undo.applyGreedyPixelFillCommand")
 
-ApplyGreedyPixelFillCommand::ApplyGreedyPixelFillCommand(PixelCanvas *canvas, int layerIndex,
+ApplyGreedyPixelFillCommand::ApplyGreedyPixelFillCommand(Project *project, int layerIndex,
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
-    : ImageFillCommand(lcApplyGreedyPixelFillCommand, "ApplyGreedyPixelFillCommand", canvas,
+    : ImageFillCommand(lcApplyGreedyPixelFillCommand, "ApplyGreedyPixelFillCommand", project,
             layerIndex, previousImage, newImage, parent)
 {
     logConstructed();

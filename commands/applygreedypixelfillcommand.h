@@ -8,7 +8,7 @@
 class ApplyGreedyPixelFillCommand : public ImageFillCommand
 {
 public:
-    ApplyGreedyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage,
+    ApplyGreedyPixelFillCommand(Project *project, int layerIndex, const QImage &previousImage,
             const QImage &newImage, UndoCommand *parent = nullptr);
 };
 

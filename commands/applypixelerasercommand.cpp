@@ -1,17 +1,14 @@
 #include "commands/applypixelerasercommand.h"
 
-#include "commands/pixelcanvas.h"
-
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcApplyPixelEraserCommand, "app.undo.applyPixelEraserCommand")
 
-ApplyPixelEraserCommand::ApplyPixelEraserCommand(PixelCanvas *canvas, int layerIndex,
+ApplyPixelEraserCommand::ApplyPixelEraserCommand(Project *project, int layerIndex,
         const QList<QPoint> &scenePositions, const QList<QColor> &previousColours,
         UndoCommand *parent)
     : UndoCommand(parent)
-    , mCanvas(canvas)
-    , mLayerIndex(layerIndex)
+    , mTarget(project, layerIndex)
     , mScenePositions(scenePositions)
     , mPreviousColours(previousColours)
 {
@@ -24,16 +21,25 @@ void ApplyPixelEraserCommand::undo()
 {
     qCDebug(lcApplyPixelEraserCommand) << "undoing" << this;
     // Last to first: a position recorded twice gets back the colour it had before its first erasure.
-    for (qsizetype i = mScenePositions.size() - 1; i >= 0; --i)
-        mCanvas->applyPixelPenTool(
-                mLayerIndex, mScenePositions.at(i), mPreviousColours.at(i), false);
+    setPixels(mPreviousColours, true);
 }
 
 void ApplyPixelEraserCommand::redo()
 {
     qCDebug(lcApplyPixelEraserCommand) << "redoing" << this;
-    for (const QPoint &scenePosition : std::as_const(mScenePositions))
-        mCanvas->applyPixelPenTool(mLayerIndex, scenePosition, Qt::transparent, false);
+    setPixels(QList<QColor>(mScenePositions.size(), Qt::transparent), false);
+}
+
+void ApplyPixelEraserCommand::setPixels(const QList<QColor> &colours, bool reversed) const
+{
+    QImage *image = mTarget.image();
+    QRect area;
+    for (qsizetype n = 0; n < mScenePositions.size(); ++n) {
+        const qsizetype i = reversed ? mScenePositions.size() - 1 - n : n;
+        image->setPixelColor(mScenePositions.at(i), colours.at(i));
+        area |= QRect(mScenePositions.at(i), QSize(1, 1));
+    }
+    mTarget.announceChanged(area);
 }
 
 int ApplyPixelEraserCommand::id() const
@@ -69,7 +75,7 @@ QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command)
     if (!command)
         return debug.nospace() << "ApplyPixelEraserCommand(0x0)";
 
-    debug.nospace() << "(ApplyPixelEraserCommand layerIndex=" << command->mLayerIndex
+    debug.nospace() << "(ApplyPixelEraserCommand layerIndex=" << command->mTarget.layerIndex()
                     << ", scenePositions=" << command->mScenePositions
                     << ", previousColours=" << command->mPreviousColours << ")";
     return debug;

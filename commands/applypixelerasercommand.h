@@ -1,6 +1,7 @@
 #ifndef APPLYPIXELERASERCOMMAND_H
 #define APPLYPIXELERASERCOMMAND_H
 
+#include "commands/layerimage.h"
 #include "projects/undocommand.h"
 
 #include <QColor>
@@ -8,16 +9,15 @@
 #include <QList>
 #include <QPoint>
 
-class PixelCanvas;
+class Project;
 
-// Makes scene pixels transparent and remembers the colour each had. Eraser commands of one stroke
-// merge, so a long stroke is one command whose lists grow.
+// Makes pixels of the document's image transparent and remembers the colour each had. Eraser
+// commands of one stroke merge, so a long stroke is one command whose lists grow.
 class ApplyPixelEraserCommand : public UndoCommand
 {
 public:
-    ApplyPixelEraserCommand(PixelCanvas *canvas, int layerIndex,
-            const QList<QPoint> &scenePositions, const QList<QColor> &previousColours,
-            UndoCommand *parent = nullptr);
+    ApplyPixelEraserCommand(Project *project, int layerIndex, const QList<QPoint> &scenePositions,
+            const QList<QColor> &previousColours, UndoCommand *parent = nullptr);
     ~ApplyPixelEraserCommand() override;
 
     void undo() override;
@@ -29,8 +29,10 @@ public:
 private:
     friend QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command);
 
-    PixelCanvas *mCanvas = nullptr;
-    int mLayerIndex = -1;
+    // Puts the colours at the positions, last to first when reversed.
+    void setPixels(const QList<QColor> &colours, bool reversed) const;
+
+    LayerImage mTarget;
     QList<QPoint> mScenePositions;
     QList<QColor> mPreviousColours;
 };

@@ -2,9 +2,9 @@
 
 Q_LOGGING_CATEGORY(lcApplyPixelFillCommand, "app.undo.applyPixelFillCommand")
 
-ApplyPixelFillCommand::ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex,
+ApplyPixelFillCommand::ApplyPixelFillCommand(Project *project, int layerIndex,
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
-    : ImageFillCommand(lcApplyPixelFillCommand, "ApplyPixelFillCommand", canvas, layerIndex,
+    : ImageFillCommand(lcApplyPixelFillCommand, "ApplyPixelFillCommand", project, layerIndex,
             previousImage, newImage, parent)
 {
     logConstructed();

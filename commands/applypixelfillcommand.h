@@ -8,7 +8,7 @@
 class ApplyPixelFillCommand : public ImageFillCommand
 {
 public:
-    ApplyPixelFillCommand(PixelCanvas *canvas, int layerIndex, const QImage &previousImage,
+    ApplyPixelFillCommand(Project *project, int layerIndex, const QImage &previousImage,
             const QImage &newImage, UndoCommand *parent = nullptr);
 };
 

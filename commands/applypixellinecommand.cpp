@@ -4,31 +4,25 @@
 
 Q_LOGGING_CATEGORY(lcApplyPixelLineCommand, "app.undo.applyPixelLineCommand")
 
-ApplyPixelLineCommand::ApplyPixelLineCommand(PixelCanvas *canvas, int layerIndex, QImage &image,
+ApplyPixelLineCommand::ApplyPixelLineCommand(Project *project, int layerIndex, const PixelPen &pen,
         const QPointF &point1, const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
         const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode,
         UndoCommand *parent)
     : UndoCommand(parent)
-    , mCanvas(canvas)
-    , mLayerIndex(layerIndex)
+    , mTarget(project, layerIndex)
     , mNewLastPixelPenReleaseScenePos(newLastPixelPenReleaseScenePos)
     , mOldLastPixelPenReleaseScenePos(oldLastPixelPenReleaseScenePos)
 {
-    const QRect lineRect = mCanvas->normalisedLineRect(point1, point2);
-    const QList<PixelCanvas::SubImage> subImages = mCanvas->subImagesInBounds(lineRect);
-    for (const PixelCanvas::SubImage &subImage : subImages) {
-        const QPoint sceneToImage = subImage.bounds.topLeft() - subImage.offset;
-        SubImageData data;
-        data.subImage = subImage;
-        data.bounds = subImage.bounds & lineRect.translated(sceneToImage);
-        data.undoImage = image.copy(data.bounds);
+    QImage *image = mTarget.image();
+    mBounds = pen.lineRect(point1, point2) & image->rect();
+    if (!mBounds.isEmpty()) {
+        mUndoImage = image->copy(mBounds);
         {
-            QPainter painter(&image);
-            painter.setClipRect(data.bounds, Qt::ReplaceClip);
-            mCanvas->drawLine(&painter, point1 + sceneToImage, point2 + sceneToImage, mode);
+            QPainter painter(image);
+            painter.setClipRect(mBounds, Qt::ReplaceClip);
+            pen.drawLine(&painter, point1, point2, mode);
         }
-        data.redoImage = image.copy(data.bounds);
-        mSubImageData.append(data);
+        mRedoImage = image->copy(mBounds);
     }
 
     qCDebug(lcApplyPixelLineCommand) << "constructed" << this;
@@ -39,22 +33,38 @@ ApplyPixelLineCommand::~ApplyPixelLineCommand()
     qCDebug(lcApplyPixelLineCommand) << "destructed" << this;
 }
 
+QPointF ApplyPixelLineCommand::newLastPixelPenReleaseScenePos() const
+{
+    return mNewLastPixelPenReleaseScenePos;
+}
+
+QPointF ApplyPixelLineCommand::oldLastPixelPenReleaseScenePos() const
+{
+    return mOldLastPixelPenReleaseScenePos;
+}
+
 void ApplyPixelLineCommand::undo()
 {
     qCDebug(lcApplyPixelLineCommand) << "undoing" << this;
-    // Last to first: where two parts show the same pixels, the earliest copy holds them as they
-    // were before the segment.
-    for (auto it = mSubImageData.crbegin(); it != mSubImageData.crend(); ++it)
-        mCanvas->applyPixelLineTool(
-                mLayerIndex, it->undoImage, it->bounds, mOldLastPixelPenReleaseScenePos);
+    apply(mUndoImage);
 }
 
 void ApplyPixelLineCommand::redo()
 {
     qCDebug(lcApplyPixelLineCommand) << "redoing" << this;
-    for (const SubImageData &data : std::as_const(mSubImageData))
-        mCanvas->applyPixelLineTool(
-                mLayerIndex, data.redoImage, data.bounds, mNewLastPixelPenReleaseScenePos);
+    apply(mRedoImage);
+}
+
+void ApplyPixelLineCommand::apply(const QImage &image) const
+{
+    if (mBounds.isEmpty())
+        return;
+    {
+        QPainter painter(mTarget.image());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(mBounds, image);
+    }
+    mTarget.announceChanged(mBounds);
 }
 
 int ApplyPixelLineCommand::id() const
@@ -78,7 +88,7 @@ QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command)
     if (!command)
         return debug.nospace() << "ApplyPixelLineCommand(0x0)";
 
-    debug.nospace() << "(ApplyPixelLineCommand layerIndex=" << command->mLayerIndex
+    debug.nospace() << "(ApplyPixelLineCommand layerIndex=" << command->mTarget.layerIndex()
                     << ", newLastPixelPenReleaseScenePos="
                     << command->mNewLastPixelPenReleaseScenePos
                     << ", oldLastPixelPenReleaseScenePos="

@@ -1,35 +1,35 @@
 #ifndef APPLYPIXELLINECOMMAND_H
 #define APPLYPIXELLINECOMMAND_H
 
-#include "commands/pixelcanvas.h"
+#include "commands/layerimage.h"
+#include "commands/pixelpen.h"
 #include "projects/undocommand.h"
 
 #include <QDebug>
 #include <QImage>
-#include <QList>
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
 
-// One segment of a pen or eraser stroke. The constructor draws the segment into the image and
-// keeps copies of only the rectangles it can touch, before and after; redo and undo hand those
-// copies back to the canvas. Segments never merge: a stroke is a macro of one command each.
+class Project;
+
+// One segment of a pen or eraser stroke. The constructor draws the segment into the document's
+// image with the pen it is given and keeps copies of only the rectangle it can touch, before and
+// after; redo and undo put those copies back into the document. Segments never merge: a stroke is
+// a macro of one command each. The command also carries where the next Shift line starts once it
+// is done and where it started before, for the views that draw that line.
 class ApplyPixelLineCommand : public UndoCommand
 {
 public:
-    struct SubImageData
-    {
-        PixelCanvas::SubImage subImage;
-        QRect bounds;
-        QImage undoImage;
-        QImage redoImage;
-    };
-
-    ApplyPixelLineCommand(PixelCanvas *canvas, int layerIndex, QImage &image, const QPointF &point1,
-            const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
+    ApplyPixelLineCommand(Project *project, int layerIndex, const PixelPen &pen,
+            const QPointF &point1, const QPointF &point2,
+            const QPointF &newLastPixelPenReleaseScenePos,
             const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode,
             UndoCommand *parent = nullptr);
     ~ApplyPixelLineCommand() override;
+
+    QPointF newLastPixelPenReleaseScenePos() const;
+    QPointF oldLastPixelPenReleaseScenePos() const;
 
     void undo() override;
     void redo() override;
@@ -40,11 +40,15 @@ public:
 private:
     friend QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command);
 
-    PixelCanvas *mCanvas = nullptr;
-    int mLayerIndex = -1;
+    void apply(const QImage &image) const;
+
+    LayerImage mTarget;
     QPointF mNewLastPixelPenReleaseScenePos;
     QPointF mOldLastPixelPenReleaseScenePos;
-    QList<SubImageData> mSubImageData;
+    // The part of the image the segment can change; empty when it lies outside the image.
+    QRect mBounds;
+    QImage mUndoImage;
+    QImage mRedoImage;
 };
 
 QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command);

@@ -1,21 +1,18 @@
 #include "commands/imagefillcommand.h"
 
-#include "commands/pixelcanvas.h"
-
 ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className,
-        PixelCanvas *canvas, int layerIndex, const QImage &previousImage, const QImage &newImage,
+        Project *project, int layerIndex, const QImage &previousImage, const QImage &newImage,
         UndoCommand *parent)
     : WholeImageCommand(category, className, previousImage, newImage, parent)
-    , mCanvas(canvas)
-    , mLayerIndex(layerIndex)
+    , mTarget(project, layerIndex)
 {}
 
 void ImageFillCommand::apply(const QImage &image)
 {
-    mCanvas->replaceImage(mLayerIndex, image);
+    mTarget.replace(image);
 }
 
 void ImageFillCommand::writeFields(QDebug &debug) const
 {
-    debug << " layerIndex=" << mLayerIndex;
+    debug << " layerIndex=" << mTarget.layerIndex();
 }

@@ -1,16 +1,18 @@
 #ifndef IMAGEFILLCOMMAND_H
 #define IMAGEFILLCOMMAND_H
 
+#include "commands/layerimage.h"
 #include "commands/wholeimagecommand.h"
 
-class PixelCanvas;
+class Project;
 
-// What the commands of the image canvas's fills share: they hand the layer's whole image from
-// before or after the fill back to the canvas. Fills never merge: each is an undo step of its own.
+// What the commands of the image canvas's fills share: they put the layer's whole image from
+// before or after the fill back into the document. Fills never merge: each is an undo step of its
+// own.
 class ImageFillCommand : public WholeImageCommand
 {
 protected:
-    ImageFillCommand(LoggingCategory category, const char *className, PixelCanvas *canvas,
+    ImageFillCommand(LoggingCategory category, const char *className, Project *project,
             int layerIndex, const QImage &previousImage, const QImage &newImage,
             UndoCommand *parent);
 
@@ -18,8 +20,7 @@ protected:
     void writeFields(QDebug &debug) const override;
 
 private:
-    PixelCanvas *mCanvas = nullptr;
-    int mLayerIndex = -1;
+    LayerImage mTarget;
 };
 
 #endif // IMAGEFILLCOMMAND_H

@@ -376,6 +376,11 @@ void Project::endMacro()
         emit unsavedChangesChanged();
 }
 
+void Project::announcePixelsChanged(int layerIndex, const QRect &area)
+{
+    emit pixelsChanged(layerIndex, area);
+}
+
 bool Project::isComposingMacro() const
 {
     return mComposingMacro;

@@ -162,6 +162,10 @@ public:
     bool readJsonSwatch(const QJsonObject &json, SerialisationFailurePolicy policy);
     bool readPaintNetSwatch(QFile &file);
 
+    // Announces that pixels of an image changed in place: the image project's image (layer -1) or a
+    // layer's image. Pixel commands edit images directly and call this so that views repaint.
+    void announcePixelsChanged(int layerIndex, const QRect &area);
+
     void error(const QString &message);
     QUrl createTemporaryImage(int width, int height, const QColor &colour);
     bool warnIfLivePreviewNotActive(const QString &action) const;
@@ -202,6 +206,7 @@ signals:
     void notesChanged();
     void aboutToBeginMacro(const QString &text);
     void contentsModified();
+    void pixelsChanged(int layerIndex, const QRect &area);
 
 protected:
     virtual void doLoad(const QUrl &url);

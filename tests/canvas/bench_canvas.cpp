@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
             [&] { topLayer->setVisible(!topLayer->isVisible()); }, repaint);
     topLayer->setVisible(true);
 
+    const PixelPen pen(Qt::black, 1, PixelPen::Square);
     int segment = 0;
     const auto nextSegment = [&] {
         const QPointF from(100 + segment % 2000, 100 + segment / 2000);
@@ -76,15 +77,13 @@ int main(int argc, char *argv[])
     project.beginMacro(QStringLiteral("PixelLineTool"));
     benchmark("pen segment of 10 pixels: command built and pushed", runs, [&] {
         const auto [from, to] = nextSegment();
-        project.addChange(new ApplyPixelLineCommand(&canvas, project.currentLayerIndex(),
-                *project.currentLayer()->image(), from, to, to, from,
-                QPainter::CompositionMode_Source));
+        project.addChange(new ApplyPixelLineCommand(&project, project.currentLayerIndex(), pen,
+                from, to, to, from, QPainter::CompositionMode_Source));
     });
     benchmark("pen segment of 10 pixels with the repaint at zoom 8", runs, [&] {
         const auto [from, to] = nextSegment();
-        project.addChange(new ApplyPixelLineCommand(&canvas, project.currentLayerIndex(),
-                *project.currentLayer()->image(), from, to, to, from,
-                QPainter::CompositionMode_Source));
+        project.addChange(new ApplyPixelLineCommand(&project, project.currentLayerIndex(), pen,
+                from, to, to, from, QPainter::CompositionMode_Source));
         repaint();
     });
     project.endMacro();

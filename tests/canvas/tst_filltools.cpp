@@ -1,4 +1,5 @@
 #include "canvas/layeredimagecanvas.h"
+#include "canvas/pixelfilltool.h"
 #include "canvasharness.h"
 #include "commands/applygreedypixelfillcommand.h"
 #include "commands/applypixelfillcommand.h"
@@ -433,8 +434,10 @@ void tst_FillTools::swatchFillWithoutUsableColoursReportsAnError()
     QCOMPARE(macroSpy.size(), 0);
 
     // Asked directly, the fills refuse as well, greedy too, rather than paint with no colours.
-    QVERIFY(canvas->texturedFillPixels().isNull());
-    QVERIFY(canvas->greedyTexturedFillPixels().isNull());
+    PixelFillTool tool(canvas->toolOptions(), true);
+    tool.setProject(fixture.harness.project.get());
+    QVERIFY(tool.filledImage(QPoint(2, 2), Qt::LeftButton, false).isNull());
+    QVERIFY(tool.filledImage(QPoint(2, 2), Qt::LeftButton, true).isNull());
 }
 
 void tst_FillTools::fillsAreForbiddenOnIndexedImages()
@@ -504,8 +507,8 @@ void tst_FillTools::cycledFillToolIsTheOneApplied()
     fixture.click(QPoint(0, 0));
     QCOMPARE(fixture.stack()->undoText(), QStringLiteral("PixelTexturedFillTool"));
 
-    // "4" on a fill tool cycles as well.
-    QTest::keyClick(&fixture.harness.window, Qt::Key_4);
+    // Cycling again returns to the plain fill.
+    canvas->cycleFillTools();
     QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
     QCOMPARE(lastFillSpy.size(), 2);
     fixture.click(QPoint(2, 2));

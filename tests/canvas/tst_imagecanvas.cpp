@@ -37,7 +37,7 @@ private slots:
     void wheelIsIgnoredWithoutScrollZoom();
     void middleButtonPans();
     void spacePansWithTheLeftButton();
-    void keysSelectToolsAndAreNeverAccepted();
+    void keysAreNeverAcceptedAndSelectNoTool();
     void altShowsTheEyedropperUntilReleased();
     void cursorShape_data();
     void cursorShape();
@@ -121,7 +121,7 @@ void tst_ImageCanvas::sceneMapping()
     QCOMPARE(canvas->currentPane(), canvas->paneAt(expectedPaneIndex));
     QCOMPARE(canvas->cursorX(), itemPos.x());
     QCOMPARE(canvas->cursorY(), itemPos.y());
-    QCOMPARE(canvas->cursorScenePosF(), expectedSceneF);
+    QCOMPARE(canvas->view()->cursorScenePosF(), expectedSceneF);
     QCOMPARE(QPoint(canvas->cursorSceneX(), canvas->cursorSceneY()), expectedScene);
 }
 
@@ -211,7 +211,7 @@ void tst_ImageCanvas::applyZoomKeepsThePointUnderTheOrigin()
     pane->setZoomLevel(fromZoom);
     pane->setIntegerOffset(offset);
 
-    canvas->applyZoom(toZoom, origin);
+    canvas->view()->applyZoom(toZoom, origin);
     QCOMPARE(pane->integerOffset(), expectedOffset);
     QCOMPARE(pane->zoomLevel(), qMin(toZoom, 48.0));
 }
@@ -267,8 +267,8 @@ void tst_ImageCanvas::visibleSceneArea()
     CanvasHarness harness(QSize(200, 100));
     harness.attachImageProject(QSize(10, 10));
     harness.setView(zoom, offset);
-    QCOMPARE(harness.canvas->firstPaneVisibleSceneArea(), expected);
-    QCOMPARE(harness.canvas->paneVisibleSceneArea(0), expected);
+    QCOMPARE(harness.canvas->view()->firstPaneVisibleSceneArea(), expected);
+    QCOMPARE(harness.canvas->view()->paneVisibleSceneArea(0), expected);
 }
 
 void tst_ImageCanvas::paneWidthsAtAnOddCanvasWidth()
@@ -329,9 +329,9 @@ void tst_ImageCanvas::splitterHandleHitArea()
     harness.attachImageProject(QSize(10, 10));
     harness.canvas->setSplitScreen(true);
     harness.canvas->splitter()->setWidth(32);
-    QCOMPARE(harness.canvas->mouseOverSplitterHandle(QPoint(x, 50)), over);
-    QCOMPARE(harness.canvas->mouseOverSplitterHandle(QPoint(x, 99)), over);
-    QVERIFY(!harness.canvas->mouseOverSplitterHandle(QPoint(x, 100)));
+    QCOMPARE(harness.canvas->view()->mouseOverSplitterHandle(QPoint(x, 50)), over);
+    QCOMPARE(harness.canvas->view()->mouseOverSplitterHandle(QPoint(x, 99)), over);
+    QVERIFY(!harness.canvas->view()->mouseOverSplitterHandle(QPoint(x, 100)));
 
     // The first move over the item enters it; hovering is tracked from the moves after it.
     QTest::mouseMove(&harness.window, QPoint(10, 50));
@@ -516,33 +516,25 @@ void tst_ImageCanvas::spacePansWithTheLeftButton()
     QCOMPARE(harness.project->undoStack()->count(), 1);
 }
 
-void tst_ImageCanvas::keysSelectToolsAndAreNeverAccepted()
+void tst_ImageCanvas::keysAreNeverAcceptedAndSelectNoTool()
 {
     CanvasHarness harness;
     harness.attachImageProject(QSize(20, 20));
     ImageCanvas *canvas = harness.canvas;
 
-    const QList<QPair<Qt::Key, ImageCanvas::Tool>> keys = {{Qt::Key_2, ImageCanvas::EyeDropperTool},
-            {Qt::Key_3, ImageCanvas::EraserTool}, {Qt::Key_4, ImageCanvas::FillTool},
-            {Qt::Key_4, ImageCanvas::TexturedFillTool}, {Qt::Key_4, ImageCanvas::FillTool},
-            {Qt::Key_5, ImageCanvas::SelectionTool}, {Qt::Key_6, ImageCanvas::NoteTool},
-            {Qt::Key_1, ImageCanvas::PenTool}, {Qt::Key_4, ImageCanvas::FillTool}};
-    for (const auto &[key, tool] : keys) {
+    // Tool shortcuts belong to the window's actions: the digits pass the canvas by unaccepted and
+    // leave the tool as it is.
+    canvas->setTool(ImageCanvas::EraserTool);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
         QCoreApplication::sendEvent(canvas, &press);
         QVERIFY(!press.isAccepted());
-        QCOMPARE(canvas->tool(), tool);
+        QCOMPARE(canvas->tool(), ImageCanvas::EraserTool);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(key)));
         QCoreApplication::sendEvent(canvas, &release);
         QVERIFY(!release.isAccepted());
     }
     QCOMPARE(canvas->lastFillToolUsed(), ImageCanvas::FillTool);
-
-    // From the pen, "4" takes the plain fill even when the textured fill was used last.
-    canvas->setTool(ImageCanvas::TexturedFillTool);
-    canvas->setTool(ImageCanvas::PenTool);
-    QTest::keyClick(&harness.window, Qt::Key_4);
-    QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
 
     canvas->setTool(ImageCanvas::PenTool);
     canvas->cycleFillTools();
@@ -645,7 +637,7 @@ void tst_ImageCanvas::resetLeavesNoCurrentPane()
 
     // Nothing that needs a current pane may reach for one.
     canvas->zoomIn();
-    canvas->applyZoom(4, QPoint(1, 1));
+    canvas->view()->applyZoom(4, QPoint(1, 1));
     QCOMPARE(canvas->firstPane()->zoomLevel(), 1.0);
     const QPointF pos(50, 50);
     QWheelEvent event(pos, pos, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
@@ -797,7 +789,7 @@ void tst_ImageCanvas::resizingRecentresCentredPanes()
     QCOMPARE(canvas->firstPane()->integerOffset(), QPoint(90, 45));
     canvas->setSize(QSizeF(300, 200));
     QCOMPARE(canvas->firstPane()->integerOffset(), QPoint(140, 95));
-    QCOMPARE(canvas->firstPaneVisibleSceneArea(), QRect(-140, -95, 300, 200));
+    QCOMPARE(canvas->view()->firstPaneVisibleSceneArea(), QRect(-140, -95, 300, 200));
 
     // A pane that was moved by hand stays where it was put.
     canvas->firstPane()->setSceneCentered(false);

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 const QColor background(200, 100, 50, 128);
@@ -45,6 +47,7 @@ private slots:
     void shiftLineBeforeAnyStrokeStartsAtTheOrigin();
     void toolsAreForbiddenOnIndexedImages();
     void noteToolOutsideTheImageReportsAnError();
+    void undoOutlivesTheCanvas();
 };
 
 struct PixelToolsFixture
@@ -324,6 +327,35 @@ void tst_PixelTools::noteToolOutsideTheImageReportsAnError()
     harness.click(harness.itemPointForPixel(3, 3));
     QCOMPARE(noteSpy.size(), 1);
     QCOMPARE(errorSpy.size(), 1);
+}
+
+void tst_PixelTools::undoOutlivesTheCanvas()
+{
+    PixelToolsFixture fixture;
+    CanvasHarness<> &harness = fixture.harness;
+    harness.canvas->setToolSize(2);
+    const QImage before = harness.image()->copy();
+    fixture.stroke({QPoint(1, 1), QPoint(6, 1), QPoint(6, 4)});
+    const QImage afterStroke = harness.image()->copy();
+    harness.canvas->setTool(ImageCanvas::FillTool);
+    harness.click(harness.itemPointForPixel(10, 10));
+    const QImage afterFill = harness.image()->copy();
+    QCOMPARE(changedPixels(before, afterStroke), pixelsOf({QRect(1, 1, 7, 2), QRect(6, 1, 2, 5)}));
+    QCOMPARE(afterFill.pixelColor(10, 10), foreground);
+
+    // The commands reach the project alone: a canvas that the user interface dropped (as when
+    // it reloads the document's canvas) is not needed to undo or redo its edits.
+    delete std::exchange(harness.canvas, nullptr);
+    QUndoStack *stack = harness.project->undoStack();
+    QCOMPARE(stack->count(), 2);
+    stack->undo();
+    QVERIFY(sameBytes(*harness.image(), afterStroke));
+    stack->undo();
+    QVERIFY(sameBytes(*harness.image(), before));
+    stack->redo();
+    QVERIFY(sameBytes(*harness.image(), afterStroke));
+    stack->redo();
+    QVERIFY(sameBytes(*harness.image(), afterFill));
 }
 
 QTEST_MAIN(tst_PixelTools)

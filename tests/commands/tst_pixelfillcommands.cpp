@@ -21,11 +21,11 @@ enum class Kind {
 };
 
 UndoCommand *makeCommand(
-        Kind kind, ImageCanvas *canvas, int layerIndex, const QImage &previous, const QImage &next)
+        Kind kind, Project *project, int layerIndex, const QImage &previous, const QImage &next)
 {
     if (kind == Kind::Flood)
-        return new ApplyPixelFillCommand(canvas, layerIndex, previous, next);
-    return new ApplyGreedyPixelFillCommand(canvas, layerIndex, previous, next);
+        return new ApplyPixelFillCommand(project, layerIndex, previous, next);
+    return new ApplyGreedyPixelFillCommand(project, layerIndex, previous, next);
 }
 
 // An image with a different colour in every pixel, so that any pixel put back wrongly shows.
@@ -97,7 +97,7 @@ void tst_PixelFillCommands::undoRedoSwapTheWholeImage()
     QSignalSpy contentsSpy(&project, &Project::contentsModified);
     QSignalSpy paintSpy(&canvas, &ImageCanvas::contentPaintRequested);
     project.beginMacro(QStringLiteral("PixelFillTool"));
-    project.addChange(makeCommand(kind, &canvas, -1, *project.image(), filled));
+    project.addChange(makeCommand(kind, &project, -1, *project.image(), filled));
     project.endMacro();
     QCOMPARE(*project.image(), filled);
     QCOMPARE(contentsSpy.size(), 1);
@@ -134,8 +134,8 @@ void tst_PixelFillCommands::undoReachesTheLayerItWasMadeFor()
     const QImage filled = ImageUtils::filledImage(8, 4, Qt::yellow);
 
     project->beginMacro(QStringLiteral("GreedyPixelFillTool"));
-    project->addChange(makeCommand(
-            kind, &canvas, project->currentLayerIndex(), *canvas.currentProjectImage(), filled));
+    project->addChange(makeCommand(kind, project.get(), project->currentLayerIndex(),
+            *canvas.currentProjectImage(), filled));
     project->endMacro();
     QCOMPARE(*project->layerAt(2)->image(), filled);
 
@@ -160,31 +160,30 @@ void tst_PixelFillCommands::fillsNeverMerge()
 
     ImageCanvasFixture fixture(QSize(2, 2));
     ImageProject &project = fixture.project;
-    ImageCanvas &canvas = fixture.canvas;
     const QImage red = ImageUtils::filledImage(2, 2, Qt::red);
     const QImage blue = ImageUtils::filledImage(2, 2, Qt::blue);
 
-    UndoCommand *first = makeCommand(kind, &canvas, -1, *project.image(), red);
+    UndoCommand *first = makeCommand(kind, &project, -1, *project.image(), red);
     QCOMPARE(first->id(), -1);
     QVERIFY(first->modifiesContents());
     project.addChange(first);
-    project.addChange(makeCommand(kind, &canvas, -1, red, blue));
+    project.addChange(makeCommand(kind, &project, -1, red, blue));
     QCOMPARE(project.undoStack()->count(), 2);
 
     // Not even inside one macro.
     project.beginMacro(QStringLiteral("PixelFillTool"));
-    project.addChange(makeCommand(kind, &canvas, -1, blue, red));
-    project.addChange(makeCommand(kind, &canvas, -1, red, blue));
+    project.addChange(makeCommand(kind, &project, -1, blue, red));
+    project.addChange(makeCommand(kind, &project, -1, red, blue));
     project.endMacro();
     QCOMPARE(project.undoStack()->command(2)->childCount(), 2);
 }
 
 void tst_PixelFillCommands::debugForms()
 {
-    ImageCanvas canvas;
+    ImageProject project;
     const QImage image = ImageUtils::filledImage(1, 1, Qt::red);
-    const ApplyPixelFillCommand flood(&canvas, 3, image, image);
-    const ApplyGreedyPixelFillCommand greedy(&canvas, -1, image, image);
+    const ApplyPixelFillCommand flood(&project, 3, image, image);
+    const ApplyGreedyPixelFillCommand greedy(&project, -1, image, image);
     QCOMPARE(debugText(&flood), QStringLiteral("(ApplyPixelFillCommand layerIndex=3)"));
     QCOMPARE(debugText(&greedy), QStringLiteral("(ApplyGreedyPixelFillCommand layerIndex=-1)"));
     QCOMPARE(debugText(static_cast<const ApplyPixelFillCommand *>(nullptr)),
@@ -201,14 +200,14 @@ void tst_PixelFillCommands::debugForms()
 void tst_PixelFillCommands::loggingCategories()
 {
     ImageCanvasFixture fixture(QSize(1, 1));
-    ImageCanvas &canvas = fixture.canvas;
+    ImageProject &project = fixture.project;
     const QImage image = ImageUtils::filledImage(1, 1, Qt::red);
     const MessageRecorder recorder(QStringLiteral("app.undo.*.debug=true"));
 
-    ApplyPixelFillCommand flood(&canvas, -1, image, image);
+    ApplyPixelFillCommand flood(&project, -1, image, image);
     flood.redo();
     flood.undo();
-    ApplyGreedyPixelFillCommand greedy(&canvas, -1, image, image);
+    ApplyGreedyPixelFillCommand greedy(&project, -1, image, image);
     greedy.redo();
     greedy.undo();
 

@@ -13,8 +13,8 @@ const QColor background(10, 20, 30, 40);
 
 } // namespace
 
-// The pen and eraser stroke commands on a real canvas and image project, without input: the
-// commands are built and pushed the way the canvases do it.
+// The pen and eraser stroke commands on a real image project, without input: the commands are
+// built and pushed the way the stroke tool does it, with a canvas showing the project.
 class tst_PixelStrokeCommands : public QObject
 {
     Q_OBJECT
@@ -36,7 +36,9 @@ private:
             const QPointF &newStart = QPointF(), const QPointF &oldStart = QPointF());
 
     ImageProject *mProject = nullptr;
+    // Shows the project, for the line start that undo and redo move.
     ImageCanvas *mCanvas = nullptr;
+    const PixelPen mPen = PixelPen(Qt::red, 1, PixelPen::Square);
 };
 
 void tst_PixelStrokeCommands::init()
@@ -46,7 +48,6 @@ void tst_PixelStrokeCommands::init()
     mProject->image()->fill(background);
     mCanvas = new ImageCanvas;
     mCanvas->setProject(mProject);
-    mCanvas->setPenForegroundColour(Qt::red);
 }
 
 void tst_PixelStrokeCommands::cleanup()
@@ -58,18 +59,16 @@ void tst_PixelStrokeCommands::cleanup()
 ApplyPixelLineCommand *tst_PixelStrokeCommands::lineCommand(
         const QPointF &from, const QPointF &to, const QPointF &newStart, const QPointF &oldStart)
 {
-    return new ApplyPixelLineCommand(mCanvas, -1, *mProject->image(), from, to, newStart, oldStart,
-            QPainter::CompositionMode_Source);
+    return new ApplyPixelLineCommand(
+            mProject, -1, mPen, from, to, newStart, oldStart, QPainter::CompositionMode_Source);
 }
 
 void tst_PixelStrokeCommands::lineCommandKeepsOnlyItsRectangle()
 {
-    mCanvas->setToolSize(1);
     auto *command = lineCommand(QPointF(10.5, 10.5), QPointF(12.5, 10.5));
     // The constructor paints.
     QCOMPARE(mProject->image()->pixelColor(11, 10), QColor(Qt::red));
-    QCOMPARE(mCanvas->normalisedLineRect(QPointF(10.5, 10.5), QPointF(12.5, 10.5)),
-            QRect(9, 9, 7, 5));
+    QCOMPARE(mPen.lineRect(QPointF(10.5, 10.5), QPointF(12.5, 10.5)), QRect(9, 9, 7, 5));
 
     mProject->beginMacro(QStringLiteral("PixelLineTool"));
     mProject->addChange(command);
@@ -109,8 +108,11 @@ void tst_PixelStrokeCommands::lineCommandOutsideTheImageRecordsNothing()
     mProject->addChange(
             lineCommand(QPointF(-20, -20), QPointF(-10, -20), QPointF(1, 1), QPointF(2, 2)));
     QCOMPARE(*mProject->image(), before);
+    QCOMPARE(mCanvas->linePoint1(), QPointF(1, 1));
+    // Undone, it still puts the line start back where it found it.
     mProject->undoStack()->undo();
-    QCOMPARE(mCanvas->linePoint1(), QPointF(7, 7));
+    QCOMPARE(*mProject->image(), before);
+    QCOMPARE(mCanvas->linePoint1(), QPointF(2, 2));
 }
 
 void tst_PixelStrokeCommands::lineCommandMovesTheLineStart()
@@ -125,17 +127,17 @@ void tst_PixelStrokeCommands::lineCommandMovesTheLineStart()
 
 void tst_PixelStrokeCommands::eraserMergeRules()
 {
-    ApplyPixelEraserCommand older(mCanvas, -1, {QPoint(3, 4), QPoint(5, 6)}, {Qt::red, Qt::green});
+    ApplyPixelEraserCommand older(mProject, -1, {QPoint(3, 4), QPoint(5, 6)}, {Qt::red, Qt::green});
     QCOMPARE(older.id(), 1);
     QVERIFY(older.modifiesContents());
 
-    ApplyPixelEraserCommand repeat(mCanvas, -1, {QPoint(3, 4)}, {Qt::blue});
+    ApplyPixelEraserCommand repeat(mProject, -1, {QPoint(3, 4)}, {Qt::blue});
     QVERIFY(older.mergeWith(&repeat));
     QCOMPARE(debugText(&older),
             QStringLiteral("(ApplyPixelEraserCommand layerIndex=-1, scenePositions=QList(QPoint(3,4), "
                                                "QPoint(5,6)), previousColours=QList(QColor(ARGB 1, 1, 0, 0), QColor(ARGB 1, 0, 1, 0)))"));
 
-    ApplyPixelEraserCommand two(mCanvas, -1, {QPoint(3, 4), QPoint(7, 8)}, {Qt::blue, Qt::white});
+    ApplyPixelEraserCommand two(mProject, -1, {QPoint(3, 4), QPoint(7, 8)}, {Qt::blue, Qt::white});
     QVERIFY(older.mergeWith(&two));
     QVERIFY(debugText(&older).contains(
             QStringLiteral("QPoint(3,4), QPoint(5,6), QPoint(3,4), QPoint(7,8)")));
@@ -152,9 +154,9 @@ void tst_PixelStrokeCommands::eraserUndoRestoresInReverse()
     image->setPixelColor(3, 4, QColor(100, 0, 0, 200));
     mProject->beginMacro(QStringLiteral("PixelEraserTool"));
     mProject->addChange(
-            new ApplyPixelEraserCommand(mCanvas, -1, {QPoint(3, 4)}, {image->pixelColor(3, 4)}));
+            new ApplyPixelEraserCommand(mProject, -1, {QPoint(3, 4)}, {image->pixelColor(3, 4)}));
     // A second erasure of the same pixel, recorded with the colour it had by then.
-    mProject->addChange(new ApplyPixelEraserCommand(mCanvas, -1, {QPoint(5, 5), QPoint(3, 4)},
+    mProject->addChange(new ApplyPixelEraserCommand(mProject, -1, {QPoint(5, 5), QPoint(3, 4)},
             {image->pixelColor(5, 5), image->pixelColor(3, 4)}));
     mProject->endMacro();
     QCOMPARE(image->pixel(3, 4), 0u);

@@ -1,0 +1,3 @@
+#include "canvas/canvasinputhandler.h"
+
+CanvasInputHandler::~CanvasInputHandler() = default;

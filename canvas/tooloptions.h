@@ -1,0 +1,76 @@
+#ifndef TOOLOPTIONS_H
+#define TOOLOPTIONS_H
+
+#include "canvas/imagecanvas.h"
+#include "commands/pixelpen.h"
+#include "imaging/texturedfillparameters.h"
+
+#include <QColor>
+#include <QObject>
+
+// What the user chose for the tools: the tool, its size and shape, the pen colours, the textured
+// fill's parameters and what the right button does with the pen. The tools read them when they
+// act; the canvas offers them to QML under its own names.
+class ToolOptions : public QObject
+{
+    Q_OBJECT
+
+public:
+    ToolOptions();
+
+    ImageCanvas::Tool tool() const;
+    void setTool(ImageCanvas::Tool tool);
+    // The fill tool chosen last, so that the fill shortcut can return to it or switch between them.
+    ImageCanvas::Tool lastFillToolUsed() const;
+    void cycleFillTools();
+    int toolSize() const;
+    void setToolSize(int toolSize);
+    int maxToolSize() const;
+    ImageCanvas::ToolShape toolShape() const;
+    void setToolShape(ImageCanvas::ToolShape toolShape);
+    QColor penForegroundColour() const;
+    void setPenForegroundColour(const QColor &colour);
+    QColor penBackgroundColour() const;
+    void setPenBackgroundColour(const QColor &colour);
+    ImageCanvas::PenToolRightClickBehaviour penToolRightClickBehaviour() const;
+    void setPenToolRightClickBehaviour(ImageCanvas::PenToolRightClickBehaviour behaviour);
+    TexturedFillParameters *texturedFillParameters();
+    const TexturedFillParameters *texturedFillParameters() const;
+
+    // The tool that acts for a press of the button: the right button can make the pen another.
+    ImageCanvas::Tool effectiveTool(Qt::MouseButton button) const;
+    // The colour that the button paints with: the background colour for the right button.
+    QColor penColour(Qt::MouseButton button) const;
+    PixelPen pen(Qt::MouseButton button) const;
+    // Takes a colour picked with the button: the right button sets the background colour, unless
+    // the right button is the pen's eyedropper.
+    void setPenColourThroughEyedropper(const QColor &colour, Qt::MouseButton button);
+
+    // Back to black on white and the default textured fill.
+    void resetColours();
+
+signals:
+    void toolChanged();
+    void lastFillToolUsedChanged();
+    void toolSizeChanged();
+    void toolShapeChanged();
+    void penForegroundColourChanged();
+    void penBackgroundColourChanged();
+    void penToolRightClickBehaviourChanged();
+
+private:
+    void setLastFillToolUsed(ImageCanvas::Tool tool);
+
+    ImageCanvas::Tool mTool = ImageCanvas::PenTool;
+    ImageCanvas::Tool mLastFillToolUsed = ImageCanvas::FillTool;
+    int mToolSize = 1;
+    int mMaxToolSize = 100;
+    ImageCanvas::ToolShape mToolShape = ImageCanvas::SquareToolShape;
+    QColor mPenForegroundColour = QColor(Qt::black);
+    QColor mPenBackgroundColour = QColor(Qt::white);
+    ImageCanvas::PenToolRightClickBehaviour mPenToolRightClickBehaviour
+            = ImageCanvas::PenToolRightClickAppliesEraser;
+    TexturedFillParameters mTexturedFillParameters;
+};
+
+#endif // TOOLOPTIONS_H

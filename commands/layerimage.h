@@ -1,0 +1,30 @@
+#ifndef LAYERIMAGE_H
+#define LAYERIMAGE_H
+
+#include <QImage>
+#include <QRect>
+
+class Project;
+
+// Names one editable image of a document: the image project's image (layer -1) or the image of a
+// layered project's layer. Pixel commands keep one so that redo and undo reach the document
+// itself, whatever view made the edit.
+class LayerImage
+{
+public:
+    LayerImage(Project *project, int layerIndex);
+
+    int layerIndex() const;
+    // The image, or null when the project has no image of that index.
+    QImage *image() const;
+    // Replaces the whole image.
+    void replace(const QImage &image) const;
+    // Tells the project's views that the area of the image changed.
+    void announceChanged(const QRect &area) const;
+
+private:
+    Project *mProject = nullptr;
+    int mLayerIndex = -1;
+};
+
+#endif // LAYERIMAGE_H

@@ -1,3 +1,0 @@
-#include "commands/pixelcanvas.h"
-
-PixelCanvas::~PixelCanvas() = default;
