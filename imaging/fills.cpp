@@ -1,9 +1,11 @@
 #include "imaging/fills.h"
 
+#include "imaging/bitrows.h"
 #include "imaging/fillcolourprovider.h"
 #include "imaging/rawcolourmatcher.h"
 #include "imaging/swatchtexturefillcolourprovider.h"
 #include "imaging/texturedfillparameters.h"
+#include "imaging/variancerowpainter.h"
 #include "imaging/variancetexturefillcolourprovider.h"
 
 #include <QColorSpace>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sys/mman.h>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -191,7 +194,8 @@ public:
             line(y)[x] = *value;
     }
 
-private:
+    QImage::Format format() const { return mFormat.format(); }
+
     const QRgb *sourceLine(int y) const
     {
         return reinterpret_cast<const QRgb *>(mSource + y * mSourceStride);
@@ -199,6 +203,7 @@ private:
 
     QRgb *line(int y) { return reinterpret_cast<QRgb *>(mResult + y * mResultStride); }
 
+private:
     QRgb pixel(const QColor &colour)
     {
         // Fills mostly paint one colour or few, so the last conversion is worth keeping.
@@ -279,17 +284,6 @@ private:
     QList<QColor> mPalette;
 };
 
-// Calls paint(x, i) for each set bit, x its column and i its number among them.
-template<typename Paint>
-void forEachBit(const quint64 *words, int wordCount, Paint paint)
-{
-    qsizetype next = 0;
-    for (int word = 0; word < wordCount; ++word) {
-        for (quint64 bits = words[word]; bits; bits &= bits - 1)
-            paint(word * 64 + std::countr_zero(bits), next++);
-    }
-}
-
 // Writes the rows of a fill's result, one colour from the provider per filled pixel, asked a row
 // at a time and handed out from left to right.
 class RowPainter
@@ -302,6 +296,8 @@ public:
         , mOneColour(typeid(provider) == typeid(FillColourProvider))
         // The swatch provider picks from a few colours, which are better converted once.
         , mSwatch(dynamic_cast<const SwatchTextureFillColourProvider *>(&provider))
+        , mVariance(dynamic_cast<const VarianceTextureFillColourProvider *>(&provider))
+        , mWidth(width)
         , mMatches(width, 1)
     {
         if (mSwatch)
@@ -312,19 +308,32 @@ public:
 
     // Readies the pixel access for the rows.
     template<typename Pixels>
-    void prepare(Pixels &pixels) const
+    void prepare(Pixels &pixels)
     {
         if (mSwatch)
             pixels.setPalette(mPalette);
+        // The variance texture's pixels each take an HSL conversion, which is worth spreading
+        // over the cores where the rows can be written directly.
+        if constexpr (std::is_same_v<Pixels, RawPixels>) {
+            if (mVariance)
+                mVarianceRows.emplace(*mVariance, mReplacementColour, pixels.format(), mWidth);
+        }
     }
 
-    // Writes row y with the pixels whose bits are set painted.
+    // Writes row y with the pixels whose bits are set painted; the variance texture may write it
+    // as late as finish().
     template<typename Pixels>
     void paint(Pixels &pixels, int y, const quint64 *words, int wordCount)
     {
         if (mOneColour) {
             pixels.fillRow(y, words, mReplacementColour);
             return;
+        }
+        if constexpr (std::is_same_v<Pixels, RawPixels>) {
+            if (mVarianceRows) {
+                mVarianceRows->paint(pixels.sourceLine(y), pixels.line(y), words);
+                return;
+            }
         }
         pixels.copyRow(y);
         qsizetype count = 0;
@@ -355,11 +364,21 @@ public:
         paint(pixels, y, mMatches.row(0), mMatches.wordsPerRow());
     }
 
+    // Returns once every row is written.
+    void finish()
+    {
+        if (mVarianceRows)
+            mVarianceRows->finish();
+    }
+
 private:
     const FillColourProvider &mProvider;
     QColor mReplacementColour;
     bool mOneColour;
     const SwatchTextureFillColourProvider *mSwatch;
+    const VarianceTextureFillColourProvider *mVariance;
+    std::optional<VarianceRowPainter> mVarianceRows;
+    int mWidth;
     QList<QColor> mPalette;
     PixelBits mMatches;
     std::vector<QColor> mColours;
@@ -546,6 +565,7 @@ QImage imagePixelFloodFill(const QImage *image, const QPoint &startPos, const QC
             else
                 painter.paint(pixels, y, area.pixels.row(y), area.pixels.wordsPerRow());
         }
+        painter.finish();
         filled = area.count;
     });
     qCDebug(lcPixelFloodFill) << "... filled" << filled << "pixels.";
@@ -574,6 +594,7 @@ QImage imageGreedyPixelFill(const QImage *image, const QPoint &startPos, const Q
         painter.prepare(pixels);
         for (int y = 0; y < image->height(); ++y)
             painter.paintMatching(pixels, y);
+        painter.finish();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "imaging/imageutils.h"
 
+#include "imaging/hslcolour.h"
+#include "imaging/parallelbands.h"
 #include "imaging/rawpixelformat.h"
 
 #include <QHash>
@@ -38,10 +40,12 @@ bool isIndexed(const QImage &image)
             || image.format() == QImage::Format_MonoLSB;
 }
 
-QColor adjustedHsl(const QColor &colour, double hue, double saturation, double lightness,
-        double alpha, AlphaAdjustment::AlphaAdjustmentFlags flags)
+// The colour with the deltas added to its HSL components and alpha, as QColor's conversions give
+// it.
+QRgba64 adjustedHsl(QRgba64 colour, double hue, double saturation, double lightness, double alpha,
+        AlphaAdjustment::AlphaAdjustmentFlags flags)
 {
-    const QColor hsl = colour.toHsl();
+    const HslColour hsl = HslColour::fromRgba64(colour);
     const float oldAlpha = hsl.alphaF();
     const bool keepAlpha = (oldAlpha == 0.0f
                                    && flags.testFlag(
@@ -52,11 +56,9 @@ QColor adjustedHsl(const QColor &colour, double hue, double saturation, double l
     const auto clamped = [](double value) {
         return float(std::clamp(value, 0.0, 1.0));
     };
-    QColor adjusted;
-    adjusted.setHslF(clamped(hsl.hslHueF() + hue), clamped(hsl.hslSaturationF() + saturation),
-            clamped(hsl.lightnessF() + lightness),
-            keepAlpha ? oldAlpha : clamped(oldAlpha + alpha));
-    return adjusted;
+    return HslColour::fromHslF(clamped(hsl.hueF() + hue), clamped(hsl.saturationF() + saturation),
+            clamped(hsl.lightnessF() + lightness), keepAlpha ? oldAlpha : clamped(oldAlpha + alpha))
+            .toRgba64();
 }
 
 // The colours that a search has found, with their indices. Colours are QColor-equal exactly when
@@ -284,34 +286,41 @@ void modifyHsl(QImage &image, double hue, double saturation, double lightness, d
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
                 image.setPixelColor(x, y,
-                        adjustedHsl(
-                                image.pixelColor(x, y), hue, saturation, lightness, alpha, flags));
+                        QColor(adjustedHsl(image.pixelColor(x, y).rgba64(), hue, saturation,
+                                lightness, alpha, flags)));
         }
         return;
     }
 
-    // The result depends on the stored pixel alone, and pixel art has few colours: remember each
-    // conversion in a small table indexed by a hash of the pixel.
+    // The result depends on the stored pixel alone, and pixel art has few colours: each band of
+    // rows remembers its conversions in a small table indexed by a hash of the pixel.
     struct Conversion
     {
         QRgb from = 0;
         QRgb to = 0;
         bool known = false;
     };
-    std::vector<Conversion> conversions(4096);
     const RawPixelFormat format(image.format());
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            Conversion &conversion = conversions[(line[x] * 0x9e3779b1u) >> 20];
-            if (!conversion.known || conversion.from != line[x]) {
-                const QColor adjusted = adjustedHsl(
-                        format.colour(line[x]), hue, saturation, lightness, alpha, flags);
-                conversion = Conversion{line[x], format.pixel(adjusted), true};
-            }
-            line[x] = conversion.to;
-        }
-    }
+    // Taken once: scanLine() on a shared image would copy it, which the bands must not race to do.
+    uchar *const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const int width = image.width();
+    inParallelBands(image.height(), std::max(1, (1 << 16) / std::max(width, 1)),
+            [&](qsizetype firstRow, qsizetype endRow) {
+                std::vector<Conversion> conversions(4096);
+                for (qsizetype y = firstRow; y < endRow; ++y) {
+                    QRgb *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
+                    for (int x = 0; x < width; ++x) {
+                        Conversion &conversion = conversions[(line[x] * 0x9e3779b1u) >> 20];
+                        if (!conversion.known || conversion.from != line[x]) {
+                            const QRgba64 adjusted = adjustedHsl(format.components(line[x]), hue,
+                                    saturation, lightness, alpha, flags);
+                            conversion = Conversion{line[x], format.pixel(adjusted), true};
+                        }
+                        line[x] = conversion.to;
+                    }
+                }
+            });
 }
 
 void strokeRectWithDashes(QPainter *painter, const QRect &rect)

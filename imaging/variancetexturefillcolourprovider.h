@@ -2,6 +2,7 @@
 #define VARIANCETEXTUREFILLCOLOURPROVIDER_H
 
 #include "imaging/fillcolourprovider.h"
+#include "imaging/hslvariation.h"
 
 #include <QRandomGenerator>
 
@@ -21,6 +22,12 @@ public:
     void colours(const QColor &colour, QColor *colours, qsizetype count) const override;
     bool allowsNoOpFills() const override;
     QString debugName() const override;
+
+    // The variation that the colours of the fill colour take.
+    HslVariation variation(const QColor &colour) const;
+    // Draws the next count numbers that the colours take, variation(colour).drawsPerPixel() for
+    // each, so that a fill can draw them in order and work the colours out elsewhere.
+    void draw(double *numbers, qsizetype count) const;
 
 private:
     const TexturedFillParameters *mParameters;

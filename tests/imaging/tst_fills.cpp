@@ -329,6 +329,7 @@ void tst_Fills::texturedFillsEqualTheReference_data()
     QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<TexturedFillParameters::TexturedFillType>("type");
     QTest::addColumn<bool>("greedy");
+    QTest::addColumn<QSize>("size");
     for (const QImage::Format format :
             {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
         for (const auto type : {TexturedFillParameters::VarianceFillType,
@@ -338,8 +339,20 @@ void tst_Fills::texturedFillsEqualTheReference_data()
                         format == QImage::Format_RGB888 ? "RGB888" : "premultiplied",
                         type == TexturedFillParameters::VarianceFillType ? "variance" : "swatch",
                         greedy ? "greedy" : "flood")
-                        << format << type << greedy;
+                        << format << type << greedy << QSize(700, 9);
             }
+        }
+    }
+    // Large enough that the variance texture's pixels are worked out in several blocks on
+    // several threads, while the random numbers are still drawn in painting order.
+    for (const QImage::Format format :
+            {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+        for (const bool greedy : {false, true}) {
+            QTest::addRow("%s, variance, %s, large",
+                    format == QImage::Format_RGB32 ? "RGB32" : "premultiplied",
+                    greedy ? "greedy" : "flood")
+                    << format << TexturedFillParameters::VarianceFillType << greedy
+                    << QSize(720, 640);
         }
     }
 }
@@ -352,6 +365,7 @@ void tst_Fills::texturedFillsEqualTheReference()
     QFETCH(QImage::Format, format);
     QFETCH(TexturedFillParameters::TexturedFillType, type);
     QFETCH(bool, greedy);
+    QFETCH(QSize, size);
 
     TexturedFillParameters parameters;
     parameters.setType(type);
@@ -369,7 +383,7 @@ void tst_Fills::texturedFillsEqualTheReference()
     }
     parameters.swatch()->addColoursWithProbabilities(colours, probabilities);
 
-    QImage image(700, 9, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_ARGB32);
     QRandomGenerator random(77);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)

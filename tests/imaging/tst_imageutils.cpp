@@ -69,6 +69,25 @@ QImage randomImage(QRandomGenerator &random, int width, int height, int colourCo
     return image;
 }
 
+// What modifyHsl() makes of one 8-bit colour, the plain way through QColor's own HSL conversions.
+QColor adjustedThroughQColor(const QColor &colour, double hue, double saturation, double lightness,
+        double alpha, AlphaAdjustment::AlphaAdjustmentFlags flags)
+{
+    const QColor hsl = colour.toHsl();
+    // An 8-bit alpha reads as exactly nothing or as full at 0 and 255 only.
+    const AlphaAdjustment::AlphaAdjustmentOption guard = colour.alpha() == 0
+            ? AlphaAdjustment::DoNotModifyFullyTransparentPixels
+            : colour.alpha() == 255 ? AlphaAdjustment::DoNotModifyFullyOpaquePixels
+                                    : AlphaAdjustment::DefaultAlphaAdjustment;
+    const bool keepAlpha = flags.testAnyFlag(guard);
+    const auto clamped = [](double value) {
+        return float(std::clamp(value, 0.0, 1.0));
+    };
+    return QColor::fromHslF(clamped(hsl.hslHueF() + hue),
+            clamped(hsl.hslSaturationF() + saturation), clamped(hsl.lightnessF() + lightness),
+            keepAlpha ? hsl.alphaF() : clamped(hsl.alphaF() + alpha));
+}
+
 } // namespace
 
 class tst_ImageUtils : public QObject
@@ -92,6 +111,8 @@ private slots:
     void modifyHslAgreesAcrossFormats_data();
     void modifyHslAgreesAcrossFormats();
     void modifyHslLeavesIndexedImages();
+    void modifyHslEqualsTheToolkit_data();
+    void modifyHslEqualsTheToolkit();
     void alphaAdjustmentFlagsHaveKeyNames();
     void strokeRectWithDashes();
     void rearrangeContentsIntoGrid_data();
@@ -373,6 +394,43 @@ void tst_ImageUtils::modifyHslAgreesAcrossFormats()
         ImageUtils::modifyHsl(slow, hue, 0.3, -0.2, alpha, flags);
         QCOMPARE(fast.convertToFormat(colourFormat), slow);
         QVERIFY(fast != source);
+    }
+}
+
+void tst_ImageUtils::modifyHslEqualsTheToolkit_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("ARGB32") << QImage::Format_ARGB32;
+    QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("RGB32") << QImage::Format_RGB32;
+    QTest::newRow("RGBA64, through QColor") << QImage::Format_RGBA64;
+}
+
+// Large enough to be worked in bands on several threads, with colours enough to crowd the
+// remembered conversions, against every pixel done the plain way.
+void tst_ImageUtils::modifyHslEqualsTheToolkit()
+{
+    QFETCH(QImage::Format, format);
+
+    QRandomGenerator random(31);
+    const QImage source = randomImage(random, 300, 700, 50000).convertToFormat(format);
+    for (int round = 0; round < 3; ++round) {
+        const double hue = random.bounded(2.0) - 1.0;
+        const double saturation = random.bounded(2.0) - 1.0;
+        const double lightness = random.bounded(1.0) - 0.5;
+        const double alpha = round == 0 ? 0.0 : random.bounded(2.0) - 1.0;
+        const auto flags = AlphaAdjustment::AlphaAdjustmentFlags(round);
+        QImage adjusted = source;
+        ImageUtils::modifyHsl(adjusted, hue, saturation, lightness, alpha, flags);
+        QImage expected = source;
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                expected.setPixelColor(x, y,
+                        adjustedThroughQColor(
+                                source.pixelColor(x, y), hue, saturation, lightness, alpha, flags));
+            }
+        }
+        QCOMPARE(adjusted, expected);
     }
 }
 
