@@ -10,9 +10,9 @@ ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *classNa
     , mLayerIndex(layerIndex)
 {}
 
-void ImageFillCommand::apply(const QImage &image)
+void ImageFillCommand::apply(const QList<QImage> &images)
 {
-    mCanvas->replaceImage(mLayerIndex, image);
+    mCanvas->replaceImage(mLayerIndex, images.constFirst());
 }
 
 void ImageFillCommand::writeFields(QDebug &debug) const
