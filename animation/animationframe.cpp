@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-Q_LOGGING_CATEGORY(lcAnimationFrame, "app.utils")
+Q_LOGGING_CATEGORY(lcAnimationFrame, "app.animationframe")
 
 namespace {
 

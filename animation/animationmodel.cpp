@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAnimationModel, "app.animationModel")
+Q_LOGGING_CATEGORY(lcAnimationModel, "app.animationmodel")
 
 AnimationModel::AnimationModel(QObject *parent)
     : QAbstractListModel(parent)

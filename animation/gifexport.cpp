@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-Q_LOGGING_CATEGORY(lcGifExport, "app.utils")
+Q_LOGGING_CATEGORY(lcGifExport, "app.gifexport")
 
 namespace {
 
@@ -120,8 +120,8 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
                                .arg(scale);
         return false;
     }
-    if (frameSize.width() > GifH::GifWriter::maximumSide
-            || frameSize.height() > GifH::GifWriter::maximumSide
+    if (frameSize.width() > GifWriter::maximumSide
+            || frameSize.height() > GifWriter::maximumSide
             || qint64(frameSize.width()) * frameSize.height() > largestFramePixels) {
         errorMessage = QObject::tr(
                 "Failed to export GIF: frames of %1 x %2 pixels are too large to export")
@@ -140,11 +140,11 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
     }
 
     {
-        GifH::GifWriter writer(frameSize, delay, file);
+        GifWriter writer(frameSize, delay, file);
         writer.setDither(true);
         for (int n = 0; n < frameCount; ++n) {
             const QImage frame = n == 0 ? firstFrame : imageForAnimationFrame(sheet, playback, n);
-            writer.write_frame(
+            writer.writeFrame(
                     frame.scaled(frameSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         }
     }

@@ -29,11 +29,11 @@ bool sameColour(const uint8_t *a, const uint8_t *b)
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
-// Quickselect on one channel: afterwards the pixel at neededCenter is in its sorted place, with
+// Quickselect on one channel: afterwards the pixel at neededCentre is in its sorted place, with
 // no greater value before it and no smaller one after it. Equal values go alternately to either
 // side, so that large areas of one colour do not degrade the selection to quadratic time.
-void partition_by_median(
-        uint8_t *pixels, qsizetype left, qsizetype right, int component, qsizetype neededCenter)
+void partitionByMedian(
+        uint8_t *pixels, qsizetype left, qsizetype right, int component, qsizetype neededCentre)
 {
     while (left < right - 1) {
         const qsizetype pivot = left + (right - left) / 2;
@@ -57,9 +57,9 @@ void partition_by_median(
         }
         swapPixels(pixels, store, right - 1);
 
-        if (store > neededCenter)
+        if (store > neededCentre)
             right = store;
-        else if (store < neededCenter)
+        else if (store < neededCentre)
             left = store + 1;
         else
             break;
@@ -107,15 +107,13 @@ qsizetype reduceToDistinctColours(uint8_t *pixels, qsizetype count, int limit)
 
 QSize usableCanvasSize(const QSize &size)
 {
-    return QSize(std::clamp(size.width(), 1, GifH::GifWriter::maximumSide),
-            std::clamp(size.height(), 1, GifH::GifWriter::maximumSide));
+    return QSize(std::clamp(size.width(), 1, GifWriter::maximumSide),
+            std::clamp(size.height(), 1, GifWriter::maximumSide));
 }
 
 } // namespace
 
-namespace GifH {
-
-GifWriter::GifPalette::GifPalette(const QImage &previous, const QImage &next, bool buildForDither)
+GifWriter::Palette::Palette(const QImage &previous, const QImage &next, bool buildForDither)
     : mBuildForDither(buildForDither)
 {
     const int tableSize = 1 << mBitDepth;
@@ -147,22 +145,22 @@ GifWriter::GifPalette::GifPalette(const QImage &previous, const QImage &next, bo
     mColours[transparentIndex] = {0, 0, 0};
 }
 
-void GifWriter::GifPalette::split(uint8_t *pixels, qsizetype count, int firstElt, int lastElt,
-        int splitElt, int splitDist, int treeNode)
+void GifWriter::Palette::split(uint8_t *pixels, qsizetype count, int firstIndex, int lastIndex,
+        int splitIndex, int splitDistance, int treeNode)
 {
-    if (lastElt <= firstElt || count == 0)
+    if (lastIndex <= firstIndex || count == 0)
         return;
 
-    if (lastElt == firstElt + 1) {
-        std::array<int, 3> &entry = mColours[firstElt];
-        if (mBuildForDither && firstElt == 1) {
+    if (lastIndex == firstIndex + 1) {
+        std::array<int, 3> &entry = mColours[firstIndex];
+        if (mBuildForDither && firstIndex == 1) {
             // The darkest corner of the colours, so that dithering can reach it.
             entry = {255, 255, 255};
             for (qsizetype i = 0; i < count; ++i) {
                 for (int c = 0; c < 3; ++c)
                     entry[c] = std::min<int>(entry[c], pixels[i * bytesPerPixel + c]);
             }
-        } else if (mBuildForDither && firstElt == (1 << mBitDepth) - 1) {
+        } else if (mBuildForDither && firstIndex == (1 << mBitDepth) - 1) {
             // And the brightest.
             entry = {0, 0, 0};
             for (qsizetype i = 0; i < count; ++i) {
@@ -199,14 +197,15 @@ void GifWriter::GifPalette::split(uint8_t *pixels, qsizetype count, int firstElt
     else if (greenRange >= blueRange)
         component = 1;
 
-    const qsizetype countLow = count * (splitElt - firstElt) / (lastElt - firstElt);
-    partition_by_median(pixels, 0, count, component, countLow);
+    const qsizetype countLow = count * (splitIndex - firstIndex) / (lastIndex - firstIndex);
+    partitionByMedian(pixels, 0, count, component, countLow);
     mSplitComponents[treeNode] = uint8_t(component);
     mSplitValues[treeNode] = pixels[countLow * bytesPerPixel + component];
 
-    split(pixels, countLow, firstElt, splitElt, splitElt - splitDist, splitDist / 2, treeNode * 2);
-    split(pixels + countLow * bytesPerPixel, count - countLow, splitElt, lastElt,
-            splitElt + splitDist, splitDist / 2, treeNode * 2 + 1);
+    split(pixels, countLow, firstIndex, splitIndex, splitIndex - splitDistance, splitDistance / 2,
+            treeNode * 2);
+    split(pixels + countLow * bytesPerPixel, count - countLow, splitIndex, lastIndex,
+            splitIndex + splitDistance, splitDistance / 2, treeNode * 2 + 1);
 }
 
 QByteArray GifWriter::encode(const QVector<QImage> &frames, int delay, bool dither)
@@ -225,7 +224,7 @@ QByteArray GifWriter::encode(const QVector<QImage> &frames, int delay, bool dith
         GifWriter writer(size, delay, buffer);
         writer.setDither(dither);
         for (const QImage &frame : frames)
-            writer.write_frame(frame);
+            writer.writeFrame(frame);
     }
     buffer.close();
     return result;
@@ -241,34 +240,34 @@ GifWriter::GifWriter(const QSize &size, int delay, QIODevice &device)
         qWarning() << "GIF canvas size" << size << "is out of range; writing" << mSize;
     mPreviousOutput.fill(0);
 
-    puts("GIF89a");
+    putText("GIF89a");
     putShort(mSize.width());
     putShort(mSize.height());
     // A global table of two black entries, colour resolution 8 bits; every frame has its own table.
-    putc(0xF0);
-    putc(0);
-    putc(0);
+    putByte(0xF0);
+    putByte(0);
+    putByte(0);
     for (int i = 0; i < 6; ++i)
-        putc(0);
+        putByte(0);
 
     if (mDelay != 0) {
         // Loop forever.
-        putc(0x21);
-        putc(0xFF);
-        putc(0x0B);
-        puts("NETSCAPE2.0");
-        putc(0x03);
-        putc(0x01);
-        putc(0x00);
-        putc(0x00);
-        putc(0x00);
+        putByte(0x21);
+        putByte(0xFF);
+        putByte(0x0B);
+        putText("NETSCAPE2.0");
+        putByte(0x03);
+        putByte(0x01);
+        putByte(0x00);
+        putByte(0x00);
+        putByte(0x00);
     }
     flush();
 }
 
 GifWriter::~GifWriter()
 {
-    putc(0x3B);
+    putByte(0x3B);
     flush();
 }
 
@@ -277,7 +276,7 @@ void GifWriter::setDither(bool dither)
     mDither = dither;
 }
 
-void GifWriter::write_frame(QImage frame)
+void GifWriter::writeFrame(QImage frame)
 {
     if (frame.isNull()) {
         frame = QImage(mSize, QImage::Format_RGBA8888_Premultiplied);
@@ -295,40 +294,40 @@ void GifWriter::write_frame(QImage frame)
     const uint8_t *previous = mFirstFrame ? nullptr : output;
     // Dithered frames take their table from the whole frame, since error diffusion can move any
     // pixel away from the previous colour; otherwise only the changed pixels need entries.
-    const GifPalette palette(mDither || mFirstFrame ? QImage() : mPreviousOutput, frame, mDither);
+    const Palette palette(mDither || mFirstFrame ? QImage() : mPreviousOutput, frame, mDither);
     if (mDither)
-        dither_image(previous, frame.constBits(), output, palette);
+        ditherImage(previous, frame.constBits(), output, palette);
     else
-        threshold_image(previous, frame.constBits(), output, palette);
+        thresholdImage(previous, frame.constBits(), output, palette);
 
-    write_lzw_image(palette);
+    writeLzwImage(palette);
     mFirstFrame = false;
 }
 
-void GifWriter::write_lzw_image(const GifPalette &palette)
+void GifWriter::writeLzwImage(const Palette &palette)
 {
     // Graphic control extension: leave the frame in place, index 0 transparent.
-    putc(0x21);
-    putc(0xF9);
-    putc(0x04);
-    putc(0x05);
+    putByte(0x21);
+    putByte(0xF9);
+    putByte(0x04);
+    putByte(0x05);
     putShort(mDelay);
-    putc(transparentIndex);
-    putc(0);
+    putByte(transparentIndex);
+    putByte(0);
 
     // Image descriptor for the whole canvas with a local table.
-    putc(0x2C);
+    putByte(0x2C);
     putShort(0);
     putShort(0);
     putShort(mSize.width());
     putShort(mSize.height());
-    putc(uint8_t(0x80 + palette.mBitDepth - 1));
-    write_palette(palette);
+    putByte(uint8_t(0x80 + palette.mBitDepth - 1));
+    writePalette(palette);
 
     const unsigned minCodeSize = unsigned(palette.mBitDepth);
     const unsigned clearCode = 1u << minCodeSize;
     const unsigned endCode = clearCode + 1;
-    putc(uint8_t(minCodeSize));
+    putByte(uint8_t(minCodeSize));
 
     mLzwChildren.resize((largestCode + 1) * dictionaryWidth);
     // Only codes up to maxCode ever get children, so only their rows need clearing.
@@ -336,10 +335,10 @@ void GifWriter::write_lzw_image(const GifPalette &palette)
         std::fill_n(mLzwChildren.begin(), (maxCode + 1) * dictionaryWidth, uint16_t(0));
     };
 
-    GifBitStatus stat;
+    BitStatus stat;
     unsigned codeSize = minCodeSize + 1;
     unsigned maxCode = endCode;
-    write_code(stat, clearCode, codeSize);
+    writeCode(stat, clearCode, codeSize);
 
     const uint8_t *pixels = mPreviousOutput.constBits();
     const qsizetype pixelCount = qsizetype(mSize.width()) * mSize.height();
@@ -352,13 +351,13 @@ void GifWriter::write_lzw_image(const GifPalette &palette)
             continue;
         }
 
-        write_code(stat, currentCode, codeSize);
+        writeCode(stat, currentCode, codeSize);
         ++maxCode;
         mLzwChildren[currentCode * dictionaryWidth + index] = uint16_t(maxCode);
         if (maxCode >= (1u << codeSize))
             ++codeSize;
         if (maxCode == largestCode) {
-            write_code(stat, clearCode, codeSize);
+            writeCode(stat, clearCode, codeSize);
             clearDictionary(maxCode);
             codeSize = minCodeSize + 1;
             maxCode = endCode;
@@ -366,34 +365,34 @@ void GifWriter::write_lzw_image(const GifPalette &palette)
         currentCode = index;
     }
 
-    write_code(stat, currentCode, codeSize);
+    writeCode(stat, currentCode, codeSize);
     // Unless that was the first code since a clear, the decoder now adds an entry of its own and
     // widens its codes when the entry fills the current width; what follows must match.
     if (maxCode != endCode && maxCode + 1 >= (1u << codeSize))
         ++codeSize;
-    write_code(stat, clearCode, codeSize);
-    write_code(stat, endCode, minCodeSize + 1);
+    writeCode(stat, clearCode, codeSize);
+    writeCode(stat, endCode, minCodeSize + 1);
     clearDictionary(maxCode);
 
     while (stat.mBitIndex != 0)
-        write_bit(stat, 0);
+        writeBit(stat, 0);
     if (stat.mChunkIndex != 0)
-        write_chunk(stat);
-    putc(0);
+        writeChunk(stat);
+    putByte(0);
     flush();
 }
 
-void GifWriter::write_palette(const GifPalette &palette)
+void GifWriter::writePalette(const Palette &palette)
 {
-    putc(0);
-    putc(0);
-    putc(0);
+    putByte(0);
+    putByte(0);
+    putByte(0);
     for (int i = 1; i < (1 << palette.mBitDepth); ++i)
-        put(palette.mColours[i].data());
+        putColour(palette.mColours[i].data());
 }
 
-void GifWriter::dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
-        const GifPalette &palette) const
+void GifWriter::ditherImage(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
+        const Palette &palette) const
 {
     const int width = mSize.width();
     const int height = mSize.height();
@@ -439,7 +438,7 @@ void GifWriter::dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame,
             if (!std::equal(wanted, wanted + 3, searched)) {
                 int bestDiff = 1000000;
                 found = 0;
-                get_closest_palette_color(palette, wanted, found, bestDiff, 1);
+                findClosestPaletteColour(palette, wanted, found, bestDiff, 1);
                 std::copy(wanted, wanted + 3, searched);
             }
             const std::array<int, 3> &entry = palette.mColours[found];
@@ -467,8 +466,8 @@ void GifWriter::dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame,
     }
 }
 
-void GifWriter::threshold_image(const uint8_t *lastFrame, const uint8_t *nextFrame,
-        uint8_t *outFrame, const GifPalette &palette) const
+void GifWriter::thresholdImage(const uint8_t *lastFrame, const uint8_t *nextFrame,
+        uint8_t *outFrame, const Palette &palette) const
 {
     const qsizetype pixelCount = qsizetype(mSize.width()) * mSize.height();
     int searched[3] = {-1, -1, -1};
@@ -487,7 +486,7 @@ void GifWriter::threshold_image(const uint8_t *lastFrame, const uint8_t *nextFra
         if (!std::equal(colour, colour + 3, searched)) {
             int bestDiff = 1000000;
             found = 1;
-            get_closest_palette_color(palette, colour, found, bestDiff, 1);
+            findClosestPaletteColour(palette, colour, found, bestDiff, 1);
             std::copy(colour, colour + 3, searched);
         }
         for (int c = 0; c < 3; ++c)
@@ -496,8 +495,8 @@ void GifWriter::threshold_image(const uint8_t *lastFrame, const uint8_t *nextFra
     }
 }
 
-void GifWriter::get_closest_palette_color(
-        const GifPalette &palette, const int colour[3], int &bestIndex, int &bestDiff, int treeRoot)
+void GifWriter::findClosestPaletteColour(
+        const Palette &palette, const int colour[3], int &bestIndex, int &bestDiff, int treeRoot)
 {
     const int tableSize = 1 << palette.mBitDepth;
     if (treeRoot >= tableSize) {
@@ -519,17 +518,17 @@ void GifWriter::get_closest_palette_color(
     const int value = colour[palette.mSplitComponents[treeRoot]];
     const int splitValue = palette.mSplitValues[treeRoot];
     if (splitValue > value) {
-        get_closest_palette_color(palette, colour, bestIndex, bestDiff, treeRoot * 2);
+        findClosestPaletteColour(palette, colour, bestIndex, bestDiff, treeRoot * 2);
         if (bestDiff > splitValue - value)
-            get_closest_palette_color(palette, colour, bestIndex, bestDiff, treeRoot * 2 + 1);
+            findClosestPaletteColour(palette, colour, bestIndex, bestDiff, treeRoot * 2 + 1);
     } else {
-        get_closest_palette_color(palette, colour, bestIndex, bestDiff, treeRoot * 2 + 1);
+        findClosestPaletteColour(palette, colour, bestIndex, bestDiff, treeRoot * 2 + 1);
         if (bestDiff > value - splitValue)
-            get_closest_palette_color(palette, colour, bestIndex, bestDiff, treeRoot * 2);
+            findClosestPaletteColour(palette, colour, bestIndex, bestDiff, treeRoot * 2);
     }
 }
 
-void GifWriter::write_bit(GifBitStatus &stat, unsigned bit)
+void GifWriter::writeBit(BitStatus &stat, unsigned bit)
 {
     stat.mByte |= uint8_t((bit & 1) << stat.mBitIndex);
     ++stat.mBitIndex;
@@ -540,49 +539,49 @@ void GifWriter::write_bit(GifBitStatus &stat, unsigned bit)
     }
 }
 
-void GifWriter::write_code(GifBitStatus &stat, unsigned code, unsigned length)
+void GifWriter::writeCode(BitStatus &stat, unsigned code, unsigned length)
 {
     for (unsigned i = 0; i < length; ++i) {
-        write_bit(stat, code >> i);
+        writeBit(stat, code >> i);
         if (stat.mChunkIndex == 255)
-            write_chunk(stat);
+            writeChunk(stat);
     }
 }
 
-void GifWriter::write_chunk(GifBitStatus &stat)
+void GifWriter::writeChunk(BitStatus &stat)
 {
-    putc(uint8_t(stat.mChunkIndex));
-    puts(reinterpret_cast<const char *>(stat.mChunk.data()), stat.mChunkIndex);
+    putByte(uint8_t(stat.mChunkIndex));
+    putText(reinterpret_cast<const char *>(stat.mChunk.data()), stat.mChunkIndex);
     stat.mBitIndex = 0;
     stat.mByte = 0;
     stat.mChunkIndex = 0;
 }
 
-void GifWriter::puts(const char *text)
+void GifWriter::putText(const char *text)
 {
-    puts(text, qsizetype(std::strlen(text)));
+    putText(text, qsizetype(std::strlen(text)));
 }
 
-void GifWriter::puts(const char *data, qsizetype length)
+void GifWriter::putText(const char *data, qsizetype length)
 {
     mPending.append(data, length);
 }
 
-void GifWriter::putc(uint8_t byte)
+void GifWriter::putByte(uint8_t byte)
 {
     mPending.append(char(byte));
 }
 
-void GifWriter::put(const int colour[3])
+void GifWriter::putColour(const int colour[3])
 {
     for (int c = 0; c < 3; ++c)
-        putc(uint8_t(colour[c]));
+        putByte(uint8_t(colour[c]));
 }
 
 void GifWriter::putShort(int value)
 {
-    putc(uint8_t(value & 0xFF));
-    putc(uint8_t((value >> 8) & 0xFF));
+    putByte(uint8_t(value & 0xFF));
+    putByte(uint8_t((value >> 8) & 0xFF));
 }
 
 void GifWriter::flush()
@@ -590,5 +589,3 @@ void GifWriter::flush()
     mDevice->write(mPending);
     mPending.resize(0);
 }
-
-} // namespace GifH

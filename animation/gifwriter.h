@@ -13,15 +13,13 @@
 class QBuffer;
 class QIODevice;
 
-namespace GifH {
-
 // Writes equally sized images as an animated GIF89a stream that loops forever. Every frame gets a
 // 256-entry colour table of its own, built by median cut; its pixels are mapped onto the table by
 // Floyd-Steinberg error diffusion or by plain nearest colour, and pixels that still show the
 // colour of the previous frame become the transparent index 0, so that unchanged areas compress
 // to almost nothing. The source alpha does not reach the file: transparent pixels come out black.
 //
-// Construction writes the header, each write_frame() one frame, and destruction the trailer.
+// Construction writes the header, each writeFrame() one frame, and destruction the trailer.
 class GifWriter
 {
 public:
@@ -32,16 +30,16 @@ public:
     // node k has the children 2k and 2k + 1, nodes 1 to 255 split on one channel and nodes 256 to
     // 511 are the leaves, node 256 + i standing for table index i. Index 0 is kept for the
     // transparent "unchanged" pixels and stays black.
-    struct GifPalette
+    struct Palette
     {
         // Builds the table from the pixels of next, or, when previous is not null, from those of
         // its pixels whose colour differs from previous at the same place.
-        GifPalette(const QImage &previous, const QImage &next, bool buildForDither);
+        Palette(const QImage &previous, const QImage &next, bool buildForDither);
 
-        // Median cut of count pixels into the table indices firstElt to lastElt - 1, recording
+        // Median cut of count pixels into the table indices firstIndex to lastIndex - 1, recording
         // the split planes from treeNode down.
-        void split(uint8_t *pixels, qsizetype count, int firstElt, int lastElt, int splitElt,
-                int splitDist, int treeNode);
+        void split(uint8_t *pixels, qsizetype count, int firstIndex, int lastIndex, int splitIndex,
+                int splitDistance, int treeNode);
 
         int mBitDepth = 8;
         std::array<std::array<int, 3>, 256> mColours{};
@@ -52,7 +50,7 @@ public:
     };
 
     // The LZW bit packer: the pending byte and the data sub-block being filled.
-    struct GifBitStatus
+    struct BitStatus
     {
         uint8_t mBitIndex = 0;
         uint8_t mByte = 0;
@@ -78,27 +76,27 @@ public:
     void setDither(bool dither);
 
     // Quantises and writes one frame, stretched to the canvas; a null frame is written black.
-    void write_frame(QImage frame);
+    void writeFrame(QImage frame);
 
 private:
-    void write_lzw_image(const GifPalette &palette);
-    void write_palette(const GifPalette &palette);
+    void writeLzwImage(const Palette &palette);
+    void writePalette(const Palette &palette);
 
-    void dither_image(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
-            const GifPalette &palette) const;
-    void threshold_image(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
-            const GifPalette &palette) const;
-    static void get_closest_palette_color(const GifPalette &palette, const int colour[3],
+    void ditherImage(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
+            const Palette &palette) const;
+    void thresholdImage(const uint8_t *lastFrame, const uint8_t *nextFrame, uint8_t *outFrame,
+            const Palette &palette) const;
+    static void findClosestPaletteColour(const Palette &palette, const int colour[3],
             int &bestIndex, int &bestDiff, int treeRoot);
 
-    void write_bit(GifBitStatus &stat, unsigned bit);
-    void write_code(GifBitStatus &stat, unsigned code, unsigned length);
-    void write_chunk(GifBitStatus &stat);
+    void writeBit(BitStatus &stat, unsigned bit);
+    void writeCode(BitStatus &stat, unsigned code, unsigned length);
+    void writeChunk(BitStatus &stat);
 
-    void puts(const char *text);
-    void puts(const char *data, qsizetype length);
-    void putc(uint8_t byte);
-    void put(const int colour[3]);
+    void putText(const char *text);
+    void putText(const char *data, qsizetype length);
+    void putByte(uint8_t byte);
+    void putColour(const int colour[3]);
     void putShort(int value);
     // Hands what the put operations gathered to the device.
     void flush();
@@ -116,7 +114,5 @@ private:
     // index (0 for none).
     std::vector<uint16_t> mLzwChildren;
 };
-
-} // namespace GifH
 
 #endif // GIFWRITER_H

@@ -9,8 +9,8 @@ class AnimationSystem;
 class Project;
 
 // Turns a project's animation operations into undo steps: each checks its precondition, then pushes
-// one command inside a macro of its own. The projects that have animations forward their
-// operations of the same names here.
+// one command inside a macro of its own. Every project forwards its operations of the same names
+// here.
 class ProjectAnimationHelper
 {
 public:

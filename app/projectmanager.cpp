@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcProjectManager, "app.projectManager")
+Q_LOGGING_CATEGORY(lcProjectManager, "app.projectmanager")
 
 ProjectManager::ProjectManager(QObject *parent)
     : QObject(parent)

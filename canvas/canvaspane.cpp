@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcCanvasPane, "app.canvasPane")
+Q_LOGGING_CATEGORY(lcCanvasPane, "app.canvaspane")
 
 CanvasPane::CanvasPane(QObject *parent)
     : QObject(parent)

@@ -6,33 +6,19 @@
 
 Q_LOGGING_CATEGORY(lcAddGuidesCommand, "app.undo.addGuidesCommand")
 
+namespace {
+
+const AddGuidesCommand::Kind kind{
+        lcAddGuidesCommand, "AddGuidesCommand", &Project::addGuides, &Project::removeGuides};
+
+} // namespace
+
 AddGuidesCommand::AddGuidesCommand(
         Project *project, const QList<Guide> &guides, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mProject(project)
-    , mGuides(guides)
-{
-    qCDebug(lcAddGuidesCommand) << "constructed" << this;
-}
-
-void AddGuidesCommand::undo()
-{
-    qCDebug(lcAddGuidesCommand) << "undoing" << this;
-    mProject->removeGuides(mGuides);
-}
-
-void AddGuidesCommand::redo()
-{
-    qCDebug(lcAddGuidesCommand) << "redoing" << this;
-    mProject->addGuides(mGuides);
-}
+    : ProjectItemCommand(kind, project, guides, parent)
+{}
 
 QDebug operator<<(QDebug debug, const AddGuidesCommand *command)
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "AddGuidesCommand(0x0)";
-
-    debug.nospace() << "(AddGuidesCommand guides=" << command->mGuides << ")";
-    return debug;
+    return AddGuidesCommand::writeDebugForm(debug, "AddGuidesCommand", command);
 }

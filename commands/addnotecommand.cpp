@@ -6,33 +6,18 @@
 
 Q_LOGGING_CATEGORY(lcAddNoteCommand, "app.undo.addNoteCommand")
 
+namespace {
+
+const AddNoteCommand::Kind kind{
+        lcAddNoteCommand, "AddNoteCommand", &Project::addNote, &Project::removeNote};
+
+} // namespace
+
 AddNoteCommand::AddNoteCommand(Project *project, const Note &note, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mProject(project)
-    , mNote(note)
-{
-    qCDebug(lcAddNoteCommand) << "constructed" << this;
-}
-
-void AddNoteCommand::undo()
-{
-    qCDebug(lcAddNoteCommand) << "undoing" << this;
-    mProject->removeNote(mNote);
-}
-
-void AddNoteCommand::redo()
-{
-    qCDebug(lcAddNoteCommand) << "redoing" << this;
-    mProject->addNote(mNote);
-}
+    : ProjectItemCommand(kind, project, note, parent)
+{}
 
 QDebug operator<<(QDebug debug, const AddNoteCommand *command)
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "AddNoteCommand(0x0)";
-
-    debug.nospace() << "(AddNoteCommand note.position=" << command->mNote.position()
-                    << " note.text=" << command->mNote.text() << ")";
-    return debug;
+    return AddNoteCommand::writeDebugForm(debug, "AddNoteCommand", command);
 }

@@ -6,9 +6,7 @@ ChangeImageCanvasSizeCommand::ChangeImageCanvasSizeCommand(ImageProject *project
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
     : ImageReplacementCommand(lcChangeImageCanvasSizeCommand, "ChangeImageCanvasSizeCommand",
             project, previousImage, newImage, parent)
-{
-    logConstructed();
-}
+{}
 
 QDebug operator<<(QDebug debug, const ChangeImageCanvasSizeCommand *command)
 {

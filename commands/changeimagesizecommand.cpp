@@ -1,14 +1,12 @@
 #include "commands/changeimagesizecommand.h"
 
-Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.ChangeImageSizeCommand")
+Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.changeImageSizeCommand")
 
 ChangeImageSizeCommand::ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage,
         const QImage &newImage, UndoCommand *parent)
     : ImageReplacementCommand(lcChangeImageSizeCommand, "ChangeImageSizeCommand", project,
             previousImage, newImage, parent)
-{
-    logConstructed();
-}
+{}
 
 QDebug operator<<(QDebug debug, const ChangeImageSizeCommand *command)
 {

@@ -1,42 +1,25 @@
 #include "commands/changelayernamecommand.h"
 
-#include "projects/layeredimageproject.h"
+#include "projects/imagelayer.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcChangeLayerNameCommand, "app.undo.changeLayerNameCommand")
 
+namespace {
+
+const ChangeLayerNameCommand::Property nameProperty{lcChangeLayerNameCommand,
+        "ChangeLayerNameCommand", "Name",
+        [](ImageLayer &layer, const QString &name) { layer.setName(name); }, false};
+
+} // namespace
+
 ChangeLayerNameCommand::ChangeLayerNameCommand(LayeredImageProject *project, int layerIndex,
         const QString &previousName, const QString &newName, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mProject(project)
-    , mLayerIndex(layerIndex)
-    , mPreviousName(previousName)
-    , mNewName(newName)
-{
-    qCDebug(lcChangeLayerNameCommand) << "constructed" << this;
-}
-
-void ChangeLayerNameCommand::undo()
-{
-    qCDebug(lcChangeLayerNameCommand) << "undoing" << this;
-    mProject->layerAt(mLayerIndex)->setName(mPreviousName);
-}
-
-void ChangeLayerNameCommand::redo()
-{
-    qCDebug(lcChangeLayerNameCommand) << "redoing" << this;
-    mProject->layerAt(mLayerIndex)->setName(mNewName);
-}
+    : ChangeLayerPropertyCommand(nameProperty, project, layerIndex, previousName, newName, parent)
+{}
 
 QDebug operator<<(QDebug debug, const ChangeLayerNameCommand *command)
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ChangeLayerNameCommand(0x0)";
-
-    debug.nospace() << "(ChangeLayerNameCommand layerIndex=" << command->mLayerIndex
-                    << " previousName=" << command->mPreviousName
-                    << " newName=" << command->mNewName << ")";
-    return debug;
+    return ChangeLayerNameCommand::writeDebugForm(debug, "ChangeLayerNameCommand", command);
 }

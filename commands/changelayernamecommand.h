@@ -1,30 +1,17 @@
 #ifndef CHANGELAYERNAMECOMMAND_H
 #define CHANGELAYERNAMECOMMAND_H
 
-#include "projects/undocommand.h"
+#include "commands/changelayerpropertycommand.h"
 
 #include <QDebug>
 #include <QString>
 
-class LayeredImageProject;
-
 // Renames a layer.
-class ChangeLayerNameCommand : public UndoCommand
+class ChangeLayerNameCommand : public ChangeLayerPropertyCommand<QString>
 {
 public:
     ChangeLayerNameCommand(LayeredImageProject *project, int layerIndex,
             const QString &previousName, const QString &newName, UndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    friend QDebug operator<<(QDebug debug, const ChangeLayerNameCommand *command);
-
-    LayeredImageProject *mProject = nullptr;
-    int mLayerIndex = 0;
-    QString mPreviousName;
-    QString mNewName;
 };
 
 QDebug operator<<(QDebug debug, const ChangeLayerNameCommand *command);

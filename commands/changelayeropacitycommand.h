@@ -1,30 +1,16 @@
 #ifndef CHANGELAYEROPACITYCOMMAND_H
 #define CHANGELAYEROPACITYCOMMAND_H
 
-#include "projects/undocommand.h"
+#include "commands/changelayerpropertycommand.h"
 
 #include <QDebug>
 
-class LayeredImageProject;
-
 // Changes a layer's opacity. A value that the layer takes as equal to its own changes nothing.
-class ChangeLayerOpacityCommand : public UndoCommand
+class ChangeLayerOpacityCommand : public ChangeLayerPropertyCommand<qreal>
 {
 public:
-    ChangeLayerOpacityCommand(LayeredImageProject *project, int layerIndex, double previousOpacity,
-            double newOpacity, UndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-    bool modifiesContents() const override;
-
-private:
-    friend QDebug operator<<(QDebug debug, const ChangeLayerOpacityCommand *command);
-
-    LayeredImageProject *mProject = nullptr;
-    int mLayerIndex = 0;
-    double mPreviousOpacity = 0.0;
-    double mNewOpacity = 0.0;
+    ChangeLayerOpacityCommand(LayeredImageProject *project, int layerIndex, qreal previousOpacity,
+            qreal newOpacity, UndoCommand *parent = nullptr);
 };
 
 QDebug operator<<(QDebug debug, const ChangeLayerOpacityCommand *command);

@@ -7,9 +7,9 @@ ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *classNa
     , mTarget(project, layerIndex)
 {}
 
-void ImageFillCommand::apply(const QImage &image)
+void ImageFillCommand::apply(const QList<QImage> &images)
 {
-    mTarget.replace(image);
+    mTarget.replace(images.constFirst());
 }
 
 void ImageFillCommand::writeFields(QDebug &debug) const

@@ -16,7 +16,7 @@ protected:
             int layerIndex, const QImage &previousImage, const QImage &newImage,
             UndoCommand *parent);
 
-    void apply(const QImage &image) override;
+    void apply(const QList<QImage> &images) override;
     void writeFields(QDebug &debug) const override;
 
 private:

@@ -7,11 +7,13 @@ ImageReplacementCommand::ImageReplacementCommand(LoggingCategory category, const
         UndoCommand *parent)
     : WholeImageCommand(category, className, previousImage, newImage, parent)
     , mProject(project)
-{}
-
-void ImageReplacementCommand::apply(const QImage &image)
 {
-    mProject->setImage(image);
+    logConstructed();
+}
+
+void ImageReplacementCommand::apply(const QList<QImage> &images)
+{
+    mProject->setImage(images.constFirst());
 }
 
 void ImageReplacementCommand::writeFields(QDebug &debug) const

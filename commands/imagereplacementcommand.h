@@ -13,7 +13,7 @@ protected:
     ImageReplacementCommand(LoggingCategory category, const char *className, ImageProject *project,
             const QImage &previousImage, const QImage &newImage, UndoCommand *parent);
 
-    void apply(const QImage &image) override;
+    void apply(const QList<QImage> &images) override;
     // The new and the previous size.
     void writeFields(QDebug &debug) const override;
 

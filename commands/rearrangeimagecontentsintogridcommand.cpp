@@ -7,9 +7,7 @@ RearrangeImageContentsIntoGridCommand::RearrangeImageContentsIntoGridCommand(Ima
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
     : ImageReplacementCommand(lcRearrangeImageContentsIntoGridCommand,
             "RearrangeImageContentsIntoGridCommand", project, previousImage, newImage, parent)
-{
-    logConstructed();
-}
+{}
 
 QDebug operator<<(QDebug debug, const RearrangeImageContentsIntoGridCommand *command)
 {

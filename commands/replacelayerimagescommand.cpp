@@ -5,43 +5,23 @@
 ReplaceLayerImagesCommand::ReplaceLayerImagesCommand(LoggingCategory category,
         const char *className, ImageListOperation operation, LayeredImageProject *project,
         const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mCategory(category)
-    , mClassName(className)
+    : WholeImageCommand(category, className, previousImages, newImages, parent)
     , mOperation(operation)
     , mProject(project)
-    , mPreviousImages(previousImages)
-    , mNewImages(newImages)
 {
-    qCDebug(mCategory) << "constructed" << this;
+    logConstructed();
 }
 
-void ReplaceLayerImagesCommand::undo()
+void ReplaceLayerImagesCommand::apply(const QList<QImage> &images)
 {
-    qCDebug(mCategory) << "undoing" << this;
-    (mProject->*mOperation)(mPreviousImages);
+    (mProject->*mOperation)(images);
 }
 
-void ReplaceLayerImagesCommand::redo()
-{
-    qCDebug(mCategory) << "redoing" << this;
-    (mProject->*mOperation)(mNewImages);
-}
-
-bool ReplaceLayerImagesCommand::modifiesContents() const
-{
-    return true;
-}
+void ReplaceLayerImagesCommand::writeFields(QDebug &) const {}
 
 QDebug writeReplaceLayerImagesCommand(QDebug debug, const char *className)
 {
     QDebugStateSaver saver(debug);
     debug.nospace().noquote() << "(" << className << ")";
     return debug;
-}
-
-QDebug operator<<(QDebug debug, const ReplaceLayerImagesCommand *command)
-{
-    return writeReplaceLayerImagesCommand(
-            debug, command ? command->mClassName : "ReplaceLayerImagesCommand");
 }

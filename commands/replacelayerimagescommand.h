@@ -1,12 +1,7 @@
 #ifndef REPLACELAYERIMAGESCOMMAND_H
 #define REPLACELAYERIMAGESCOMMAND_H
 
-#include "projects/undocommand.h"
-
-#include <QDebug>
-#include <QImage>
-#include <QList>
-#include <QLoggingCategory>
+#include "commands/wholeimagecommand.h"
 
 class LayeredImageProject;
 
@@ -14,15 +9,10 @@ class LayeredImageProject;
 // one of the project's image-list operations, undo the previous ones. The kinds differ only in
 // that operation (and so in the signal that announces the change), their name and their logging
 // category.
-class ReplaceLayerImagesCommand : public UndoCommand
+class ReplaceLayerImagesCommand : public WholeImageCommand
 {
 public:
     using ImageListOperation = void (LayeredImageProject::*)(const QList<QImage> &images);
-    using LoggingCategory = const QLoggingCategory &(*)();
-
-    void undo() override;
-    void redo() override;
-    bool modifiesContents() const override;
 
 protected:
     ReplaceLayerImagesCommand(LoggingCategory category, const char *className,
@@ -30,20 +20,16 @@ protected:
             const QList<QImage> &previousImages, const QList<QImage> &newImages,
             UndoCommand *parent);
 
-private:
-    friend QDebug operator<<(QDebug debug, const ReplaceLayerImagesCommand *command);
+    void apply(const QList<QImage> &images) override;
+    // The image lists are not written.
+    void writeFields(QDebug &debug) const override;
 
-    LoggingCategory mCategory = nullptr;
-    const char *mClassName = nullptr;
+private:
     ImageListOperation mOperation = nullptr;
     LayeredImageProject *mProject = nullptr;
-    QList<QImage> mPreviousImages;
-    QList<QImage> mNewImages;
 };
 
-// The debug form of these commands: the class name in parentheses, also for a null pointer; the
-// image lists are not written.
+// The debug form of these commands: the class name in parentheses, also for a null pointer.
 QDebug writeReplaceLayerImagesCommand(QDebug debug, const char *className);
-QDebug operator<<(QDebug debug, const ReplaceLayerImagesCommand *command);
 
 #endif // REPLACELAYERIMAGESCOMMAND_H

@@ -2,11 +2,17 @@
 
 WholeImageCommand::WholeImageCommand(LoggingCategory category, const char *className,
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
+    : WholeImageCommand(
+            category, className, QList<QImage>{previousImage}, QList<QImage>{newImage}, parent)
+{}
+
+WholeImageCommand::WholeImageCommand(LoggingCategory category, const char *className,
+        const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
     : UndoCommand(parent)
     , mCategory(category)
     , mClassName(className)
-    , mPreviousImage(previousImage)
-    , mNewImage(newImage)
+    , mPreviousImages(previousImages)
+    , mNewImages(newImages)
 {}
 
 void WholeImageCommand::logConstructed() const
@@ -16,24 +22,24 @@ void WholeImageCommand::logConstructed() const
 
 const QImage &WholeImageCommand::previousImage() const
 {
-    return mPreviousImage;
+    return mPreviousImages.constFirst();
 }
 
 const QImage &WholeImageCommand::newImage() const
 {
-    return mNewImage;
+    return mNewImages.constFirst();
 }
 
 void WholeImageCommand::undo()
 {
     qCDebug(mCategory) << "undoing" << this;
-    apply(mPreviousImage);
+    apply(mPreviousImages);
 }
 
 void WholeImageCommand::redo()
 {
     qCDebug(mCategory) << "redoing" << this;
-    apply(mNewImage);
+    apply(mNewImages);
 }
 
 bool WholeImageCommand::modifiesContents() const

@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcUtils, "app.utils")
-Q_LOGGING_CATEGORY(lcRearrangeContentsIntoGrid, "app.utils.rearrangeContentsIntoGrid")
+Q_LOGGING_CATEGORY(lcUtils, "app.imageutils")
+Q_LOGGING_CATEGORY(lcRearrangeContentsIntoGrid, "app.imageutils.rearrangecontentsintogrid")
 
 namespace {
 

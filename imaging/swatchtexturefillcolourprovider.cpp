@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcSwatchTexturedFill, "app.swatchTexturedFill")
+Q_LOGGING_CATEGORY(lcSwatchTexturedFill, "app.swatchtexturefillcolourprovider")
 
 SwatchTextureFillColourProvider::SwatchTextureFillColourProvider(
         const TexturedFillParameters &parameters, QRandomGenerator *generator)

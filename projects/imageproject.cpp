@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcImageProjectLivePreview, "app.imageproject.livepreview")
 Q_LOGGING_CATEGORY(lcImageProjectResize, "app.imageproject.resize")
 Q_LOGGING_CATEGORY(
         lcImageProjectRearrangeContentsIntoGrid, "app.imageproject.rearrangecontentsintogrid")
@@ -26,19 +25,28 @@ QImage readImage(const QString &filePath)
     return reader.read();
 }
 
-QString debugText(Project::LivePreviewModification modification)
+// A preview's undo step: a Command from the image before the preview to the one shown.
+template<typename Command>
+LivePreview::Commit commitWith(ImageProject *project, const QString &macroText)
 {
-    QString text;
-    QDebug(&text).noquote() << modification;
-    return text;
+    return {macroText,
+            [project](const QList<QImage> &before, const QList<QImage> &after) -> UndoCommand * {
+                return new Command(project, before.first(), after.first());
+            }};
 }
 
 } // namespace
 
 ImageProject::ImageProject()
-    : mAnimationHelper(this, &mAnimationSystem, &mUsingAnimation)
+    : mLivePreview(this, this,
+            {{LivePreviewModification::Resize,
+                    commitWith<ChangeImageSizeCommand>(this, QStringLiteral("ChangeImageSize"))},
+                    {LivePreviewModification::RearrangeContentsIntoGrid,
+                            commitWith<RearrangeImageContentsIntoGridCommand>(
+                                    this, QStringLiteral("RearrangeImageContentsIntoGrid"))}})
 {
     setObjectName(QStringLiteral("imageProject"));
+    setLivePreview(&mLivePreview);
     qCDebug(lcProjectLifecycle) << "constructing" << this;
 }
 
@@ -180,13 +188,8 @@ void ImageProject::doLoad(const QUrl &url)
 void ImageProject::doClose()
 {
     mImage = QImage();
-    // A preview that was running when the project closed has been dropped.
-    mImageBeforeLivePreview = QImage();
     mImageUrl = QUrl();
     mUsingTempImage = false;
-    mUsingAnimation = false;
-    mHasUsedAnimation = false;
-    mAnimationSystem.reset();
     emit projectClosed();
 }
 
@@ -210,45 +213,20 @@ bool ImageProject::doSaveAs(const QUrl &url)
 
 // Live preview
 
-void ImageProject::beginLivePreview()
+QList<QImage> ImageProject::livePreviewImages() const
 {
-    qCDebug(lcImageProjectLivePreview) << "beginLivePreview called";
-    if (mLivePreviewActive) {
-        qWarning() << "Live preview already active";
-        return;
-    }
+    return {mImage};
+}
 
-    mImageBeforeLivePreview = mImage;
-    mLivePreviewActive = true;
+void ImageProject::setLivePreviewImages(const QList<QImage> &images)
+{
+    mImage = images.first();
 }
 
 void ImageProject::makeLivePreviewModification(
         Project::LivePreviewModification modification, const QImage &image)
 {
-    qCDebug(lcImageProjectLivePreview)
-            << "makeLivePreviewModification called with modification" << modification;
-    if (warnIfLivePreviewNotActive(QStringLiteral("make live preview modification")))
-        return;
-
-    // A result that could not be made (an empty or too large size) would leave the project
-    // without an image.
-    if (image.isNull()) {
-        qWarning() << "Cannot make live preview modification" << modification
-                   << "with a null image";
-        return;
-    }
-
-    if (mCurrentLivePreviewModification == LivePreviewModification::None) {
-        mCurrentLivePreviewModification = modification;
-    } else if (mCurrentLivePreviewModification != modification) {
-        qWarning() << "Cannot make live preview modification" << modification
-                   << "as it is different"
-                   << "to the current modification of" << mCurrentLivePreviewModification;
-        return;
-    }
-
-    mImage = image;
-    emit contentsModified();
+    mLivePreview.preview(modification, {image});
 }
 
 void ImageProject::resize(int width, int height, bool smooth)
@@ -258,15 +236,15 @@ void ImageProject::resize(int width, int height, bool smooth)
     if (warnIfLivePreviewNotActive(QStringLiteral("resize")))
         return;
 
-    // Nothing to do while the size shown is the one asked for, unless an earlier resize is being
-    // adjusted: then smoothing alone may have changed.
+    // Nothing to do while nothing is shown and the size is the one asked for; once something is
+    // shown, smoothing alone may have changed, and another modification is refused.
     const QSize newSize(width, height);
-    if (newSize == size() && mCurrentLivePreviewModification != LivePreviewModification::Resize)
+    if (newSize == size() && mLivePreview.modification() == LivePreviewModification::None)
         return;
 
     // Always from the image as it was before the preview, never from an earlier step's result.
     makeLivePreviewModification(LivePreviewModification::Resize,
-            ImageUtils::resizeContents(mImageBeforeLivePreview, newSize, smooth));
+            ImageUtils::resizeContents(mLivePreview.imagesBefore().first(), newSize, smooth));
 }
 
 void ImageProject::rearrangeContentsIntoGrid(int cellWidth, int cellHeight, int columns, int rows)
@@ -278,118 +256,10 @@ void ImageProject::rearrangeContentsIntoGrid(int cellWidth, int cellHeight, int 
         return;
 
     const QList<QImage> rearranged = ImageUtils::rearrangeContentsIntoGrid(
-            {mImageBeforeLivePreview}, cellWidth, cellHeight, columns, rows);
+            mLivePreview.imagesBefore(), cellWidth, cellHeight, columns, rows);
     // The grid operation has already said why it refused.
     if (rearranged.isEmpty())
         return;
 
-    makeLivePreviewModification(
-            LivePreviewModification::RearrangeContentsIntoGrid, rearranged.first());
-}
-
-void ImageProject::endLivePreview(Project::LivePreviewModificationAction modificationAction)
-{
-    qCDebug(lcImageProjectLivePreview)
-            << "endLivePreview called with modificationAction" << modificationAction;
-    if (!mLivePreviewActive) {
-        qWarning() << "Can't end live preview as it isn't active";
-        return;
-    }
-
-    // A preview in which nothing was modified leaves nothing to commit or roll back.
-    if (mCurrentLivePreviewModification != LivePreviewModification::None) {
-        if (modificationAction == CommitModificaton) {
-            switch (mCurrentLivePreviewModification) {
-            case LivePreviewModification::Resize:
-                ProjectUtils::addChangeInMacro(this,
-                        QStringLiteral("ChangeImageSize"),
-                                new ChangeImageSizeCommand(this, mImageBeforeLivePreview, mImage));
-                break;
-            case LivePreviewModification::RearrangeContentsIntoGrid:
-                ProjectUtils::addChangeInMacro(this,
-                        QStringLiteral("RearrangeImageContentsIntoGrid"),
-                                new RearrangeImageContentsIntoGridCommand(
-                                        this, mImageBeforeLivePreview, mImage));
-                break;
-            default:
-                qFatal("mCurrentLivePreviewModification is %s, which isn't supported by "
-                       "ImageProject",
-                        qPrintable(debugText(mCurrentLivePreviewModification)));
-            }
-        } else {
-            mImage = mImageBeforeLivePreview;
-            emit contentsModified();
-        }
-    }
-
-    mImageBeforeLivePreview = QImage();
-    mLivePreviewActive = false;
-    mCurrentLivePreviewModification = LivePreviewModification::None;
-}
-
-// Animation
-
-bool ImageProject::isUsingAnimation() const
-{
-    return mUsingAnimation;
-}
-
-void ImageProject::setUsingAnimation(bool isUsingAnimation)
-{
-    if (isUsingAnimation == mUsingAnimation)
-        return;
-
-    mUsingAnimation = isUsingAnimation;
-    if (mUsingAnimation && !mHasUsedAnimation) {
-        mAnimationSystem.addNewAnimation(size());
-        mHasUsedAnimation = true;
-    }
-    emit usingAnimationChanged();
-}
-
-AnimationSystem *ImageProject::animationSystem()
-{
-    return &mAnimationSystem;
-}
-
-void ImageProject::addAnimation()
-{
-    mAnimationHelper.addAnimation();
-}
-
-void ImageProject::duplicateAnimation(int index)
-{
-    mAnimationHelper.duplicateAnimation(index);
-}
-
-void ImageProject::modifyAnimation(int index)
-{
-    mAnimationHelper.modifyAnimation(index);
-}
-
-void ImageProject::renameAnimation(int index)
-{
-    mAnimationHelper.renameAnimation(index);
-}
-
-void ImageProject::moveCurrentAnimationUp()
-{
-    mAnimationHelper.moveCurrentAnimationUp();
-}
-
-void ImageProject::moveCurrentAnimationDown()
-{
-    mAnimationHelper.moveCurrentAnimationDown();
-}
-
-void ImageProject::removeAnimation(int index)
-{
-    mAnimationHelper.removeAnimation(index);
-}
-
-void ImageProject::exportGif(const QUrl &url)
-{
-    QString errorMessage;
-    if (!mAnimationHelper.exportGif(url, errorMessage))
-        error(errorMessage);
+    mLivePreview.preview(LivePreviewModification::RearrangeContentsIntoGrid, rearranged);
 }

@@ -1,26 +1,23 @@
 #ifndef IMAGEPROJECT_H
 #define IMAGEPROJECT_H
 
-#include "animation/animationsystem.h"
-#include "animation/projectanimationhelper.h"
+#include "projects/livepreview.h"
 #include "projects/project.h"
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QUrl>
 
 // A project of one plain image file (PNG, BMP or any other format that the image plugins read and
-// write). The file is the whole document, so guides, notes, swatch and view state only live as
-// long as the project object. The canvas paints into the image in place; size changes are undoable
-// commands, and resizing and rearranging into a grid run as live previews that become one undo step
-// when committed. The animations let a sprite sheet drawn in the image be played back.
-class ImageProject : public Project
+// write). The file is the whole document, so guides, notes, swatch, view state and animations only
+// live as long as the project object. The canvas paints into the image in place; size changes are
+// undoable commands, and resizing and rearranging into a grid run as live previews that become one
+// undo step when committed.
+class ImageProject : public Project, private LivePreview::Target
 {
     Q_OBJECT
-    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
-                    usingAnimationChanged)
-    Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem CONSTANT)
 
 public:
     ImageProject();
@@ -43,30 +40,12 @@ public:
     void makeLivePreviewModification(
             Project::LivePreviewModification modification, const QImage &image);
 
-    bool isUsingAnimation() const;
-    void setUsingAnimation(bool isUsingAnimation);
-    AnimationSystem *animationSystem();
-
 public slots:
     void createNew(int imageWidth, int imageHeight, bool transparentBackground);
 
-    void beginLivePreview() override;
-    void endLivePreview(Project::LivePreviewModificationAction modificationAction) override;
     void resize(int width, int height, bool smooth);
     void crop(const QRect &rect);
     void rearrangeContentsIntoGrid(int cellWidth, int cellHeight, int columns, int rows);
-
-    void addAnimation();
-    void duplicateAnimation(int index);
-    void modifyAnimation(int index);
-    void renameAnimation(int index);
-    void moveCurrentAnimationUp();
-    void moveCurrentAnimationDown();
-    void removeAnimation(int index);
-    void exportGif(const QUrl &url);
-
-signals:
-    void usingAnimationChanged();
 
 protected:
     void doLoad(const QUrl &url) override;
@@ -74,17 +53,16 @@ protected:
     bool doSaveAs(const QUrl &url) override;
 
 private:
+    QList<QImage> livePreviewImages() const override;
+    void setLivePreviewImages(const QList<QImage> &images) override;
+
     // Pushes one undo step that makes the area of the image the whole canvas; refuses an area
     // that gives no image.
     void changeCanvasSize(const QString &macroText, const QRect &area);
 
     QUrl mImageUrl;
     QImage mImage;
-    QImage mImageBeforeLivePreview;
-    bool mUsingAnimation = false;
-    bool mHasUsedAnimation = false;
-    AnimationSystem mAnimationSystem;
-    ProjectAnimationHelper mAnimationHelper;
+    LivePreview mLivePreview;
 };
 
 #endif // IMAGEPROJECT_H

@@ -34,7 +34,6 @@
 #include <utility>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcLayeredLivePreview, "app.layeredimageproject.livepreview")
 Q_LOGGING_CATEGORY(lcLayeredMoveContents, "app.layeredimageproject.movecontents")
 Q_LOGGING_CATEGORY(lcLayeredPasteAcrossLayers, "app.layeredimageproject.pasteacrosslayers")
 Q_LOGGING_CATEGORY(
@@ -131,12 +130,35 @@ QImage drawnOver(const QImage &bottom, const QImage &top)
     return image;
 }
 
+// A preview's undo step: a Command from the layer images before the preview to those shown.
+template<typename Command>
+LivePreview::Commit commitWith(LayeredImageProject *project, const QString &macroText)
+{
+    return {macroText,
+            [project](const QList<QImage> &before, const QList<QImage> &after) -> UndoCommand * {
+                return new Command(project, before, after);
+            }};
+}
+
 } // namespace
 
 LayeredImageProject::LayeredImageProject()
-    : mAnimationHelper(this, &mAnimationSystem, &mUsingAnimation)
+    : mLivePreview(this, this,
+            {{LivePreviewModification::Resize,
+                    commitWith<ChangeLayeredImageSizeCommand>(
+                            this, QStringLiteral("ChangeLayeredImageSize"))},
+                    {LivePreviewModification::MoveContents,
+                            commitWith<MoveLayeredImageContentsCommand>(
+                                    this, QStringLiteral("MoveLayeredImageContents"))},
+                            {LivePreviewModification::RearrangeContentsIntoGrid,
+                                    commitWith<RearrangeLayeredImageContentsIntoGridCommand>(this,
+                                            QStringLiteral("RearrangeLayeredImageContentsIntoGrid"))},
+                                    {LivePreviewModification::PasteAcrossLayers,
+                                            commitWith<PasteAcrossLayersCommand>(
+                                                    this, QStringLiteral("PasteAcrossLayers"))}})
 {
     setObjectName(QStringLiteral("LayeredImageProject"));
+    setLivePreview(&mLivePreview);
     qCDebug(lcProjectLifecycle) << "constructing" << this;
 }
 
@@ -635,31 +657,6 @@ void LayeredImageProject::setAutoExportEnabled(bool autoExportEnabled)
     emit autoExportEnabledChanged();
 }
 
-// Animation
-
-bool LayeredImageProject::isUsingAnimation() const
-{
-    return mUsingAnimation;
-}
-
-void LayeredImageProject::setUsingAnimation(bool usingAnimation)
-{
-    if (usingAnimation == mUsingAnimation)
-        return;
-
-    mUsingAnimation = usingAnimation;
-    if (mUsingAnimation && !mHasUsedAnimation) {
-        mAnimationSystem.addNewAnimation(size());
-        mHasUsedAnimation = true;
-    }
-    emit usingAnimationChanged();
-}
-
-AnimationSystem *LayeredImageProject::animationSystem()
-{
-    return &mAnimationSystem;
-}
-
 // Size and contents
 
 void LayeredImageProject::changeCanvasSize(const QString &macroText, const QRect &area)
@@ -689,45 +686,14 @@ void LayeredImageProject::crop(const QRect &rect)
     changeCanvasSize(QStringLiteral("CropLayeredImageCanvas"), rect);
 }
 
-void LayeredImageProject::beginLivePreview()
+QList<QImage> LayeredImageProject::livePreviewImages() const
 {
-    qCDebug(lcLayeredLivePreview) << "beginLivePreview called";
-    if (mLivePreviewActive) {
-        qWarning() << "Live preview already active";
-        return;
-    }
-
-    mLayerImagesBeforeLivePreview = layerImages();
-    mLivePreviewActive = true;
+    return layerImages();
 }
 
-void LayeredImageProject::makeLivePreviewModification(
-        LivePreviewModification modification, const QList<QImage> &images)
+void LayeredImageProject::setLivePreviewImages(const QList<QImage> &images)
 {
-    qCDebug(lcLayeredLivePreview) << "makeLivePreviewModification called with modification"
-                                  << modification;
-    if (warnIfLivePreviewNotActive(QStringLiteral("make live preview modification")))
-        return;
-
-    if (mCurrentLivePreviewModification != LivePreviewModification::None
-            && mCurrentLivePreviewModification != modification) {
-        qWarning() << "Cannot make live preview modification" << modification
-                   << "as it is different"
-                   << "to the current modification of" << mCurrentLivePreviewModification;
-        return;
-    }
-    // A size that can't be made gives null images; those must never become layers.
-    if (images.size() != mLayers.size()
-            || std::any_of(images.begin(), images.end(),
-                    [](const QImage &image) { return image.isNull(); })) {
-        qWarning() << "Cannot make live preview modification" << modification
-                   << "as its images are unusable";
-        return;
-    }
-
-    mCurrentLivePreviewModification = modification;
     replaceLayerImages(images);
-    emit contentsModified();
 }
 
 void LayeredImageProject::resize(int width, int height, bool smooth)
@@ -736,7 +702,7 @@ void LayeredImageProject::resize(int width, int height, bool smooth)
         return;
     // Until something was previewed, the current size is nothing to do; afterwards every call is
     // previewed again, so that a change of smooth alone shows.
-    if (mCurrentLivePreviewModification == LivePreviewModification::None
+    if (mLivePreview.modification() == LivePreviewModification::None
             && QSize(width, height) == size())
         return;
     if (!isLoadableSize(width, height)) {
@@ -745,9 +711,9 @@ void LayeredImageProject::resize(int width, int height, bool smooth)
     }
 
     QList<QImage> images;
-    for (const QImage &image : std::as_const(mLayerImagesBeforeLivePreview))
+    for (const QImage &image : std::as_const(mLivePreview.imagesBefore()))
         images.append(ImageUtils::resizeContents(image, QSize(width, height), smooth));
-    makeLivePreviewModification(LivePreviewModification::Resize, images);
+    mLivePreview.preview(LivePreviewModification::Resize, images);
 }
 
 void LayeredImageProject::moveContents(int xDistance, int yDistance, bool onlyVisibleContents)
@@ -758,17 +724,17 @@ void LayeredImageProject::moveContents(int xDistance, int yDistance, bool onlyVi
     if (warnIfLivePreviewNotActive(QStringLiteral("move contents")))
         return;
     // A move back to zero is previewed like any other, so that it shows and commits no move.
-    if (mCurrentLivePreviewModification == LivePreviewModification::None && xDistance == 0
+    if (mLivePreview.modification() == LivePreviewModification::None && xDistance == 0
             && yDistance == 0)
         return;
 
     QList<QImage> images;
-    for (qsizetype i = 0; i < mLayerImagesBeforeLivePreview.size() && i < mLayers.size(); ++i) {
-        const QImage &before = mLayerImagesBeforeLivePreview.at(i);
+    for (qsizetype i = 0; i < mLivePreview.imagesBefore().size() && i < mLayers.size(); ++i) {
+        const QImage &before = mLivePreview.imagesBefore().at(i);
         const bool moves = mLayers.at(i)->isVisible() || !onlyVisibleContents;
         images.append(moves ? ImageUtils::moveContents(before, xDistance, yDistance) : before);
     }
-    makeLivePreviewModification(LivePreviewModification::MoveContents, images);
+    mLivePreview.preview(LivePreviewModification::MoveContents, images);
 }
 
 void LayeredImageProject::rearrangeContentsIntoGrid(
@@ -788,11 +754,11 @@ void LayeredImageProject::rearrangeContentsIntoGrid(
     }
     // Refused (with the grid operation's own warning) for sizes that aren't positive.
     const QList<QImage> images = ImageUtils::rearrangeContentsIntoGrid(
-            mLayerImagesBeforeLivePreview, cellWidth, cellHeight, columns, rows);
+            mLivePreview.imagesBefore(), cellWidth, cellHeight, columns, rows);
     if (images.isEmpty())
         return;
 
-    makeLivePreviewModification(LivePreviewModification::RearrangeContentsIntoGrid, images);
+    mLivePreview.preview(LivePreviewModification::RearrangeContentsIntoGrid, images);
 }
 
 void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPasteIntoVisibleLayers)
@@ -808,61 +774,12 @@ void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPas
     for (const ImageLayer *layer : std::as_const(mLayers))
         pasteIntoLayer.append(layer->isVisible() || !onlyPasteIntoVisibleLayers);
     // Refused (with the paste's own warning) when the copied layers don't match these layers.
-    const QList<QImage> images = ImageUtils::pasteAcrossLayers(mLayerImagesBeforeLivePreview,
+    const QList<QImage> images = ImageUtils::pasteAcrossLayers(mLivePreview.imagesBefore(),
             Clipboard::instance()->copiedLayerImages(), pasteIntoLayer, pasteX, pasteY);
     if (images.isEmpty())
         return;
 
-    makeLivePreviewModification(LivePreviewModification::PasteAcrossLayers, images);
-}
-
-void LayeredImageProject::endLivePreview(Project::LivePreviewModificationAction modificationAction)
-{
-    qCDebug(lcLayeredLivePreview) << "endLivePreview called with modificationAction"
-                                  << modificationAction;
-    if (!mLivePreviewActive) {
-        qWarning() << "Can't end live preview as it isn't active";
-        return;
-    }
-
-    if (mCurrentLivePreviewModification == LivePreviewModification::None) {
-        // Nothing was previewed, so there is nothing to commit or roll back.
-    } else if (modificationAction == CommitModificaton) {
-        const QList<QImage> before = mLayerImagesBeforeLivePreview;
-        const QList<QImage> current = layerImages();
-        switch (mCurrentLivePreviewModification) {
-        case LivePreviewModification::Resize:
-            ProjectUtils::addChangeInMacro(this,
-                    QStringLiteral("ChangeLayeredImageSize"),
-                            new ChangeLayeredImageSizeCommand(this, before, current));
-            break;
-        case LivePreviewModification::MoveContents:
-            ProjectUtils::addChangeInMacro(this,
-                    QStringLiteral("MoveLayeredImageContents"),
-                            new MoveLayeredImageContentsCommand(this, before, current));
-            break;
-        case LivePreviewModification::RearrangeContentsIntoGrid:
-            ProjectUtils::addChangeInMacro(this,
-                    QStringLiteral("RearrangeLayeredImageContentsIntoGrid"),
-                            new RearrangeLayeredImageContentsIntoGridCommand(
-                                    this, before, current));
-            break;
-        case LivePreviewModification::PasteAcrossLayers:
-            ProjectUtils::addChangeInMacro(this,
-                    QStringLiteral("PasteAcrossLayers"),
-                            new PasteAcrossLayersCommand(this, before, current));
-            break;
-        case LivePreviewModification::None:
-            break;
-        }
-    } else {
-        replaceLayerImages(mLayerImagesBeforeLivePreview);
-        emit contentsModified();
-    }
-
-    mLayerImagesBeforeLivePreview.clear();
-    mCurrentLivePreviewModification = LivePreviewModification::None;
-    mLivePreviewActive = false;
+    mLivePreview.preview(LivePreviewModification::PasteAcrossLayers, images);
 }
 
 void LayeredImageProject::copyAcrossLayers(const QRect &copyArea)
@@ -989,14 +906,8 @@ void LayeredImageProject::doClose()
 {
     clearLayers();
     setCurrentLayerIndex(0);
-    mHasUsedAnimation = false;
     mAutoExportEnabled = false;
-    mUsingAnimation = false;
     mLayersCreated = 0;
-    // A preview that was running ends with the project; its images and kind must not outlive it.
-    mLayerImagesBeforeLivePreview.clear();
-    mCurrentLivePreviewModification = LivePreviewModification::None;
-    mAnimationSystem.reset();
     emit projectClosed();
 }
 
@@ -1064,48 +975,6 @@ bool LayeredImageProject::doSaveAs(const QUrl &url)
 
     markSaved(url);
     return true;
-}
-
-void LayeredImageProject::addAnimation()
-{
-    mAnimationHelper.addAnimation();
-}
-
-void LayeredImageProject::duplicateAnimation(int index)
-{
-    mAnimationHelper.duplicateAnimation(index);
-}
-
-void LayeredImageProject::modifyAnimation(int index)
-{
-    mAnimationHelper.modifyAnimation(index);
-}
-
-void LayeredImageProject::renameAnimation(int index)
-{
-    mAnimationHelper.renameAnimation(index);
-}
-
-void LayeredImageProject::moveCurrentAnimationUp()
-{
-    mAnimationHelper.moveCurrentAnimationUp();
-}
-
-void LayeredImageProject::moveCurrentAnimationDown()
-{
-    mAnimationHelper.moveCurrentAnimationDown();
-}
-
-void LayeredImageProject::removeAnimation(int index)
-{
-    mAnimationHelper.removeAnimation(index);
-}
-
-void LayeredImageProject::exportGif(const QUrl &url)
-{
-    QString errorMessage;
-    if (!mAnimationHelper.exportGif(url, errorMessage))
-        error(errorMessage);
 }
 
 QDebug operator<<(QDebug debug, const LayeredImageProject *project)

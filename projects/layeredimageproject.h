@@ -1,9 +1,8 @@
 #ifndef LAYEREDIMAGEPROJECT_H
 #define LAYEREDIMAGEPROJECT_H
 
-#include "animation/animationsystem.h"
-#include "animation/projectanimationhelper.h"
 #include "projects/imagelayer.h"
+#include "projects/livepreview.h"
 #include "projects/project.h"
 
 #include <QDebug>
@@ -23,7 +22,7 @@
 // undo step; the commands call back the structural operations (addLayer, takeLayer, moveLayer,
 // mergeLayers, setLayerImage and the image-list operations), which announce each change of the
 // list with a pair of signals around it.
-class LayeredImageProject : public Project
+class LayeredImageProject : public Project, private LivePreview::Target
 {
     Q_OBJECT
     Q_PROPERTY(int currentLayerIndex READ currentLayerIndex WRITE setCurrentLayerIndex NOTIFY
@@ -32,9 +31,6 @@ class LayeredImageProject : public Project
     Q_PROPERTY(int layerCount READ layerCount NOTIFY layerCountChanged)
     Q_PROPERTY(bool autoExportEnabled READ isAutoExportEnabled WRITE setAutoExportEnabled NOTIFY
                     autoExportEnabledChanged)
-    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
-                    usingAnimationChanged)
-    Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("")
 
@@ -93,10 +89,6 @@ public:
     bool isAutoExportEnabled() const;
     void setAutoExportEnabled(bool autoExportEnabled);
 
-    bool isUsingAnimation() const;
-    void setUsingAnimation(bool usingAnimation);
-    AnimationSystem *animationSystem();
-
 public slots:
     void createNew(int imageWidth, int imageHeight, bool transparentBackground);
     bool exportImage(const QUrl &url);
@@ -113,22 +105,11 @@ public slots:
     void setLayerOpacity(int layerIndex, double opacity);
 
     void crop(const QRect &rect);
-    void beginLivePreview() override;
-    void endLivePreview(Project::LivePreviewModificationAction modificationAction) override;
     void resize(int width, int height, bool smooth);
     void moveContents(int xDistance, int yDistance, bool onlyVisibleContents);
     void rearrangeContentsIntoGrid(int cellWidth, int cellHeight, int columns, int rows);
     void pasteAcrossLayers(int pasteX, int pasteY, bool onlyPasteIntoVisibleLayers);
     void copyAcrossLayers(const QRect &copyArea);
-
-    void addAnimation();
-    void duplicateAnimation(int index);
-    void modifyAnimation(int index);
-    void renameAnimation(int index);
-    void moveCurrentAnimationUp();
-    void moveCurrentAnimationDown();
-    void removeAnimation(int index);
-    void exportGif(const QUrl &url);
 
 signals:
     void currentLayerIndexChanged();
@@ -136,7 +117,6 @@ signals:
     void postCurrentLayerChanged();
     void layerCountChanged();
     void autoExportEnabledChanged();
-    void usingAnimationChanged();
     void preLayersCleared();
     void postLayersCleared();
     void preLayerAdded(int index);
@@ -173,18 +153,14 @@ private:
     QList<ExportGroup> exportGroups(const QString &baseName) const;
     bool writeExportedImages(const QString &filePath, const QString &baseName);
 
-    void makeLivePreviewModification(
-            LivePreviewModification modification, const QList<QImage> &images);
+    QList<QImage> livePreviewImages() const override;
+    void setLivePreviewImages(const QList<QImage> &images) override;
 
     QList<ImageLayer *> mLayers;
     int mCurrentLayerIndex = 0;
     int mLayersCreated = 0;
-    QList<QImage> mLayerImagesBeforeLivePreview;
     bool mAutoExportEnabled = false;
-    bool mUsingAnimation = false;
-    bool mHasUsedAnimation = false;
-    AnimationSystem mAnimationSystem;
-    ProjectAnimationHelper mAnimationHelper;
+    LivePreview mLivePreview;
 };
 
 QDebug operator<<(QDebug debug, const LayeredImageProject *project);

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-Q_LOGGING_CATEGORY(lcLayerModel, "app.layerModel")
+Q_LOGGING_CATEGORY(lcLayerModel, "app.layermodel")
 
 LayerModel::LayerModel(QObject *parent)
     : QAbstractListModel(parent)

@@ -1,18 +1,18 @@
 #include "projects/project.h"
 
 #include "projects/jsonutils.h"
+#include "projects/livepreview.h"
 #include "projects/undocommand.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaEnum>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 Q_LOGGING_CATEGORY(lcProject, "app.project")
 Q_LOGGING_CATEGORY(lcProjectGuides, "app.project.guides")
@@ -44,6 +44,7 @@ Qt::Orientation orientationFromJson(int value)
 } // namespace
 
 Project::Project()
+    : mAnimationHelper(this, &mAnimationSystem, &mUsingAnimation)
 {
     connect(&mUndoStack, &QUndoStack::cleanChanged, this, &Project::onCleanChanged);
 }
@@ -242,10 +243,13 @@ void Project::close()
     setNewProject(false);
     setUrl(QUrl());
     // A preview that was running is dropped without a command, and the next one starts afresh.
-    mLivePreviewActive = false;
-    mCurrentLivePreviewModification = LivePreviewModification::None;
+    if (mLivePreview)
+        mLivePreview->drop();
     mUndoStack.clear();
     mUiState.reset({});
+    mUsingAnimation = false;
+    mHasUsedAnimation = false;
+    mAnimationSystem.reset();
     doClose();
     qCDebug(lcProject) << "closed project";
 }
@@ -323,13 +327,15 @@ QUrl Project::createTemporaryImage(int width, int height, const QColor &colour)
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
 
-    const QString filePath = QStringLiteral("%1/tmp-image-%2.png") .arg(
-            mTempDir.path(), QTime::currentTime().toString(QStringLiteral("hh-mm-ss-zzz")));
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        error(QStringLiteral("Failed to save temporary image to %1").arg(filePath));
+    // The file gets a name that no other file in the directory has, however quickly images are
+    // created one after another.
+    QTemporaryFile file(mTempDir.filePath(QStringLiteral("tmp-image-XXXXXX.png")));
+    if (!file.open() || !image.save(&file, "PNG") || !file.flush()) {
+        error(QStringLiteral("Failed to save temporary image to %1").arg(file.fileName()));
         return QUrl();
     }
+    file.setAutoRemove(false);
+    const QString filePath = file.fileName();
 
     qCDebug(lcProject) << "Successfully created temporary image:" << filePath;
     mUsingTempImage = true;
@@ -736,14 +742,27 @@ void Project::exportSwatch(const QUrl &swatchUrl)
 
 // Live preview
 
-void Project::beginLivePreview()
+void Project::setLivePreview(LivePreview *livePreview)
 {
-    qWarning() << "This project type doesn't support live preview!";
+    mLivePreview = livePreview;
 }
 
-void Project::endLivePreview(Project::LivePreviewModificationAction)
+void Project::beginLivePreview()
 {
-    qWarning() << "This project type doesn't support live preview!";
+    if (!mLivePreview) {
+        qWarning() << "This project type doesn't support live preview!";
+        return;
+    }
+    mLivePreview->begin();
+}
+
+void Project::endLivePreview(Project::LivePreviewModificationAction modificationAction)
+{
+    if (!mLivePreview) {
+        qWarning() << "This project type doesn't support live preview!";
+        return;
+    }
+    mLivePreview->end(modificationAction);
 }
 
 bool Project::canSaveTo(const QString &filePath)
@@ -758,9 +777,76 @@ bool Project::canSaveTo(const QString &filePath)
 
 bool Project::warnIfLivePreviewNotActive(const QString &action) const
 {
-    if (mLivePreviewActive)
+    if (mLivePreview && mLivePreview->isActive())
         return false;
 
     qWarning().noquote() << "Cannot" << action << "as live preview isn't active";
     return true;
+}
+
+// Animation
+
+bool Project::isUsingAnimation() const
+{
+    return mUsingAnimation;
+}
+
+void Project::setUsingAnimation(bool usingAnimation)
+{
+    if (usingAnimation == mUsingAnimation)
+        return;
+
+    mUsingAnimation = usingAnimation;
+    if (mUsingAnimation && !mHasUsedAnimation) {
+        mAnimationSystem.addNewAnimation(size());
+        mHasUsedAnimation = true;
+    }
+    emit usingAnimationChanged();
+}
+
+AnimationSystem *Project::animationSystem()
+{
+    return &mAnimationSystem;
+}
+
+void Project::addAnimation()
+{
+    mAnimationHelper.addAnimation();
+}
+
+void Project::duplicateAnimation(int index)
+{
+    mAnimationHelper.duplicateAnimation(index);
+}
+
+void Project::modifyAnimation(int index)
+{
+    mAnimationHelper.modifyAnimation(index);
+}
+
+void Project::renameAnimation(int index)
+{
+    mAnimationHelper.renameAnimation(index);
+}
+
+void Project::moveCurrentAnimationUp()
+{
+    mAnimationHelper.moveCurrentAnimationUp();
+}
+
+void Project::moveCurrentAnimationDown()
+{
+    mAnimationHelper.moveCurrentAnimationDown();
+}
+
+void Project::removeAnimation(int index)
+{
+    mAnimationHelper.removeAnimation(index);
+}
+
+void Project::exportGif(const QUrl &url)
+{
+    QString errorMessage;
+    if (!mAnimationHelper.exportGif(url, errorMessage))
+        error(errorMessage);
 }

@@ -1,6 +1,8 @@
 #ifndef PROJECT_H
 #define PROJECT_H
 
+#include "animation/animationsystem.h"
+#include "animation/projectanimationhelper.h"
 #include "app/applicationsettings.h"
 #include "imaging/swatch.h"
 #include "projects/guide.h"
@@ -21,6 +23,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QFile;
+class LivePreview;
 class UndoCommand;
 
 Q_DECLARE_LOGGING_CATEGORY(lcProject)
@@ -28,9 +31,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcProjectLifecycle)
 
 // What every document has, whatever its kind: its location and whether it is loaded or new, a
 // private temporary directory, the undo stack with its macro rules, guides, notes, the swatch, the
-// view state and the version stamps. The lifecycle (create, load, close, save, revert) runs as
-// fixed sequences around hooks that each kind implements, and every user-facing failure leaves
-// through error(), which emits errorOccurred().
+// view state, the animations and the version stamps. The lifecycle (create, load, close, save,
+// revert) runs as fixed sequences around hooks that each kind implements, and every user-facing
+// failure leaves through error(), which emits errorOccurred(). Live previews run in the kind's
+// LivePreview, which the kind hands over with setLivePreview().
 class Project : public QObject
 {
     Q_OBJECT
@@ -48,6 +52,9 @@ class Project : public QObject
     Q_PROPERTY(ApplicationSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(Swatch *swatch READ swatch CONSTANT)
     Q_PROPERTY(SerialisableState *uiState READ uiState CONSTANT)
+    Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
+                    usingAnimationChanged)
+    Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("")
 
@@ -68,7 +75,7 @@ public:
 
     enum LivePreviewModificationAction {
         RollbackModification,
-        CommitModificaton
+        CommitModification
     };
     Q_ENUM(LivePreviewModificationAction)
 
@@ -120,6 +127,11 @@ public:
 
     QVersionNumber creationVersion() const;
     QVersionNumber modificationVersion() const;
+
+    // Animation. The first time that a project uses animation, it gets an animation of its size.
+    bool isUsingAnimation() const;
+    void setUsingAnimation(bool usingAnimation);
+    AnimationSystem *animationSystem();
 
     // Undo protocol.
     void addChange(UndoCommand *undoCommand);
@@ -181,8 +193,17 @@ public slots:
     virtual void revert();
     void importSwatch(Project::SwatchImportFormat format, const QUrl &swatchUrl);
     void exportSwatch(const QUrl &swatchUrl);
-    virtual void beginLivePreview();
-    virtual void endLivePreview(Project::LivePreviewModificationAction modificationAction);
+    void beginLivePreview();
+    void endLivePreview(Project::LivePreviewModificationAction modificationAction);
+
+    void addAnimation();
+    void duplicateAnimation(int index);
+    void modifyAnimation(int index);
+    void renameAnimation(int index);
+    void moveCurrentAnimationUp();
+    void moveCurrentAnimationDown();
+    void removeAnimation(int index);
+    void exportGif(const QUrl &url);
 
 signals:
     void projectCreated();
@@ -207,6 +228,7 @@ signals:
     void aboutToBeginMacro(const QString &text);
     void contentsModified();
     void pixelsChanged(int layerIndex, const QRect &area);
+    void usingAnimationChanged();
 
 protected:
     virtual void doLoad(const QUrl &url);
@@ -217,6 +239,9 @@ protected:
     // The state changes of a document written successfully to url: what every kind's doSaveAs
     // does last.
     void markSaved(const QUrl &url);
+    // Gives the project its live preview, which must live as long as the project; without one,
+    // the project refuses to preview.
+    void setLivePreview(LivePreview *livePreview);
 
     QVersionNumber mCreationVersion;
     QVersionNumber mModificationVersion;
@@ -225,8 +250,6 @@ protected:
     QUrl mUrl;
     QTemporaryDir mTempDir;
     bool mUsingTempImage = false;
-    bool mLivePreviewActive = false;
-    LivePreviewModification mCurrentLivePreviewModification = LivePreviewModification::None;
     QUndoStack mUndoStack;
     bool mComposingMacro = false;
     QString mComposingMacroText;
@@ -235,6 +258,9 @@ protected:
     QList<Note> mNotes;
     Swatch mSwatch;
     SerialisableState mUiState;
+    bool mUsingAnimation = false;
+    bool mHasUsedAnimation = false;
+    AnimationSystem mAnimationSystem;
 
 private:
     void setComposingMacro(bool composingMacro, const QString &macroText);
@@ -242,6 +268,9 @@ private:
     // Moves the undo stack to its clean state and announces a change of the unsaved state.
     void returnToCleanState();
     void appendGuides(const QList<Guide> &guides);
+
+    LivePreview *mLivePreview = nullptr;
+    ProjectAnimationHelper mAnimationHelper;
 };
 
 #endif // PROJECT_H

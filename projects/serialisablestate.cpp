@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSerialisableState, "app.serialisableState")
+Q_LOGGING_CATEGORY(lcSerialisableState, "app.serialisablestate")
 
 SerialisableState::SerialisableState() = default;
 

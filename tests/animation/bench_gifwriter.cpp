@@ -65,7 +65,7 @@ void measure(
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        bytes = GifH::GifWriter::encode(frames, 4, dither).size();
+        bytes = GifWriter::encode(frames, 4, dither).size();
         best = std::min(best, timer.nsecsElapsed());
     }
     out << name << (dither ? ", dithered: " : ", nearest colour: ") << best / 1000000.0

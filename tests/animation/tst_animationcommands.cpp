@@ -233,7 +233,7 @@ void tst_AnimationCommands::duplicateRefusals()
     mHelper->duplicateAnimation(3);
 
     // Every copy name is taken. The system would list all its animations after each addition.
-    QLoggingCategory::setFilterRules(QStringLiteral("app.animationSystem.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("app.animationsystem.debug=false"));
     const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     mSystem->animationAt(1)->setName(QStringLiteral("Walk Copy"));
     for (int n = 2; n <= 999; ++n) {

@@ -11,8 +11,6 @@
 
 #include <set>
 
-using GifH::GifWriter;
-
 class tst_GifWriter : public QObject
 {
     Q_OBJECT
@@ -107,7 +105,7 @@ QImage distinctPairsRow(int length)
     return image;
 }
 
-int nonBlackEntries(const GifWriter::GifPalette &palette)
+int nonBlackEntries(const GifWriter::Palette &palette)
 {
     int count = 0;
     for (const auto &colour : palette.mColours)
@@ -115,7 +113,7 @@ int nonBlackEntries(const GifWriter::GifPalette &palette)
     return count;
 }
 
-bool paletteHas(const GifWriter::GifPalette &palette, QRgb colour)
+bool paletteHas(const GifWriter::Palette &palette, QRgb colour)
 {
     for (int i = 1; i < 256; ++i) {
         if (palette.mColours[i] == std::array<int, 3>{qRed(colour), qGreen(colour), qBlue(colour)})
@@ -396,7 +394,7 @@ void tst_GifWriter::unusableFrames()
                 QRegularExpression(QStringLiteral("GIF canvas size .* is out of range")));
         {
             GifWriter writer(size, 5, buffer);
-            writer.write_frame(spriteFrame(4, 4, 0));
+            writer.writeFrame(spriteFrame(4, 4, 0));
         }
         GifDecoders::Stream written;
         QCOMPARE(GifDecoders::readStrictly(clamped, written), QString());
@@ -420,7 +418,7 @@ void tst_GifWriter::paletteKeepsEveryColourThatFits()
     for (int i = 0; i < 100; ++i)
         hundred.setPixel(i % 10, i / 10, qRgb(2 * i + 1, 255 - i, (i * 37) % 256));
     for (bool dither : {false, true}) {
-        const GifWriter::GifPalette palette(QImage(), premultipliedCopy(hundred), dither);
+        const GifWriter::Palette palette(QImage(), premultipliedCopy(hundred), dither);
         QCOMPARE(nonBlackEntries(palette), 100);
         for (int i = 0; i < 100; ++i)
             QVERIFY(paletteHas(palette, hundred.pixel(i % 10, i / 10)));
@@ -436,7 +434,7 @@ void tst_GifWriter::paletteKeepsEveryColourThatFits()
         colours.insert(colour);
     }
     QCOMPARE(colours.size(), size_t(255));
-    const GifWriter::GifPalette palette(QImage(), premultipliedCopy(sprite), true);
+    const GifWriter::Palette palette(QImage(), premultipliedCopy(sprite), true);
     for (QRgb colour : colours)
         QVERIFY2(paletteHas(palette, colour), qPrintable(QString::number(colour, 16)));
 }
@@ -444,7 +442,7 @@ void tst_GifWriter::paletteKeepsEveryColourThatFits()
 void tst_GifWriter::paletteOfUnchangedPixelsIsBlack()
 {
     const QImage frame = premultipliedCopy(spriteFrame(12, 12, 2));
-    const GifWriter::GifPalette palette(frame, frame, false);
+    const GifWriter::Palette palette(frame, frame, false);
     QCOMPARE(nonBlackEntries(palette), 0);
     QCOMPARE(palette.mSplitValues, (std::array<uint8_t, 256>{}));
 }
@@ -453,7 +451,7 @@ void tst_GifWriter::paletteOfLargeFrames()
 {
     // 512-pixel frames at scale 10: counts and sums far beyond 32 bits in the split arithmetic.
     const QImage large = premultipliedCopy(gradientFrame(5120, 5120, 0));
-    const GifWriter::GifPalette palette(QImage(), large, true);
+    const GifWriter::Palette palette(QImage(), large, true);
     // Every entry in use; the darkest corner of this gradient is black itself.
     QVERIFY(nonBlackEntries(palette) >= 254);
     QCOMPARE(palette.mColours[1], (std::array<int, 3>{0, 0, 0}));

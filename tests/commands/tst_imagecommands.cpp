@@ -175,7 +175,7 @@ void tst_ImageCommands::loggingCategories()
                             + sizes,
                             QStringLiteral("app.undo.changeImageCanvasSizeCommand: undoing (ChangeImageCanvasSizeCommand")
                                     + sizes,
-                                    QStringLiteral("app.undo.ChangeImageSizeCommand: constructed (ChangeImageSizeCommand")
+                                    QStringLiteral("app.undo.changeImageSizeCommand: constructed (ChangeImageSizeCommand")
                                             + sizes,
                                             QStringLiteral("app.undo.rearrangeImageContentsIntoGridCommand: constructed (RearrangeImageContentsIntoGridCommand")
                                                     + sizes,

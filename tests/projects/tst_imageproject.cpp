@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -117,6 +116,7 @@ private slots:
     void rearrangeWithBadArgumentsIsRefused_data();
     void rearrangeWithBadArgumentsIsRefused();
     void differentModificationInOnePreviewIsRefused();
+    void modificationWithoutAnUndoStepIsRefused();
     void twoPreviewsInARow();
     void closingDuringAPreviewDropsIt();
 
@@ -213,9 +213,8 @@ void tst_ImageProject::createNew()
     QVERIFY(samePixels(*mProject->image(), ImageUtils::filledImage(width, height, colour)));
     QVERIFY(samePixels(mProject->exportedImage(), *mProject->image()));
 
-    // The image came from a PNG in the project's own temporary directory; temporary images are
-    // named by the time, so a later one (the probe that finds the directory) gets a name of its own.
-    QThread::msleep(2);
+    // The image came from a PNG in the project's own temporary directory; a later temporary image
+    // (the probe that finds the directory), made straight after, gets a name of its own.
     const QFileInfo temporaryImage(mProject->createTemporaryImage(1, 1, Qt::red).toLocalFile());
     const QStringList pngs = temporaryImage.dir().entryList({QStringLiteral("*.png")}, QDir::Files);
     QCOMPARE(pngs.size(), 2);
@@ -674,7 +673,7 @@ void tst_ImageProject::previewMisuseIsWarnedAbout()
     openImage(patternImage(4, 4, true));
 
     QTest::ignoreMessage(QtWarningMsg, "Can't end live preview as it isn't active");
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
 
     mProject->beginLivePreview();
     mProject->resize(8, 8, false);
@@ -702,7 +701,7 @@ void tst_ImageProject::resizeCommit()
     const QImage expected = ImageUtils::resizeContents(before, QSize(20, 20), true);
     QVERIFY(samePixels(*mProject->image(), expected));
 
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->undoStack()->count(), 1);
     QCOMPARE(mProject->undoStack()->undoText(), QStringLiteral("ChangeImageSize"));
     // The commit shows nothing new but still announces the size and the contents.
@@ -728,7 +727,7 @@ void tst_ImageProject::resizeAlwaysStartsFromTheImageBeforeThePreview()
     mProject->beginLivePreview();
     mProject->resize(2, 2, false);
     mProject->resize(4, 4, false);
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     // Scaling the 2x2 result back up would have lost three pixels of every four.
     QVERIFY(samePixels(*mProject->image(), original));
     QCOMPARE(mProject->undoStack()->count(), 1);
@@ -764,7 +763,7 @@ void tst_ImageProject::resizeChangingOnlySmoothingPreviewsAgain()
     const QImage smooth = ImageUtils::resizeContents(original, QSize(7, 7), true);
     QVERIFY(!samePixels(smooth, ImageUtils::resizeContents(original, QSize(7, 7), false)));
     QVERIFY(samePixels(*mProject->image(), smooth));
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QVERIFY(samePixels(*mProject->image(), smooth));
 }
 
@@ -779,7 +778,7 @@ void tst_ImageProject::resizeToNothingIsRefused()
                     QStringLiteral("^Cannot make live preview modification .* with a null image")));
     mProject->resize(0, 5, false);
     QVERIFY(samePixels(*mProject->image(), original));
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->undoStack()->count(), 0);
     QVERIFY(samePixels(*mProject->image(), original));
 }
@@ -788,7 +787,7 @@ void tst_ImageProject::commitOrRollbackWithoutModificationPushesNothing_data()
 {
     QTest::addColumn<Project::LivePreviewModificationAction>("action");
 
-    QTest::newRow("commit") << Project::CommitModificaton;
+    QTest::newRow("commit") << Project::CommitModification;
     QTest::newRow("rollback") << Project::RollbackModification;
 }
 
@@ -812,7 +811,7 @@ void tst_ImageProject::commitOrRollbackWithoutModificationPushesNothing()
     // The preview has ended: a new one may start.
     mProject->beginLivePreview();
     mProject->resize(2, 2, false);
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->undoStack()->count(), 1);
 }
 
@@ -832,7 +831,7 @@ void tst_ImageProject::rearrangeCommit()
     // The third cell starts the second row.
     QCOMPARE(argbAt(*mProject->image(), 0, 2), argbAt(original, 4, 0));
 
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->undoStack()->count(), 1);
     QCOMPARE(mProject->undoStack()->undoText(), QStringLiteral("RearrangeImageContentsIntoGrid"));
     QCOMPARE(sizeSpy.count(), 1);
@@ -875,7 +874,7 @@ void tst_ImageProject::rearrangeWithBadArgumentsIsRefused()
     mProject->rearrangeContentsIntoGrid(cellWidth, cellHeight, columns, rows);
     QVERIFY(contentsSpy.isEmpty());
     QVERIFY(samePixels(*mProject->image(), original));
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->undoStack()->count(), 0);
 }
 
@@ -894,9 +893,29 @@ void tst_ImageProject::differentModificationInOnePreviewIsRefused()
     mProject->rearrangeContentsIntoGrid(2, 2, 2, 2);
     QVERIFY(samePixels(*mProject->image(), resized));
 
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->undoStack()->count(), 1);
     QCOMPARE(mProject->undoStack()->undoText(), QStringLiteral("ChangeImageSize"));
+}
+
+void tst_ImageProject::modificationWithoutAnUndoStepIsRefused()
+{
+    const QImage original = patternImage(4, 4, true);
+    openImage(original);
+    QSignalSpy contentsSpy(mProject.get(), &Project::contentsModified);
+
+    // An image project has no undo step for moving contents: showing one could not be committed.
+    mProject->beginLivePreview();
+    QTest::ignoreMessage(QtWarningMsg,
+            "Cannot make live preview modification Project::LivePreviewModification::MoveContents "
+            "as this project has no such modification");
+    mProject->makeLivePreviewModification(
+            Project::LivePreviewModification::MoveContents, patternImage(4, 4, false));
+    QVERIFY(contentsSpy.isEmpty());
+    QVERIFY(samePixels(*mProject->image(), original));
+    mProject->endLivePreview(Project::CommitModification);
+    QCOMPARE(mProject->undoStack()->count(), 0);
+    QVERIFY(samePixels(*mProject->image(), original));
 }
 
 void tst_ImageProject::twoPreviewsInARow()
@@ -906,12 +925,12 @@ void tst_ImageProject::twoPreviewsInARow()
 
     mProject->beginLivePreview();
     mProject->resize(8, 4, false);
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     const QImage resized = mProject->image()->copy();
 
     mProject->beginLivePreview();
     mProject->rearrangeContentsIntoGrid(2, 2, 2, 4);
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->size(), QSize(4, 8));
 
     QCOMPARE(mProject->undoStack()->count(), 2);
@@ -937,7 +956,7 @@ void tst_ImageProject::closingDuringAPreviewDropsIt()
     openImage(original, QStringLiteral("other.png"));
     mProject->beginLivePreview();
     mProject->rearrangeContentsIntoGrid(2, 2, 2, 2);
-    mProject->endLivePreview(Project::CommitModificaton);
+    mProject->endLivePreview(Project::CommitModification);
     QCOMPARE(mProject->undoStack()->count(), 1);
     QCOMPARE(mProject->undoStack()->undoText(), QStringLiteral("RearrangeImageContentsIntoGrid"));
     mProject->undoStack()->undo();
@@ -1037,7 +1056,7 @@ void tst_ImageProject::reachableFromQml()
                 project.createNew(4, 4, true)
                 project.beginLivePreview()
                 project.resize(8, 6, false)
-                project.endLivePreview(Project.CommitModificaton)
+                project.endLivePreview(Project.CommitModification)
                 project.crop(Qt.rect(0, 0, 8, 3))
                 project.usingAnimation = true
                 project.addAnimation()

@@ -290,7 +290,7 @@ void tst_LayeredImageProject::previewAcceptedWithoutChangePushesNothing()
     project->resize(8, 4, false);
     project->moveContents(0, 0, false);
     // Nothing was previewed: there is nothing to commit.
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->count(), 0);
 }
 
@@ -304,7 +304,7 @@ void tst_LayeredImageProject::resizeBackToTheStartingSize()
     QCOMPARE(project->undoStack()->count(), 0);
     QVERIFY(!project->hasUnsavedChanges());
     project->resize(8, 4, false);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->count(), 1);
     QCOMPARE(project->undoStack()->undoText(), QStringLiteral("ChangeLayeredImageSize"));
     QCOMPARE(project->layerImages(), before);
@@ -336,7 +336,7 @@ void tst_LayeredImageProject::moveBackToZeroShowsAndCommitsNoMove()
     QCOMPARE(project->layerAt(0)->image()->pixelColor(5, 0), QColor(Qt::red));
     project->moveContents(0, 0, false);
     QCOMPARE(project->layerImages(), before);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->undoText(), QStringLiteral("MoveLayeredImageContents"));
     QCOMPARE(project->layerImages(), before);
     QCOMPARE(movedSpy.size(), 1);
@@ -353,7 +353,7 @@ void tst_LayeredImageProject::moveOnlyVisibleContents()
     project->moveContents(0, 1, true);
     QCOMPARE(*project->layerAt(1)->image(), before.at(1));
     QCOMPARE(project->layerAt(0)->image()->pixelColor(0, 1), QColor(Qt::red));
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     project->undoStack()->undo();
     project->undoStack()->redo();
     QCOMPARE(*project->layerAt(1)->image(), before.at(1));
@@ -384,7 +384,7 @@ void tst_LayeredImageProject::previewKindsDoNotMix()
             QRegularExpression(QStringLiteral("^Cannot make live preview modification .*MoveContents.* as it is different")));
     project->moveContents(1, 1, false);
     QCOMPARE(project->size(), QSize(16, 8));
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->count(), 1);
 }
 
@@ -402,7 +402,7 @@ void tst_LayeredImageProject::previewOperationsOutsideAPreviewOnlyWarn()
     QTest::ignoreMessage(QtWarningMsg, "Cannot paste across layers as live preview isn't active");
     project->pasteAcrossLayers(1, 1, false);
     QTest::ignoreMessage(QtWarningMsg, "Can't end live preview as it isn't active");
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->layerImages(), before);
 }
 
@@ -423,7 +423,7 @@ void tst_LayeredImageProject::rearrangeChecksItsInputs()
     QSignalSpy movedSpy(project.get(), &LayeredImageProject::contentsMoved);
     project->rearrangeContentsIntoGrid(4, 4, 1, 2);
     QCOMPARE(project->size(), QSize(4, 8));
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->undoText(),
             QStringLiteral("RearrangeLayeredImageContentsIntoGrid"));
     QSignalSpy contentsSpy(project.get(), &Project::contentsModified);
@@ -446,7 +446,7 @@ void tst_LayeredImageProject::pasteAcrossLayersChecksTheCopiedLayers()
             QRegularExpression(QStringLiteral("^pasteAcrossLayers called with 2 pasted images for 3 layer images")));
     project->pasteAcrossLayers(3, 1, false);
     QCOMPARE(project->layerImages(), before);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->count(), 0);
 }
 
@@ -469,7 +469,7 @@ void tst_LayeredImageProject::pasteAtTheOriginPastes()
     QCOMPARE(project->layerAt(1)->image()->pixelColor(0, 0), QColor(Qt::green));
     QCOMPARE(project->layerAt(1)->image()->pixelColor(1, 0).alpha(), 0);
     QCOMPARE(project->layerAt(2)->image()->pixelColor(1, 0), QColor(Qt::blue));
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->undoText(), QStringLiteral("PasteAcrossLayers"));
     project->undoStack()->undo();
     QCOMPARE(project->layerImages(), before);
@@ -488,7 +488,7 @@ void tst_LayeredImageProject::resizeToUnusableSizesIsRefused()
             QRegularExpression(u"^Cannot rearrange the layers into a grid of 1000000 x 2"_s));
     project->rearrangeContentsIntoGrid(16, 16, 1000000, 2);
     QCOMPARE(project->layerImages(), before);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->count(), 0);
 }
 
@@ -497,10 +497,10 @@ void tst_LayeredImageProject::previewsOneAfterAnother()
     auto project = projectWithLayers(threeLayers);
     project->beginLivePreview();
     project->resize(16, 8, false);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     project->beginLivePreview();
     project->moveContents(1, 1, false);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->count(), 2);
     QCOMPARE(project->undoStack()->undoText(), QStringLiteral("MoveLayeredImageContents"));
     project->undoStack()->undo();
@@ -517,7 +517,7 @@ void tst_LayeredImageProject::closingEndsThePreview()
     // A new preview starts afresh, with any kind.
     project->beginLivePreview();
     project->moveContents(1, 0, false);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->undoStack()->undoText(), QStringLiteral("MoveLayeredImageContents"));
 }
 

@@ -192,7 +192,7 @@ void tst_LayerModel::qmlSeesTheLayersButNeverCollectsThem()
     component.setData("import QtQml\n"
                       "import Vexlo\n"
                       "Instantiator {\n"
-                      "    property int commit: LayeredImageProject.CommitModificaton\n"
+                      "    property int commit: LayeredImageProject.CommitModification\n"
                       "    property var held: theProject.currentLayer\n"
                       "    model: LayerModel { layeredImageProject: theProject }\n"
                       "    delegate: QtObject { property string name: layer.name }\n"
@@ -200,7 +200,7 @@ void tst_LayerModel::qmlSeesTheLayersButNeverCollectsThem()
             QUrl());
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
-    QCOMPARE(root->property("commit").toInt(), int(Project::CommitModificaton));
+    QCOMPARE(root->property("commit").toInt(), int(Project::CommitModification));
     QCOMPARE(root->property("count").toInt(), 2);
     QObject *second = nullptr;
     QMetaObject::invokeMethod(

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -456,6 +457,13 @@ void tst_ProjectLifecycle::temporaryImage()
     const QImage image(url.toLocalFile());
     QCOMPARE(image.size(), QSize(4, 3));
     QCOMPARE(image.pixelColor(2, 1), QColor(Qt::blue));
+
+    // Images made one straight after another never share a file.
+    QSet<QString> filePaths{url.toLocalFile()};
+    for (int i = 0; i < 20; ++i)
+        filePaths.insert(project.createTemporaryImage(1, 1, QColor(Qt::red)).toLocalFile());
+    QCOMPARE(filePaths.size(), 21);
+    QCOMPARE(QImage(url.toLocalFile()).pixelColor(2, 1), QColor(Qt::blue));
 }
 
 void tst_ProjectLifecycle::livePreviewIsRefusedByTheBase()
@@ -464,7 +472,7 @@ void tst_ProjectLifecycle::livePreviewIsRefusedByTheBase()
     QTest::ignoreMessage(QtWarningMsg, "This project type doesn't support live preview!");
     project.beginLivePreview();
     QTest::ignoreMessage(QtWarningMsg, "This project type doesn't support live preview!");
-    project.endLivePreview(Project::CommitModificaton);
+    project.endLivePreview(Project::CommitModification);
     QTest::ignoreMessage(QtWarningMsg, "Cannot resize as live preview isn't active");
     QVERIFY(project.warnIfLivePreviewNotActive(QStringLiteral("resize")));
 }
