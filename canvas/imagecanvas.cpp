@@ -966,6 +966,43 @@ void ImageCanvas::hoverLeaveEvent(QHoverEvent *event)
     setContainsMouse(false);
 }
 
+// The digit keys choose tools on the canvas itself, beside the window's configurable tool
+// shortcuts; "4" switches between the two fills once a fill tool is current.
+bool ImageCanvas::selectToolForDigitKey(int key)
+{
+    switch (key) {
+    case Qt::Key_1:
+        setTool(PenTool);
+        return true;
+    case Qt::Key_2:
+        setTool(EyeDropperTool);
+        return true;
+    case Qt::Key_3:
+        setTool(EraserTool);
+        return true;
+    case Qt::Key_4:
+        if (tool() == FillTool || tool() == TexturedFillTool)
+            cycleFillTools();
+        else
+            setTool(FillTool);
+        return true;
+    case Qt::Key_5:
+        if (supportsSelectionTool())
+            setTool(SelectionTool);
+        return true;
+    case Qt::Key_6:
+        setTool(NoteTool);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ImageCanvas::supportsSelectionTool() const
+{
+    return true;
+}
+
 void ImageCanvas::keyPressEvent(QKeyEvent *event)
 {
     qCDebug(lcImageCanvasEvents) << "keyPressEvent:" << event;
@@ -974,6 +1011,9 @@ void ImageCanvas::keyPressEvent(QKeyEvent *event)
     event->ignore();
 
     if (!hasLoadedProject() || event->isAutoRepeat())
+        return;
+
+    if (selectToolForDigitKey(event->key()))
         return;
 
     if (event->key() == Qt::Key_Space) {

@@ -298,6 +298,9 @@ private:
     void restoreToolBeforeAltPressed();
     void setShiftPressed(bool shiftPressed);
     bool hasLoadedProject() const;
+    // Tile canvases edit whole tiles and have no selection.
+    virtual bool supportsSelectionTool() const;
+    bool selectToolForDigitKey(int key);
     bool isPanning() const;
     // The button held, or the one held last: what the pen colour and the line preview follow.
     Qt::MouseButton effectivePressedMouseButton() const;

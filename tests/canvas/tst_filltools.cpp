@@ -507,8 +507,8 @@ void tst_FillTools::cycledFillToolIsTheOneApplied()
     fixture.click(QPoint(0, 0));
     QCOMPARE(fixture.stack()->undoText(), QStringLiteral("PixelTexturedFillTool"));
 
-    // Cycling again returns to the plain fill.
-    canvas->cycleFillTools();
+    // "4" on a fill tool cycles as well.
+    QTest::keyClick(&fixture.harness.window, Qt::Key_4);
     QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
     QCOMPARE(lastFillSpy.size(), 2);
     fixture.click(QPoint(2, 2));

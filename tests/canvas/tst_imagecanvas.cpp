@@ -37,7 +37,7 @@ private slots:
     void wheelIsIgnoredWithoutScrollZoom();
     void middleButtonPans();
     void spacePansWithTheLeftButton();
-    void keysAreNeverAcceptedAndSelectNoTool();
+    void keysSelectToolsAndAreNeverAccepted();
     void altShowsTheEyedropperUntilReleased();
     void cursorShape_data();
     void cursorShape();
@@ -516,25 +516,33 @@ void tst_ImageCanvas::spacePansWithTheLeftButton()
     QCOMPARE(harness.project->undoStack()->count(), 1);
 }
 
-void tst_ImageCanvas::keysAreNeverAcceptedAndSelectNoTool()
+void tst_ImageCanvas::keysSelectToolsAndAreNeverAccepted()
 {
     CanvasHarness harness;
     harness.attachImageProject(QSize(20, 20));
     ImageCanvas *canvas = harness.canvas;
 
-    // Tool shortcuts belong to the window's actions: the digits pass the canvas by unaccepted and
-    // leave the tool as it is.
-    canvas->setTool(ImageCanvas::EraserTool);
-    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6}) {
+    const QList<QPair<Qt::Key, ImageCanvas::Tool>> keys = {{Qt::Key_2, ImageCanvas::EyeDropperTool},
+            {Qt::Key_3, ImageCanvas::EraserTool}, {Qt::Key_4, ImageCanvas::FillTool},
+            {Qt::Key_4, ImageCanvas::TexturedFillTool}, {Qt::Key_4, ImageCanvas::FillTool},
+            {Qt::Key_5, ImageCanvas::SelectionTool}, {Qt::Key_6, ImageCanvas::NoteTool},
+            {Qt::Key_1, ImageCanvas::PenTool}, {Qt::Key_4, ImageCanvas::FillTool}};
+    for (const auto &[key, tool] : keys) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
         QCoreApplication::sendEvent(canvas, &press);
         QVERIFY(!press.isAccepted());
-        QCOMPARE(canvas->tool(), ImageCanvas::EraserTool);
+        QCOMPARE(canvas->tool(), tool);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(key)));
         QCoreApplication::sendEvent(canvas, &release);
         QVERIFY(!release.isAccepted());
     }
     QCOMPARE(canvas->lastFillToolUsed(), ImageCanvas::FillTool);
+
+    // From the pen, "4" takes the plain fill even when the textured fill was used last.
+    canvas->setTool(ImageCanvas::TexturedFillTool);
+    canvas->setTool(ImageCanvas::PenTool);
+    QTest::keyClick(&harness.window, Qt::Key_4);
+    QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
 
     canvas->setTool(ImageCanvas::PenTool);
     canvas->cycleFillTools();
