@@ -6,10 +6,10 @@ import Qt.labs.platform as Platform
 
 import Vexlo
 
-import "ui" as Ui
+import Vexlo.Ui as Ui
 
 ApplicationWindow {
-    id: window
+    id: mainWindow
     objectName: "window"
     width: 1200
     height: 800
@@ -111,8 +111,8 @@ ApplicationWindow {
     // would show no background at all. Every popup is shown in the window's overlay, so the
     // effects are switched off there.
     Connections {
-        target: window.Overlay.overlay
-        function onChildrenChanged() { window.disableLayerEffects(window.Overlay.overlay) }
+        target: mainWindow.Overlay.overlay
+        function onChildrenChanged() { mainWindow.disableLayerEffects(mainWindow.Overlay.overlay) }
     }
 
     // A hidden or minimised window is never stored, or the next run would start out of sight.
@@ -130,30 +130,30 @@ ApplicationWindow {
 
     Settings {
         id: windowSettings
-        property alias windowX: window.x
-        property alias windowY: window.y
-        property alias windowWidth: window.width
-        property alias windowHeight: window.height
+        property alias windowX: mainWindow.x
+        property alias windowY: mainWindow.y
+        property alias windowWidth: mainWindow.width
+        property alias windowHeight: mainWindow.height
         property int windowVisibility: Window.Windowed
     }
 
     Connections {
-        target: projectManager
+        target: mainWindow.projectManager
         function onCreationFailed(errorMessage) { errorPopup.showError(errorMessage) }
     }
 
     Connections {
-        target: window.project
+        target: mainWindow.project
         function onErrorOccurred(errorMessage) { errorPopup.showError(errorMessage) }
     }
 
     Connections {
-        target: window.canvas
+        target: mainWindow.canvas
         function onErrorOccurred(errorMessage) { errorPopup.showError(errorMessage) }
     }
 
     Ui.UiStateSerialisation {
-        project: window.project
+        project: mainWindow.project
         onReadyToLoad: {
             if (project.uiState.contains("mainSplitViewState")) {
                 mainSplitView.restoreState(project.uiState.base64ToBinary(project.uiState.value("mainSplitViewState")))
@@ -168,18 +168,29 @@ ApplicationWindow {
         }
     }
 
+    // Every action of the menus, the tool bar and the keyboard. It is declared in the window, since
+    // the shortcuts of actions that no visible control shows are the actions' own, and a shortcut
+    // works only for an object in the window's scene. (The ids differ from the property names
+    // they are bound to, which would otherwise find themselves.)
+    Ui.Actions {
+        id: allActions
+        projectManager: mainWindow.projectManager
+        canvas: mainWindow.canvas
+        window: mainWindow
+    }
+
     menuBar: Ui.MenuBar {
-        projectManager: window.projectManager
-        canvas: window.canvas
-        window: window
+        actions: allActions
+        canvas: mainWindow.canvas
+        window: mainWindow
     }
 
     header: Ui.ToolBar {
         id: toolBar
         objectName: "toolBar"
-        project: window.project
-        canvas: window.canvas
-        window: window
+        actions: allActions
+        project: mainWindow.project
+        canvas: mainWindow.canvas
     }
 
     SplitView {
@@ -194,10 +205,10 @@ ApplicationWindow {
         Ui.CanvasContainer {
             id: canvasContainer
             focus: true
-            projectManager: window.projectManager
-            checkedToolButton: toolBar.toolButtonGroup.checkedButton
+            projectManager: mainWindow.projectManager
+            checkedToolButton: toolBar.checkedToolButton
 
-            SplitView.preferredWidth: window.width / 3
+            SplitView.preferredWidth: mainWindow.width / 3
             SplitView.fillWidth: true
         }
 
@@ -210,7 +221,7 @@ ApplicationWindow {
 
             SplitView.minimumWidth: 200
             SplitView.preferredWidth: defaultPreferredWidth
-            SplitView.maximumWidth: window.width / 3
+            SplitView.maximumWidth: mainWindow.width / 3
 
             handle: Item {
                 implicitHeight: 4
@@ -222,14 +233,6 @@ ApplicationWindow {
         }
     }
 
-    Ui.Shortcuts {
-        projectManager: window.projectManager
-        window: window
-        canvasContainer: canvasContainer
-        canvas: window.canvas
-        saveChangesDialog: saveChangesDialog
-    }
-
     Ui.ErrorPopup {
         id: errorPopup
         anchors.centerIn: parent
@@ -238,7 +241,7 @@ ApplicationWindow {
     Ui.SaveChangesDialog {
         id: saveChangesDialog
         anchors.centerIn: parent
-        project: window.project
+        project: mainWindow.project
         saveAsDialog: saveAsDialog
     }
 
@@ -251,27 +254,27 @@ ApplicationWindow {
         id: openProjectDialog
         objectName: "openProjectDialog"
         fileMode: Platform.FileDialog.OpenFile
-        nameFilters: [qsTr("All files (*)")].concat(window.imageFilters, window.layeredImageFilters, window.tilesetFilters)
-        defaultSuffix: projectManager.projectExtensionForType(Project.ImageType)
-        folder: window.project && window.project.loaded ? window.project.dirUrl : ""
-        onAccepted: window.loadProject(file)
+        nameFilters: [qsTr("All files (*)")].concat(mainWindow.imageFilters, mainWindow.layeredImageFilters, mainWindow.tilesetFilters)
+        defaultSuffix: mainWindow.projectManager.projectExtensionForType(Project.ImageType)
+        folder: mainWindow.project && mainWindow.project.loaded ? mainWindow.project.dirUrl : ""
+        onAccepted: mainWindow.loadProject(file)
     }
 
     Platform.FileDialog {
         id: saveAsDialog
         objectName: "saveAsDialog"
         fileMode: Platform.FileDialog.SaveFile
-        nameFilters: window.nameFiltersForType(window.projectType)
-        defaultSuffix: projectManager.projectExtensionForType(window.projectType)
-        onAccepted: window.project.saveAs(file)
+        nameFilters: mainWindow.nameFiltersForType(mainWindow.projectType)
+        defaultSuffix: mainWindow.projectManager.projectExtensionForType(mainWindow.projectType)
+        onAccepted: mainWindow.project.saveAs(file)
     }
 
     Platform.FileDialog {
         id: exportAsDialog
         objectName: "exportAsDialog"
         fileMode: Platform.FileDialog.SaveFile
-        nameFilters: window.imageFilters
+        nameFilters: mainWindow.imageFilters
         defaultSuffix: "png"
-        onAccepted: window.project.exportImage(file)
+        onAccepted: mainWindow.project.exportImage(file)
     }
 }

@@ -10,7 +10,7 @@ Item {
 
     required property ProjectManager projectManager
     readonly property Project project: projectManager.project
-    readonly property ImageCanvas canvas: canvasContainerLoader.item
+    readonly property ImageCanvas canvas: canvasContainerLoader.item as ImageCanvas
     property var checkedToolButton
 
     readonly property bool cursorsShown: canvas !== null && canvas.hasBlankCursor

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Controls
@@ -6,17 +8,16 @@ import Vexlo
 
 import "."
 
+// The menu bar drawn in the window, made from the shared description of the menus.
 Controls.MenuBar {
     id: root
 
-    required property ProjectManager projectManager
+    required property Actions actions
     property ImageCanvas canvas
     property var window
 
-    readonly property MenuActions actions: MenuActions {
-        projectManager: root.projectManager
-        canvas: root.canvas
-        window: root.window
+    readonly property MenuBarModel model: MenuBarModel {
+        actions: root.actions
     }
 
     // Menu items keep their focus while the menu is open, for the arrow keys; once it closes the
@@ -36,21 +37,26 @@ Controls.MenuBar {
         canvas.forceActiveFocus()
     }
 
-    Menu {
-        title: qsTr("File")
-        onClosed: root.restoreCanvasFocus()
+    Component.onCompleted: model.populate(root, {
+        menu: menuComponent,
+        recentFiles: recentFilesComponent,
+        item: itemComponent,
+        separator: separatorComponent
+    })
 
-        MenuItem {
-            objectName: "newMenuButton"
-            action: root.actions.newProject
+    Component {
+        id: menuComponent
+
+        Menu {
+            onClosed: root.restoreCanvasFocus()
         }
+    }
 
-        MenuSeparator {}
+    Component {
+        id: recentFilesComponent
 
         Menu {
             id: recentFilesSubMenu
-            objectName: "recentFilesSubMenu"
-            title: qsTr("Recent Files")
             width: 400
             enabled: recentFilesInstantiator.count > 0
             onClosed: root.restoreCanvasFocus()
@@ -70,183 +76,18 @@ Controls.MenuBar {
                 // The instantiator destroys its own objects: the menu only lets go of them.
                 onObjectRemoved: (index, object) => recentFilesSubMenu.takeItem(index)
             }
-
-            MenuSeparator {}
-
-            MenuItem {
-                objectName: "clearRecentFilesMenuItem"
-                action: root.actions.clearRecentFiles
-            }
-        }
-
-        MenuItem {
-            objectName: "openMenuItem"
-            action: root.actions.open
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "showLocationMenuItem"
-            action: root.actions.showLocation
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "saveMenuItem"
-            action: root.actions.save
-        }
-
-        MenuItem {
-            objectName: "saveAsMenuItem"
-            action: root.actions.saveAs
-        }
-
-        MenuItem {
-            objectName: "exportMenuItem"
-            action: root.actions.exportImage
-        }
-
-        MenuItem {
-            objectName: "autoExportMenuItem"
-            action: root.actions.autoExport
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "closeMenuItem"
-            action: root.actions.close
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "revertMenuItem"
-            action: root.actions.revert
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "quitMenuItem"
-            action: root.actions.quit
         }
     }
 
-    Menu {
-        title: qsTr("Edit")
-        width: 240
-        onClosed: root.restoreCanvasFocus()
+    Component {
+        id: itemComponent
 
-        MenuItem {
-            objectName: "undoMenuItem"
-            action: root.actions.undo
-        }
-
-        MenuItem {
-            objectName: "redoMenuItem"
-            action: root.actions.redo
-        }
+        ActionMenuItem {}
     }
 
-    Menu {
-        title: qsTr("Layers")
-        onClosed: root.restoreCanvasFocus()
-
-        MenuItem {
-            objectName: "addNewLayerMenuItem"
-            action: root.actions.addNewLayer
-        }
+    Component {
+        id: separatorComponent
 
         MenuSeparator {}
-
-        MenuItem {
-            objectName: "moveLayerUpMenuItem"
-            action: root.actions.moveLayerUp
-        }
-
-        MenuItem {
-            objectName: "moveLayerDownMenuItem"
-            action: root.actions.moveLayerDown
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "mergeLayerUpMenuItem"
-            action: root.actions.mergeLayerUp
-        }
-
-        MenuItem {
-            objectName: "mergeLayerDownMenuItem"
-            action: root.actions.mergeLayerDown
-        }
-    }
-
-    Menu {
-        title: qsTr("Animation")
-        width: implicitWidth + 50
-        onClosed: root.restoreCanvasFocus()
-
-        MenuItem {
-            objectName: "animationPlaybackMenuItem"
-            action: root.actions.animationPlayback
-        }
-
-        MenuItem {
-            objectName: "animationPlayMenuItem"
-            action: root.actions.animationPlay
-        }
-    }
-
-    Menu {
-        title: qsTr("View")
-        onClosed: root.restoreCanvasFocus()
-
-        MenuItem {
-            objectName: "centreMenuItem"
-            action: root.actions.centre
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "splitScreenMenuItem"
-            action: root.actions.splitScreen
-        }
-
-        MenuItem {
-            objectName: "splitterLockedMenuItem"
-            action: root.actions.splitterLocked
-        }
-
-        MenuItem {
-            objectName: "scrollZoomMenuItem"
-            action: root.actions.scrollZoom
-        }
-
-        MenuSeparator {}
-
-        MenuItem {
-            objectName: "showAnimationFrameMarkersMenuItem"
-            action: root.actions.showAnimationFrameMarkers
-        }
-    }
-
-    Menu {
-        title: qsTr("Help")
-        onClosed: root.restoreCanvasFocus()
-
-        MenuItem {
-            objectName: "onlineDocumentationMenuItem"
-            action: root.actions.onlineDocumentation
-        }
-
-        MenuItem {
-            objectName: "aboutMenuItem"
-            action: root.actions.about
-        }
     }
 }

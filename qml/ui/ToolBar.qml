@@ -5,57 +5,24 @@ import Vexlo
 
 import "."
 
+// The tool bar's buttons run the shared actions, which give them their enabled and checked states;
+// the buttons add their glyphs and tool tips.
 ToolBarBase {
     id: root
     objectName: "toolBar"
 
+    required property Actions actions
     property Project project
     property ImageCanvas canvas
-    property var window
-    property alias toolButtonGroup: toolButtonGroup
 
     readonly property int projectType: project ? project.type : 0
     readonly property bool isTilesetProject: projectType === Project.TilesetType
-    readonly property bool isImageProject: projectType === Project.ImageType || projectType === Project.LayeredImageType
     readonly property bool projectLoaded: canvas !== null && project !== null && project.loaded
     readonly property string orTilesText: isTilesetProject ? qsTr(" or tiles") : ""
-    readonly property bool texturedFillLastUsed: canvas !== null && canvas.lastFillToolUsed === ImageCanvas.TexturedFillTool
-
-    // Keeps the check on the button of the canvas's tool, whoever changed it.
-    Connections {
-        target: root.canvas
-        function onToolChanged() { root.checkToolButton() }
-    }
-    onCanvasChanged: checkToolButton()
-
-    function checkToolButton() {
-        if (!canvas)
-            return
-        switch (canvas.tool) {
-        case ImageCanvas.PenTool:
-            toolButtonGroup.checkedButton = penToolButton
-            break
-        case ImageCanvas.EyeDropperTool:
-            toolButtonGroup.checkedButton = eyeDropperToolButton
-            break
-        case ImageCanvas.EraserTool:
-            toolButtonGroup.checkedButton = eraserToolButton
-            break
-        case ImageCanvas.FillTool:
-        case ImageCanvas.TexturedFillTool:
-            toolButtonGroup.checkedButton = fillToolButton
-            break
-        default:
-            toolButtonGroup.checkedButton = null
-            break
-        }
-    }
-
-    ButtonGroup {
-        id: toolButtonGroup
-        objectName: "toolBarButtonGroup"
-        buttons: toolButtonRow.children
-    }
+    // The button of the canvas's tool, if it has one: the canvas shows some tools' glyphs as cursor.
+    // The tools' actions check one button at the most.
+    readonly property Item checkedToolButton:
+        [penToolButton, eyeDropperToolButton, eraserToolButton, fillToolButton].find(button => button.checked) ?? null
 
     Row {
         id: toolBarRow
@@ -68,18 +35,16 @@ ToolBarBase {
 
             IconToolButton {
                 objectName: "undoToolButton"
+                action: root.actions.undo
                 text: "\uf0e2"
-                enabled: root.projectLoaded && root.project.undoStack.canUndo
                 toolTipText: qsTr("Undo the last canvas operation")
-                onClicked: root.project.undoStack.undo()
             }
 
             IconToolButton {
                 objectName: "redoToolButton"
+                action: root.actions.redo
                 text: "\uf01e"
-                enabled: root.projectLoaded && root.project.undoStack.canRedo
                 toolTipText: qsTr("Redo the last undone canvas operation")
-                onClicked: root.project.undoStack.redo()
             }
         }
 
@@ -88,52 +53,41 @@ ToolBarBase {
         }
 
         Row {
-            id: toolButtonRow
             spacing: 5
             height: parent.height
 
             IconToolButton {
                 id: penToolButton
                 objectName: "penToolButton"
+                action: root.actions.penTool
                 text: "\uf040"
-                checkable: true
-                checked: true
-                enabled: root.projectLoaded
                 toolTipText: qsTr("Draw pixels%1 on the canvas").arg(root.orTilesText)
-                onClicked: root.canvas.tool = ImageCanvas.PenTool
             }
 
             IconToolButton {
                 id: eyeDropperToolButton
                 objectName: "eyeDropperToolButton"
+                action: root.actions.eyeDropperTool
                 text: "\uf1fb"
-                checkable: true
-                enabled: root.projectLoaded
                 toolTipText: qsTr("Pick colours%1 from the canvas").arg(root.orTilesText)
-                onClicked: root.canvas.tool = ImageCanvas.EyeDropperTool
             }
 
             IconToolButton {
                 id: eraserToolButton
                 objectName: "eraserToolButton"
+                action: root.actions.eraserTool
                 text: "\uf12d"
-                checkable: true
-                enabled: root.projectLoaded
                 toolTipText: qsTr("Erase pixels%1 from the canvas").arg(root.orTilesText)
-                onClicked: root.canvas.tool = ImageCanvas.EraserTool
             }
 
             ToolButton {
                 id: fillToolButton
                 objectName: "fillToolButton"
-                icon.source: root.texturedFillLastUsed ? "qrc:/images/textured-fill.png" : "qrc:/images/fill.png"
-                checkable: true
-                enabled: root.projectLoaded
+                action: root.actions.fillTool
                 toolTipText: fillToolMenu.visible ? ""
                     : root.isTilesetProject ? qsTr("Fill a contiguous area with pixels or tiles")
                     : qsTr("Fill a contiguous area with %1pixels.\nHold Shift to fill all pixels matching the target colour.")
-                        .arg(root.texturedFillLastUsed ? qsTr("semi-randomised ") : "")
-                onClicked: root.canvas.tool = root.canvas.lastFillToolUsed
+                        .arg(root.actions.texturedFillLastUsed ? qsTr("semi-randomised ") : "")
                 onPressAndHold: {
                     if (!root.isTilesetProject)
                         fillToolMenu.open()
@@ -148,7 +102,7 @@ ToolBarBase {
 
                 FillToolMenu {
                     id: fillToolMenu
-                    canvas: root.canvas
+                    actions: root.actions
                     y: parent.height
                 }
             }
@@ -233,21 +187,14 @@ ToolBarBase {
 
             ToolButton {
                 objectName: "splitScreenToolButton"
-                icon.source: "qrc:/images/splitscreen.png"
-                checkable: true
-                checked: root.canvas !== null && root.canvas.splitScreen
+                action: root.actions.splitScreen
                 toolTipText: qsTr("Split Screen")
-                onClicked: root.canvas.splitScreen = checked
             }
 
             ToolButton {
                 objectName: "lockSplitterToolButton"
-                icon.source: "qrc:/images/lock-splitter.png"
-                enabled: root.canvas !== null && root.canvas.splitScreen
-                checkable: true
-                checked: root.canvas !== null && !root.canvas.splitter.enabled
+                action: root.actions.splitterLocked
                 toolTipText: qsTr("Lock Splitter")
-                onClicked: root.canvas.splitter.enabled = !checked
             }
         }
 
@@ -255,11 +202,9 @@ ToolBarBase {
 
         IconToolButton {
             objectName: "fullScreenToolButton"
+            action: root.actions.fullScreen
             text: "\uf108"
-            checkable: true
-            checked: root.window !== null && root.window.visibility === Window.FullScreen
             toolTipText: qsTr("Toggle fullscreen window")
-            onClicked: root.window.toggleFullScreen()
         }
     }
 }

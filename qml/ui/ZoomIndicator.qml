@@ -4,6 +4,8 @@ import QtQuick.Controls
 import Vexlo
 
 Row {
+    id: root
+
     property CanvasPane pane
 
     Label {
@@ -16,15 +18,15 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     Label {
-        objectName: parent.objectName + "Label"
-        text: pane ? pane.integerZoomLevel : ""
+        objectName: root.objectName + "Label"
+        text: root.pane ? root.pane.integerZoomLevel : ""
         // As wide as the largest zoom, so that the indicator never changes width.
         width: zoomMetrics.width
         anchors.verticalCenter: parent.verticalCenter
 
         TextMetrics {
             id: zoomMetrics
-            text: pane ? pane.maxZoomLevel.toString() : "999"
+            text: root.pane ? root.pane.maxZoomLevel.toString() : "999"
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlListReference>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -77,11 +78,7 @@ public:
                 .contains(QLatin1String("nativemenubar"));
     }
 
-    QObject *newMenuItem() const
-    {
-        return find(hasNativeMenuBar() ? QStringLiteral("newMenuItem")
-                                       : QStringLiteral("newMenuButton"));
-    }
+    QObject *newMenuItem() const { return find(QStringLiteral("newMenuItem")); }
 
     ImageCanvas *canvas() const
     {
@@ -123,6 +120,26 @@ bool click(QObject *button)
     return QMetaObject::invokeMethod(button, clickable ? "click" : "activate");
 }
 
+QPoint sceneCentre(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Opens a menu of the window's menu bar by clicking its title.
+bool openMenuByMouse(const Editor &editor, int index)
+{
+    QQuickWindow *window = editor.window();
+    auto *menuBar = window->property("menuBar").value<QQuickItem *>();
+    QQuickItem *title = nullptr;
+    QObject *menu = QQmlListReference(menuBar, "menus").at(index);
+    if (!QMetaObject::invokeMethod(
+                menuBar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, index))
+            || !title || !menu)
+        return false;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
+    return QTest::qWaitFor([menu] { return menu->property("opened").toBool(); });
+}
+
 QString title(const Editor &editor)
 {
     return editor.window()->title();
@@ -151,6 +168,11 @@ private slots:
     void saveOfAnUntitledProjectWaitsForTheSave();
     void closeMenuItemClosesTheProject();
     void shortcutsFollowTheSettings();
+    void toolShortcutsSelectTheirTools();
+    void undoAndRedoAgreeByKeyMenuAndButton();
+    void menuItemsShowTheirShortcuts();
+    void changedShortcutMovesTheAction();
+    void shortcutsAreQuietWhileADialogIsOpen();
     void fillToolButtonMenuAndShortcuts();
     void toolSizeAndShapeControls();
     void aboutDialogShowsTheVersions();
@@ -173,7 +195,7 @@ void tst_MainWindow::init()
     QVERIFY(mDirectory->isValid());
     QSettings(QStringLiteral("Vexlo"), QStringLiteral("Vexlo")).clear();
     // A binding or handler of the documents that goes wrong only warns: let it fail the case.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qml/")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/(qml|qt/qml/Vexlo/Ui)/")));
 }
 
 void tst_MainWindow::startsWithANewLayeredProject()
@@ -201,7 +223,7 @@ void tst_MainWindow::startsWithANewLayeredProject()
             QStringLiteral("layeredImageCanvasPaneItem1"))->property("visible").toBool());
     QVERIFY(editor.find(QStringLiteral("toolBar")));
     QVERIFY(editor.find(QStringLiteral("statusBarPane")));
-    QVERIFY(editor.find(QStringLiteral("shortcuts")));
+    QVERIFY(editor.find(QStringLiteral("actions")));
     QCOMPARE(title(editor), QStringLiteral("Untitled"));
 }
 
@@ -376,8 +398,8 @@ void tst_MainWindow::viewMenuFollowsTheCanvas()
 {
     Editor editor;
     QVERIFY(editor.newMenuItem());
-    // Only the native menus carry object names of their own.
-    QCOMPARE(editor.find(QStringLiteral("viewMenu")) != nullptr, Editor::hasNativeMenuBar());
+    // Both menu bars are made from one description, with the same object names.
+    QVERIFY(editor.find(QStringLiteral("viewMenu")));
     QCOMPARE(qobject_cast<QQuickItem *>(editor.newMenuItem()) == nullptr,
             Editor::hasNativeMenuBar());
 
@@ -553,14 +575,14 @@ void tst_MainWindow::closeMenuItemClosesTheProject()
 void tst_MainWindow::shortcutsFollowTheSettings()
 {
     Editor editor;
-    QObject *undo = editor.find(QStringLiteral("undoShortcut"));
+    QObject *undo = editor.find(QStringLiteral("undoAction"));
     QVERIFY(undo);
-    QCOMPARE(undo->property("sequence").toString(), editor.settings()->undoShortcut());
-    QCOMPARE(editor.find(QStringLiteral("penToolShortcut"))->property("sequence").toString(),
+    QCOMPARE(undo->property("shortcut").toString(), editor.settings()->undoShortcut());
+    QCOMPARE(editor.find(QStringLiteral("penToolAction"))->property("shortcut").toString(),
             QStringLiteral("B"));
 
     editor.settings()->setEraserToolShortcut(QStringLiteral("Ctrl+Shift+X"));
-    QCOMPARE(editor.find(QStringLiteral("eraserToolShortcut"))->property("sequence").toString(),
+    QCOMPARE(editor.find(QStringLiteral("eraserToolAction"))->property("shortcut").toString(),
             QStringLiteral("Ctrl+Shift+X"));
 
     QQuickWindow *window = editor.window();
@@ -580,6 +602,272 @@ void tst_MainWindow::shortcutsFollowTheSettings()
     QVERIFY(!editor.layeredProject()->isUsingAnimation());
     QTest::keySequence(window, QKeySequence(editor.settings()->animationPlaybackShortcut()));
     QVERIFY(editor.layeredProject()->isUsingAnimation());
+}
+
+// Each tool's key selects it through its action, which the tool bar's button shows; pressing the
+// key again keeps the tool and its check. One editor goes through the table, since every editor
+// costs a process (see main()).
+void tst_MainWindow::toolShortcutsSelectTheirTools()
+{
+    struct Row
+    {
+        const char *name;
+        QString modifiers;
+        const char *setting;
+        ImageCanvas::Tool startTool;
+        ImageCanvas::Tool tool;
+        QString action;
+        QString button;
+        int presses;
+    };
+    const QList<Row> rows = {
+            {"pen", QString(), "penToolShortcut", ImageCanvas::EraserTool, ImageCanvas::PenTool,
+                    QStringLiteral("penToolAction"), QStringLiteral("penToolButton"), 2},
+                    {"eyedropper", QString(), "eyeDropperToolShortcut", ImageCanvas::PenTool,
+                            ImageCanvas::EyeDropperTool,
+                            QStringLiteral("eyeDropperToolAction"),
+                                    QStringLiteral("eyeDropperToolButton"), 2},
+                            {"eraser", QString(), "eraserToolShortcut", ImageCanvas::PenTool,
+                                    ImageCanvas::EraserTool,
+                                    QStringLiteral("eraserToolAction"),
+                                            QStringLiteral("eraserToolButton"), 2},
+                                    {"fill", QString(), "fillToolShortcut", ImageCanvas::PenTool,
+                                            ImageCanvas::FillTool,
+                                            QStringLiteral("fillToolAction"),
+                                                    QStringLiteral("fillToolButton"), 2},
+                                            {"selection", QString(), "selectionToolShortcut",
+                                                    ImageCanvas::PenTool,
+                                                    ImageCanvas::SelectionTool,
+                                                    QStringLiteral("selectionToolAction"),
+                                                            QString(), 2},
+                                                    {"note", QString(), "noteToolShortcut",
+                                                            ImageCanvas::PenTool,
+                                                            ImageCanvas::NoteTool,
+                                                            QStringLiteral("noteToolAction"),
+                                                                    QString(), 2},
+                                                            // Shift with the fill's key changes between the fills: a second press would go back.
+                                                            {"textured fill",
+                                                                    QStringLiteral("Shift+"),
+                                                                            "fillToolShortcut",
+                                                                            ImageCanvas::FillTool,
+                                                                            ImageCanvas::
+                                                                                    TexturedFillTool,
+                                                                            QStringLiteral("fillToolAction"),
+                                                                                    QStringLiteral("fillToolButton"),
+                                                                                            1},
+                                                            };
+    const QStringList toolActions = {QStringLiteral("penToolAction"),
+            QStringLiteral("eyeDropperToolAction"),
+                    QStringLiteral("eraserToolAction"),
+                            QStringLiteral("fillToolAction"),
+                                    QStringLiteral("selectionToolAction"),
+                                            QStringLiteral("noteToolAction")};
+    const QStringList toolButtons = {QStringLiteral("penToolButton"),
+            QStringLiteral("eyeDropperToolButton"),
+                    QStringLiteral("eraserToolButton"), QStringLiteral("fillToolButton")};
+
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    ImageCanvas *canvas = editor.canvas();
+    QObject *toolBar = editor.find(QStringLiteral("toolBar"));
+    QVERIFY(toolBar);
+    for (const Row &row : rows) {
+        canvas->setTool(row.startTool);
+        const QString keys = row.modifiers + editor.settings()->property(row.setting).toString();
+        for (int press = 0; press < row.presses; ++press) {
+            QTest::keySequence(window, QKeySequence(keys));
+            QVERIFY2(canvas->tool() == row.tool, row.name);
+            for (const QString &name : toolActions) {
+                QObject *toolAction = editor.find(name);
+                QVERIFY2(toolAction, qPrintable(name));
+                QVERIFY2(toolAction->property("checked").toBool() == (name == row.action),
+                        qPrintable(QLatin1String(row.name) + QLatin1Char(' ') + name));
+            }
+            for (const QString &name : toolButtons) {
+                QVERIFY2(editor.find(name)->property("checked").toBool() == (name == row.button),
+                        qPrintable(QLatin1String(row.name) + QLatin1Char(' ') + name));
+            }
+            QVERIFY2(toolBar->property("checkedToolButton").value<QObject *>()
+                            == (row.button.isEmpty() ? nullptr : editor.find(row.button)),
+                    row.name);
+        }
+    }
+}
+
+// Undo and redo do the same by their keys, by the Edit menu and by the tool bar's buttons, and all
+// three show the same enabled state. Each way undoes and redoes the same two steps in turn.
+void tst_MainWindow::undoAndRedoAgreeByKeyMenuAndButton()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    LayeredImageProject *project = editor.layeredProject();
+    QUndoStack *undoStack = project->undoStack();
+    project->addNewLayer();
+    project->addNewLayer();
+    QCOMPARE(project->layerCount(), 3);
+
+    const auto trigger = [&](const QString &way, const QString &name) {
+        if (way == QLatin1String("key")) {
+            const QString keys = name == QLatin1String("undo") ? editor.settings()->undoShortcut()
+                                                               : editor.settings()->redoShortcut();
+            QTest::keySequence(window, QKeySequence(keys));
+            return true;
+        }
+        if (way == QLatin1String("button")) {
+            auto *button = qobject_cast<QQuickItem *>(
+                    editor.find(name + QStringLiteral("ToolButton")));
+            if (!button)
+                return false;
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(button));
+            return true;
+        }
+        // The platform draws the native menus: their items can only be activated.
+        QObject *menuItem = editor.find(name + QStringLiteral("MenuItem"));
+        if (Editor::hasNativeMenuBar())
+            return click(menuItem);
+        if (!openMenuByMouse(editor, 1))
+            return false;
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
+        // The canvas gets the focus back once the menu has closed.
+        return QTest::qWaitFor([&] { return editor.canvas()->hasActiveFocus(); });
+    };
+    const auto enabledEverywhere = [&](const QString &name) {
+        const bool enabled = editor.find(
+                name + QStringLiteral("Action"))->property("enabled").toBool();
+        const bool agree = editor.find(
+                name + QStringLiteral("MenuItem"))->property("enabled").toBool() == enabled
+                && editor.find(name + QStringLiteral("ToolButton"))->property("enabled").toBool()
+                        == enabled;
+        return agree ? QVariant(enabled) : QVariant();
+    };
+
+    for (const QString &way :
+            {QStringLiteral("key"), QStringLiteral("menu"), QStringLiteral("button")}) {
+        QCOMPARE(enabledEverywhere(QStringLiteral("redo")), QVariant(false));
+        QVERIFY2(trigger(way, QStringLiteral("undo")), qPrintable(way));
+        QCOMPARE(project->layerCount(), 2);
+        QCOMPARE(undoStack->index(), 1);
+        QCOMPARE(enabledEverywhere(QStringLiteral("undo")), QVariant(true));
+        QCOMPARE(enabledEverywhere(QStringLiteral("redo")), QVariant(true));
+        QVERIFY2(trigger(way, QStringLiteral("undo")), qPrintable(way));
+        QCOMPARE(project->layerCount(), 1);
+        QCOMPARE(undoStack->index(), 0);
+        QCOMPARE(enabledEverywhere(QStringLiteral("undo")), QVariant(false));
+
+        QVERIFY2(trigger(way, QStringLiteral("redo")), qPrintable(way));
+        QCOMPARE(project->layerCount(), 2);
+        QCOMPARE(undoStack->index(), 1);
+        QVERIFY2(trigger(way, QStringLiteral("redo")), qPrintable(way));
+        QCOMPARE(project->layerCount(), 3);
+        QCOMPARE(undoStack->index(), 2);
+    }
+}
+
+// The menu items show the keys of their actions' shortcuts, beside their text, and follow the
+// settings.
+void tst_MainWindow::menuItemsShowTheirShortcuts()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QObject *undoItem = editor.find(QStringLiteral("undoMenuItem"));
+    QVERIFY(undoItem);
+    if (Editor::hasNativeMenuBar()) {
+        QCOMPARE(undoItem->property("shortcut").toString(), editor.settings()->undoShortcut());
+        editor.settings()->setUndoShortcut(QStringLiteral("Ctrl+Shift+U"));
+        QCOMPARE(undoItem->property("shortcut").toString(), QStringLiteral("Ctrl+Shift+U"));
+        QVERIFY(editor.find(
+                QStringLiteral("addNewLayerMenuItem"))->property("shortcut").toString().isEmpty());
+        return;
+    }
+
+    auto *label = undoItem->findChild<QQuickItem *>(QStringLiteral("shortcutLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), editor.settings()->undoShortcut());
+    auto *layerLabel = editor.find(
+            QStringLiteral("addNewLayerMenuItem"))
+                    ->findChild<QQuickItem *>(QStringLiteral("shortcutLabel"));
+    QVERIFY(layerLabel);
+    QVERIFY(!layerLabel->isVisible());
+
+    // Drawn right of the item's text, and really drawn: the label's area is not a plain colour.
+    editor.layeredProject()->addNewLayer();
+    QVERIFY(openMenuByMouse(editor, 1));
+    QVERIFY(label->isVisible());
+    auto *item = qobject_cast<QQuickItem *>(undoItem);
+    auto *text = item->property("contentItem").value<QQuickItem *>();
+    QVERIFY(text);
+    const QRectF labelArea = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    const QRectF itemArea = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QVERIFY(itemArea.contains(labelArea));
+    QVERIFY(labelArea.left() >= text->mapToScene(QPointF(text->implicitWidth(), 0)).x());
+    const QImage grab = window->grabWindow();
+    const QRect pixels((labelArea.topLeft() * grab.devicePixelRatio()).toPoint(),
+            (labelArea.size() * grab.devicePixelRatio()).toSize());
+    QSet<QRgb> colours;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            colours.insert(grab.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
+
+    editor.settings()->setUndoShortcut(QStringLiteral("Ctrl+Shift+U"));
+    QCOMPARE(label->property("text").toString(), QStringLiteral("Ctrl+Shift+U"));
+}
+
+// Changing a shortcut in the settings moves its action to the new key at once.
+void tst_MainWindow::changedShortcutMovesTheAction()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    LayeredImageProject *project = editor.layeredProject();
+    project->addNewLayer();
+    project->addNewLayer();
+
+    const QString oldUndo = editor.settings()->undoShortcut();
+    editor.settings()->setUndoShortcut(QStringLiteral("Ctrl+Shift+U"));
+    QTest::keySequence(window, QKeySequence(oldUndo));
+    QCOMPARE(project->layerCount(), 3);
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+Shift+U")));
+    QCOMPARE(project->layerCount(), 2);
+
+    // An action that no control shows has its shortcut all the same.
+    ImageCanvas *canvas = editor.canvas();
+    const int zoom = canvas->firstPane()->integerZoomLevel();
+    editor.settings()->setZoomInShortcut(QStringLiteral("Z"));
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Z")));
+    QVERIFY(canvas->firstPane()->integerZoomLevel() > zoom);
+}
+
+// A dialog keeps the window's shortcuts from acting behind it, and lets them act again once it
+// has closed, wherever the focus went.
+void tst_MainWindow::shortcutsAreQuietWhileADialogIsOpen()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    LayeredImageProject *project = editor.layeredProject();
+    ImageCanvas *canvas = editor.canvas();
+    project->addNewLayer();
+
+    QObject *dialog = editor.find(QStringLiteral("aboutDialog"));
+    QVERIFY(click(editor.find(QStringLiteral("aboutMenuItem"))));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTest::keySequence(window, QKeySequence(editor.settings()->undoShortcut()));
+    QTest::keySequence(window, QKeySequence(editor.settings()->eraserToolShortcut()));
+    QCOMPARE(project->layerCount(), 2);
+    QCOMPARE(canvas->tool(), ImageCanvas::PenTool);
+
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTest::keySequence(window, QKeySequence(editor.settings()->undoShortcut()));
+    QTest::keySequence(window, QKeySequence(editor.settings()->eraserToolShortcut()));
+    QCOMPARE(project->layerCount(), 1);
+    QCOMPARE(canvas->tool(), ImageCanvas::EraserTool);
 }
 
 void tst_MainWindow::fillToolButtonMenuAndShortcuts()
@@ -643,7 +931,7 @@ void tst_MainWindow::fillToolButtonMenuAndShortcuts()
     QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+G")));
     QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
     editor.settings()->setFillToolShortcut(QStringLiteral("F"));
-    QCOMPARE(editor.find(QStringLiteral("cycleFillToolsShortcut"))->property("sequence").toString(),
+    QCOMPARE(editor.find(QStringLiteral("cycleFillToolsAction"))->property("shortcut").toString(),
             QStringLiteral("Shift+F"));
     QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+F")));
     QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);

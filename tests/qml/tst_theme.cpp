@@ -43,14 +43,14 @@ private:
 
 namespace {
 
-// Loaded as if it sat beside the main document, so that it sees the document directory the same
-// way and the engine's file selectors pick each style's variants.
+// Loaded as if it sat beside the main document and importing the documents' module as it does, so
+// that the engine's file selectors pick each style's variants.
 const char probeDocument[] = R"(
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material as M
 import QtQuick.Controls.Universal as U
-import "ui" as Ui
+import Vexlo.Ui as Ui
 
 Item {
     property QtObject theme: Ui.Theme

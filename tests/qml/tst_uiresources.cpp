@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QRawFont>
 #include <QSettings>
 #include <QTest>
+
+#include <private/qqmlmetatype_p.h>
 
 class tst_UiResources : public QObject
 {
@@ -23,7 +26,8 @@ private slots:
     void loopFontHasTheLoopGlyph();
     void loopFontLoadsInQml();
     void controlsConfigurationSetsTheStyle();
-    void documentDirectoryDeclaresItsSingletons();
+    void moduleDeclaresItsDocuments();
+    void everyDocumentIsCompiled();
 };
 
 namespace {
@@ -261,15 +265,23 @@ void tst_UiResources::controlsConfigurationSetsTheStyle()
     QCOMPARE(settings.value(QStringLiteral("Universal/Theme")).toString(), QStringLiteral("Dark"));
 }
 
-void tst_UiResources::documentDirectoryDeclaresItsSingletons()
+void tst_UiResources::moduleDeclaresItsDocuments()
 {
-    QCOMPARE(resourceData(QStringLiteral(":/qml/ui/qmldir")),
-            QByteArray(
-                    "singleton Theme 1.0 Theme.qml\nsingleton UiConstants 1.0 UiConstants.qml\n"));
+    const QStringList lines = QString::fromUtf8(
+            resourceData(QStringLiteral(":/qt/qml/Vexlo/Ui/qmldir")))
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char *expected : {"module Vexlo.Ui", "singleton Theme 1.0 Theme.qml",
+                 "singleton UiConstants 1.0 UiConstants.qml", "Actions 1.0 Actions.qml",
+                 "MenuBar 1.0 MenuBar.qml"}) {
+        QVERIFY2(lines.contains(QLatin1String(expected)), expected);
+    }
+    // The variants of the style and platform folders replace base documents: no types of their own.
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(QLatin1Char('+')), qPrintable(line));
 
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport \"ui\" as Ui\n"
+    component.setData("import QtQml\nimport Vexlo.Ui as Ui\n"
                       "QtObject {\n"
                       "    property int delay: Ui.UiConstants.toolTipDelay\n"
                       "    property int timeout: Ui.UiConstants.toolTipTimeout\n"
@@ -282,6 +294,27 @@ void tst_UiResources::documentDirectoryDeclaresItsSingletons()
     QCOMPARE(probe->property("timeout").toInt(), 5000);
     // Without a file selector the base documents are in force.
     QCOMPARE(probe->property("styleName").toString(), QStringLiteral("Basic"));
+}
+
+// Every document, the main one and the variants too, is compiled when building: the engine finds
+// its compiled form by the document's resource path.
+void tst_UiResources::everyDocumentIsCompiled()
+{
+    QStringList documents = {QStringLiteral(":/qml/main.qml")};
+    QDirIterator iterator(QStringLiteral(":/qt/qml/Vexlo/Ui"),
+            {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (iterator.hasNext())
+        documents.append(iterator.next());
+    QVERIFY(documents.contains(QStringLiteral(":/qt/qml/Vexlo/Ui/Actions.qml")));
+    QVERIFY(documents.contains(QStringLiteral(":/qt/qml/Vexlo/Ui/+Material/Theme.qml")));
+    QVERIFY(documents.contains(QStringLiteral(":/qt/qml/Vexlo/Ui/+nativemenubar/MenuBar.qml")));
+
+    for (const QString &document : std::as_const(documents)) {
+        QQmlMetaType::CachedUnitLookupError error = QQmlMetaType::CachedUnitLookupError::NoError;
+        const QUrl url(QStringLiteral("qrc") + document);
+        QVERIFY2(QQmlMetaType::findCachedCompilationUnit(url, QQmlMetaType::AcceptUntyped, &error),
+                qPrintable(document));
+    }
 }
 
 QTEST_MAIN(tst_UiResources)

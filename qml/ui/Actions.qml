@@ -1,0 +1,425 @@
+import QtQuick
+import QtQuick.Controls
+
+import Vexlo
+
+// Every action of the user interface, each defined once with its text, icon, enabled rule, checked
+// state and keyboard shortcut: the menu bars, the tool bar and the keyboard all trigger these.
+// Each shortcut follows its sequence in the settings, so a change there takes effect at once. The
+// shortcuts of actions that no visible control shows are registered by the actions themselves,
+// which live in the window (see main.qml), and all of them are quiet while a dialog or menu is open.
+QtObject {
+    id: root
+    objectName: "actions"
+
+    required property ProjectManager projectManager
+    property ImageCanvas canvas
+    property var window
+
+    readonly property Project project: projectManager.project
+    readonly property int projectType: project ? project.type : 0
+    readonly property bool isImageProjectType: projectType === Project.ImageType || projectType === Project.LayeredImageType
+    readonly property bool isLayeredProject: projectType === Project.LayeredImageType
+    readonly property bool projectLoaded: project !== null && project.loaded
+    readonly property bool canvasReady: canvas !== null && projectLoaded
+    readonly property LayeredImageProject layeredProject: project as LayeredImageProject
+    readonly property bool layersEditable: canvas !== null && layeredProject !== null
+    // Never while a button is held on the canvas, so that a stroke is not split across two layers.
+    readonly property bool layerSelectable: layersEditable && layeredProject.loaded && canvas.mouseButtonPressed === Qt.NoButton
+    readonly property bool texturedFillLastUsed: canvas !== null && canvas.lastFillToolUsed === ImageCanvas.TexturedFillTool
+    readonly property var playback: project && project.animationSystem
+        ? project.animationSystem.currentAnimationPlayback : null
+
+    readonly property url onlineDocumentationUrl: "https://vexlo.org/documentation/"
+
+    function promptThen(action, skipChangesConfirmationIfNoProject) {
+        window.saveChangesDialog.doIfChangesSavedOrDiscarded(action, skipChangesConfirmationIfNoProject)
+    }
+
+    // Loading at once would replace the recent-file items while their menu still handles the click.
+    function openRecentFile(path) {
+        promptThen(() => Qt.callLater(window.loadProject, path), true)
+    }
+
+    function usesTool(tool) {
+        return canvas !== null && canvas.tool === tool
+    }
+
+    readonly property Action newProject: Action {
+        objectName: "newAction"
+        text: qsTr("New")
+        shortcut: settings.newShortcut
+        onTriggered: root.promptThen(() => root.window.createNewProject(Project.LayeredImageType), true)
+    }
+
+    readonly property Action clearRecentFiles: Action {
+        objectName: "clearRecentFilesAction"
+        text: qsTr("Clear Recent Files")
+        onTriggered: settings.clearRecentFiles()
+    }
+
+    readonly property Action open: Action {
+        objectName: "openAction"
+        text: qsTr("Open")
+        shortcut: settings.openShortcut
+        onTriggered: root.promptThen(() => root.window.openProjectDialog.open(), true)
+    }
+
+    readonly property Action showLocation: Action {
+        objectName: "showLocationAction"
+        text: qsTr("Show Location")
+        enabled: root.projectLoaded
+        onTriggered: Qt.openUrlExternally(root.project.dirUrl)
+    }
+
+    readonly property Action save: Action {
+        objectName: "saveAction"
+        text: qsTr("Save")
+        shortcut: settings.saveShortcut
+        enabled: root.project !== null && root.project.canSave
+        onTriggered: root.window.saveOrSaveAs()
+    }
+
+    readonly property Action saveAs: Action {
+        objectName: "saveAsAction"
+        text: qsTr("Save As")
+        shortcut: settings.saveAsShortcut
+        enabled: root.projectLoaded
+        onTriggered: root.window.saveAsDialog.open()
+    }
+
+    readonly property Action exportImage: Action {
+        objectName: "exportAction"
+        text: qsTr("Export")
+        shortcut: settings.exportShortcut
+        enabled: root.projectLoaded && root.isLayeredProject
+        onTriggered: root.window.exportAsDialog.open()
+    }
+
+    readonly property Action autoExport: Action {
+        objectName: "autoExportAction"
+        text: qsTr("Auto Export")
+        checkable: true
+        enabled: root.projectLoaded && root.layeredProject !== null
+        checked: enabled && root.layeredProject.autoExportEnabled
+        onTriggered: root.layeredProject.autoExportEnabled = !root.layeredProject.autoExportEnabled
+    }
+
+    readonly property Action close: Action {
+        objectName: "closeAction"
+        text: qsTr("Close")
+        shortcut: settings.closeShortcut
+        enabled: root.projectLoaded
+        onTriggered: root.promptThen(() => root.project.close())
+    }
+
+    readonly property Action revert: Action {
+        objectName: "revertAction"
+        text: qsTr("Revert")
+        shortcut: settings.revertShortcut
+        enabled: root.projectLoaded && root.project.unsavedChanges
+        onTriggered: root.project.revert()
+    }
+
+    readonly property Action quit: Action {
+        objectName: "quitAction"
+        text: qsTr("Quit Vexlo")
+        shortcut: settings.quitShortcut
+        onTriggered: root.promptThen(root.window.quit)
+    }
+
+    readonly property Action undo: Action {
+        objectName: "undoAction"
+        text: qsTr("Undo")
+        shortcut: settings.undoShortcut
+        enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canUndo
+        onTriggered: root.project.undoStack.undo()
+    }
+
+    readonly property Action redo: Action {
+        objectName: "redoAction"
+        text: qsTr("Redo")
+        shortcut: settings.redoShortcut
+        enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canRedo
+        onTriggered: root.project.undoStack.redo()
+    }
+
+    readonly property Action addNewLayer: Action {
+        objectName: "addNewLayerAction"
+        text: qsTr("New Layer")
+        enabled: root.layersEditable
+        onTriggered: root.layeredProject.addNewLayer()
+    }
+
+    readonly property Action moveLayerUp: Action {
+        objectName: "moveLayerUpAction"
+        text: qsTr("Move Layer Up")
+        enabled: root.layersEditable && root.layeredProject.currentLayerIndex > 0
+        onTriggered: root.layeredProject.moveCurrentLayerUp()
+    }
+
+    readonly property Action moveLayerDown: Action {
+        objectName: "moveLayerDownAction"
+        text: qsTr("Move Layer Down")
+        enabled: root.layersEditable && root.layeredProject.currentLayerIndex < root.layeredProject.layerCount - 1
+        onTriggered: root.layeredProject.moveCurrentLayerDown()
+    }
+
+    readonly property Action mergeLayerUp: Action {
+        objectName: "mergeLayerUpAction"
+        text: qsTr("Merge Layer Up")
+        enabled: root.layersEditable && root.layeredProject.currentLayerIndex > 0
+        onTriggered: root.layeredProject.mergeCurrentLayerUp()
+    }
+
+    readonly property Action mergeLayerDown: Action {
+        objectName: "mergeLayerDownAction"
+        text: qsTr("Merge Layer Down")
+        enabled: root.layersEditable && root.layeredProject.currentLayerIndex < root.layeredProject.layerCount - 1
+        onTriggered: root.layeredProject.mergeCurrentLayerDown()
+    }
+
+    readonly property Action selectNextLayerUp: Action {
+        objectName: "selectNextLayerUpAction"
+        text: qsTr("Select Next Layer Up")
+        shortcut: settings.selectNextLayerUpShortcut
+        enabled: root.layerSelectable && root.layeredProject.currentLayerIndex > 0
+        onTriggered: root.layeredProject.currentLayerIndex -= 1
+    }
+
+    readonly property Action selectNextLayerDown: Action {
+        objectName: "selectNextLayerDownAction"
+        text: qsTr("Select Next Layer Down")
+        shortcut: settings.selectNextLayerDownShortcut
+        enabled: root.layerSelectable && root.layeredProject.currentLayerIndex < root.layeredProject.layerCount - 1
+        onTriggered: root.layeredProject.currentLayerIndex += 1
+    }
+
+    readonly property Action animationPlayback: Action {
+        objectName: "animationPlaybackAction"
+        text: qsTr("Animation Playback")
+        shortcut: settings.animationPlaybackShortcut
+        checkable: true
+        enabled: root.isImageProjectType && root.canvas !== null
+        checked: enabled && root.project.usingAnimation
+        onTriggered: root.project.usingAnimation = checked
+    }
+
+    readonly property Action animationPlay: Action {
+        objectName: "animationPlayAction"
+        text: enabled && !root.playback.playing ? qsTr("Play") : qsTr("Pause")
+        enabled: root.animationPlayback.checked && root.playback !== null
+        onTriggered: root.playback.playing = !root.playback.playing
+    }
+
+    readonly property Action centre: Action {
+        objectName: "centreAction"
+        text: qsTr("Centre")
+        shortcut: settings.centreShortcut
+        enabled: root.canvas !== null
+        onTriggered: root.canvas.centreView()
+    }
+
+    readonly property Action zoomIn: Action {
+        objectName: "zoomInAction"
+        text: qsTr("Zoom In")
+        shortcut: settings.zoomInShortcut
+        enabled: root.canvas !== null
+        onTriggered: root.canvas.zoomIn()
+    }
+
+    readonly property Action zoomOut: Action {
+        objectName: "zoomOutAction"
+        text: qsTr("Zoom Out")
+        shortcut: settings.zoomOutShortcut
+        enabled: root.canvas !== null
+        onTriggered: root.canvas.zoomOut()
+    }
+
+    readonly property Action splitScreen: Action {
+        objectName: "splitScreenAction"
+        text: qsTr("Split Screen")
+        icon.source: "qrc:/images/splitscreen.png"
+        shortcut: settings.splitScreenShortcut
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && root.canvas.splitScreen
+        onTriggered: root.canvas.splitScreen = checked
+    }
+
+    readonly property Action splitterLocked: Action {
+        objectName: "splitterLockedAction"
+        text: qsTr("Lock Splitter")
+        icon.source: "qrc:/images/lock-splitter.png"
+        shortcut: settings.splitterLockedShortcut
+        checkable: true
+        enabled: root.canvas !== null && root.canvas.splitScreen
+        checked: root.canvas !== null && !root.canvas.splitter.enabled
+        onTriggered: root.canvas.splitter.enabled = !checked
+    }
+
+    readonly property Action scrollZoom: Action {
+        objectName: "scrollZoomAction"
+        text: qsTr("Scroll Zoom")
+        checkable: true
+        enabled: root.canvas !== null
+        checked: settings.scrollZoom
+        onTriggered: settings.scrollZoom = checked
+    }
+
+    readonly property Action showAnimationFrameMarkers: Action {
+        objectName: "showAnimationFrameMarkersAction"
+        text: qsTr("Show Animation Frame Markers")
+        checkable: true
+        enabled: root.isImageProjectType && root.canvas !== null && root.project.usingAnimation
+        checked: enabled && root.canvas.animationMarkersVisible
+        onTriggered: root.canvas.animationMarkersVisible = checked
+    }
+
+    readonly property Action fullScreen: Action {
+        objectName: "fullScreenAction"
+        text: qsTr("Full Screen")
+        shortcut: settings.fullScreenToggleShortcut
+        checkable: true
+        checked: root.window !== null && root.window.visibility === Window.FullScreen
+        onTriggered: root.window.toggleFullScreen()
+    }
+
+    readonly property Action onlineDocumentation: Action {
+        objectName: "onlineDocumentationAction"
+        text: qsTr("Online Documentation...")
+        onTriggered: Qt.openUrlExternally(root.onlineDocumentationUrl)
+    }
+
+    readonly property Action about: Action {
+        objectName: "aboutAction"
+        text: qsTr("About Vexlo")
+        onTriggered: root.window.aboutDialog.open()
+    }
+
+    // The tools: one of them is checked, the canvas's, whoever chose it. The checked action of the
+    // exclusive group stays checked when it is triggered again.
+    readonly property ActionGroup tools: ActionGroup {}
+
+    readonly property Action penTool: Action {
+        objectName: "penToolAction"
+        text: qsTr("Pen")
+        shortcut: settings.penToolShortcut
+        checkable: true
+        checked: root.usesTool(ImageCanvas.PenTool)
+        enabled: root.canvasReady
+        ActionGroup.group: root.tools
+        onTriggered: root.canvas.tool = ImageCanvas.PenTool
+    }
+
+    readonly property Action eyeDropperTool: Action {
+        objectName: "eyeDropperToolAction"
+        text: qsTr("Eyedropper")
+        shortcut: settings.eyeDropperToolShortcut
+        checkable: true
+        checked: root.usesTool(ImageCanvas.EyeDropperTool)
+        enabled: root.canvasReady
+        ActionGroup.group: root.tools
+        onTriggered: root.canvas.tool = ImageCanvas.EyeDropperTool
+    }
+
+    readonly property Action eraserTool: Action {
+        objectName: "eraserToolAction"
+        text: qsTr("Eraser")
+        shortcut: settings.eraserToolShortcut
+        checkable: true
+        checked: root.usesTool(ImageCanvas.EraserTool)
+        enabled: root.canvasReady
+        ActionGroup.group: root.tools
+        onTriggered: root.canvas.tool = ImageCanvas.EraserTool
+    }
+
+    // Brings back whichever fill was used last, plain or textured.
+    readonly property Action fillTool: Action {
+        objectName: "fillToolAction"
+        text: qsTr("Fill")
+        icon.source: root.texturedFillLastUsed ? "qrc:/images/textured-fill.png" : "qrc:/images/fill.png"
+        shortcut: settings.fillToolShortcut
+        checkable: true
+        checked: root.usesTool(ImageCanvas.FillTool) || root.usesTool(ImageCanvas.TexturedFillTool)
+        enabled: root.canvasReady
+        ActionGroup.group: root.tools
+        onTriggered: root.canvas.tool = root.canvas.lastFillToolUsed
+    }
+
+    // Only the image canvases offer the selection.
+    readonly property Action selectionTool: Action {
+        objectName: "selectionToolAction"
+        text: qsTr("Selection")
+        icon.source: "qrc:/images/selection.png"
+        shortcut: settings.selectionToolShortcut
+        checkable: true
+        checked: root.usesTool(ImageCanvas.SelectionTool)
+        enabled: root.canvasReady && root.isImageProjectType
+        ActionGroup.group: root.tools
+        onTriggered: root.canvas.tool = ImageCanvas.SelectionTool
+    }
+
+    readonly property Action noteTool: Action {
+        objectName: "noteToolAction"
+        text: qsTr("Note")
+        icon.source: "qrc:/images/note.png"
+        shortcut: settings.noteToolShortcut
+        checkable: true
+        checked: root.usesTool(ImageCanvas.NoteTool)
+        enabled: root.canvasReady
+        ActionGroup.group: root.tools
+        onTriggered: root.canvas.tool = ImageCanvas.NoteTool
+    }
+
+    // Which fill the fill tool brings back, chosen and marked by the last one used.
+    readonly property ActionGroup fills: ActionGroup {}
+
+    readonly property Action plainFillTool: Action {
+        objectName: "plainFillToolAction"
+        text: qsTr("Fill Tool")
+        icon.source: "qrc:/images/fill.png"
+        checkable: true
+        checked: root.canvas !== null && root.canvas.lastFillToolUsed === ImageCanvas.FillTool
+        enabled: root.canvasReady
+        ActionGroup.group: root.fills
+        onTriggered: root.canvas.tool = ImageCanvas.FillTool
+    }
+
+    readonly property Action texturedFillTool: Action {
+        objectName: "texturedFillToolAction"
+        text: qsTr("Textured Fill Tool")
+        icon.source: "qrc:/images/textured-fill.png"
+        checkable: true
+        checked: root.texturedFillLastUsed
+        enabled: root.canvasReady
+        ActionGroup.group: root.fills
+        onTriggered: root.canvas.tool = ImageCanvas.TexturedFillTool
+    }
+
+    // Shift with the fill tool's own sequence, so that changing that one changes both.
+    readonly property Action cycleFillTools: Action {
+        objectName: "cycleFillToolsAction"
+        text: qsTr("Cycle Fill Tools")
+        shortcut: "Shift+" + settings.fillToolShortcut
+        enabled: root.canvasReady
+        onTriggered: root.canvas.cycleFillTools()
+    }
+
+    // The canvas keeps the size within its own limits.
+    readonly property Action decreaseToolSize: Action {
+        objectName: "decreaseToolSizeAction"
+        text: qsTr("Decrease Tool Size")
+        shortcut: settings.decreaseToolSizeShortcut
+        enabled: root.canvasReady
+        onTriggered: root.canvas.toolSize -= 1
+    }
+
+    readonly property Action increaseToolSize: Action {
+        objectName: "increaseToolSizeAction"
+        text: qsTr("Increase Tool Size")
+        shortcut: settings.increaseToolSizeShortcut
+        enabled: root.canvasReady
+        onTriggered: root.canvas.toolSize += 1
+    }
+}

@@ -1,0 +1,124 @@
+import QtQml
+
+// The menus of the menu bar, described once for both of its forms, the one drawn in the window and
+// the platform's native one, so that the two cannot drift apart. Each menu has a title, an object
+// name and its entries; an entry is an action with the object name of its item, a separator, or the
+// sub-menu of recent files, whose files come before the entries it lists itself.
+QtObject {
+    id: root
+
+    required property Actions actions
+
+    readonly property var separator: ({ kind: "separator" })
+
+    function item(action, objectName) {
+        return { kind: "action", action: action, objectName: objectName }
+    }
+
+    readonly property var menus: [
+        {
+            title: qsTr("File"),
+            objectName: "fileMenu",
+            entries: [
+                item(actions.newProject, "newMenuItem"),
+                separator,
+                {
+                    kind: "recentFiles",
+                    title: qsTr("Recent Files"),
+                    objectName: "recentFilesSubMenu",
+                    entries: [separator, item(actions.clearRecentFiles, "clearRecentFilesMenuItem")]
+                },
+                item(actions.open, "openMenuItem"),
+                separator,
+                item(actions.showLocation, "showLocationMenuItem"),
+                separator,
+                item(actions.save, "saveMenuItem"),
+                item(actions.saveAs, "saveAsMenuItem"),
+                item(actions.exportImage, "exportMenuItem"),
+                item(actions.autoExport, "autoExportMenuItem"),
+                separator,
+                item(actions.close, "closeMenuItem"),
+                separator,
+                item(actions.revert, "revertMenuItem"),
+                separator,
+                item(actions.quit, "quitMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Edit"),
+            objectName: "editMenu",
+            entries: [
+                item(actions.undo, "undoMenuItem"),
+                item(actions.redo, "redoMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Layers"),
+            objectName: "layersMenuBarItem",
+            entries: [
+                item(actions.addNewLayer, "addNewLayerMenuItem"),
+                separator,
+                item(actions.moveLayerUp, "moveLayerUpMenuItem"),
+                item(actions.moveLayerDown, "moveLayerDownMenuItem"),
+                separator,
+                item(actions.mergeLayerUp, "mergeLayerUpMenuItem"),
+                item(actions.mergeLayerDown, "mergeLayerDownMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Animation"),
+            objectName: "animationMenu",
+            entries: [
+                item(actions.animationPlayback, "animationPlaybackMenuItem"),
+                item(actions.animationPlay, "animationPlayMenuItem")
+            ]
+        },
+        {
+            title: qsTr("View"),
+            objectName: "viewMenu",
+            entries: [
+                item(actions.centre, "centreMenuItem"),
+                separator,
+                item(actions.splitScreen, "splitScreenMenuItem"),
+                item(actions.splitterLocked, "splitterLockedMenuItem"),
+                item(actions.scrollZoom, "scrollZoomMenuItem"),
+                separator,
+                item(actions.showAnimationFrameMarkers, "showAnimationFrameMarkersMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Help"),
+            objectName: "helpMenu",
+            entries: [
+                item(actions.onlineDocumentation, "onlineDocumentationMenuItem"),
+                item(actions.about, "aboutMenuItem")
+            ]
+        }
+    ]
+
+    // Fills a menu bar of either form from the description, making its menus and items from the
+    // form's components: "menu" and "recentFiles" make menus, "item" an item for an action and
+    // "separator" a separator. Both forms' menus and bars take items and menus the same way. The bar
+    // owns everything made for it, since the menus of the window's bar are no items to own others.
+    function populate(bar, components) {
+        for (const menu of menus) {
+            const created = components.menu.createObject(bar, { title: menu.title, objectName: menu.objectName })
+            addEntries(bar, created, menu.entries, components)
+            bar.addMenu(created)
+        }
+    }
+
+    function addEntries(bar, menu, entries, components) {
+        for (const entry of entries) {
+            if (entry.kind === "action") {
+                menu.addItem(components.item.createObject(bar, { action: entry.action, objectName: entry.objectName }))
+            } else if (entry.kind === "separator") {
+                menu.addItem(components.separator.createObject(bar))
+            } else {
+                const subMenu = components.recentFiles.createObject(bar, { title: entry.title, objectName: entry.objectName })
+                addEntries(bar, subMenu, entry.entries, components)
+                menu.addMenu(subMenu)
+            }
+        }
+    }
+}
