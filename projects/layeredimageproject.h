@@ -4,6 +4,7 @@
 #include "animation/animationsystem.h"
 #include "animation/projectanimationhelper.h"
 #include "projects/imagelayer.h"
+#include "projects/layerclipboard.h"
 #include "projects/project.h"
 
 #include <QDebug>
@@ -97,6 +98,9 @@ public:
     void setUsingAnimation(bool usingAnimation);
     AnimationSystem *animationSystem();
 
+    // Not owned; without one, copying and pasting across layers is refused.
+    void setLayerClipboard(LayerClipboard *clipboard);
+
 public slots:
     void createNew(int imageWidth, int imageHeight, bool transparentBackground);
     bool exportImage(const QUrl &url);
@@ -185,6 +189,7 @@ private:
     bool mHasUsedAnimation = false;
     AnimationSystem mAnimationSystem;
     ProjectAnimationHelper mAnimationHelper;
+    LayerClipboard *mLayerClipboard = nullptr;
 };
 
 QDebug operator<<(QDebug debug, const LayeredImageProject *project);

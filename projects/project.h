@@ -1,7 +1,6 @@
 #ifndef PROJECT_H
 #define PROJECT_H
 
-#include "app/applicationsettings.h"
 #include "imaging/swatch.h"
 #include "projects/guide.h"
 #include "projects/note.h"
@@ -45,7 +44,6 @@ class Project : public QObject
     Q_PROPERTY(QString displayUrl READ displayUrl NOTIFY urlChanged)
     Q_PROPERTY(QSize size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(QUndoStack *undoStack READ undoStack CONSTANT)
-    Q_PROPERTY(ApplicationSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(Swatch *swatch READ swatch CONSTANT)
     Q_PROPERTY(SerialisableState *uiState READ uiState CONSTANT)
     QML_ELEMENT
@@ -109,9 +107,6 @@ public:
     bool hasLoaded() const;
     bool isNewProject() const;
     void setNewProject(bool newProject);
-
-    ApplicationSettings *settings() const;
-    void setSettings(ApplicationSettings *settings);
 
     QUndoStack *undoStack();
     Swatch *swatch();
@@ -193,7 +188,6 @@ signals:
     void urlChanged();
     void sizeChanged();
     void errorOccurred(const QString &errorMessage);
-    void settingsChanged();
     void preGuidesAdded(int index, int count);
     void postGuidesAdded();
     void guideMoved(int index);
@@ -215,7 +209,6 @@ protected:
 
     QVersionNumber mCreationVersion;
     QVersionNumber mModificationVersion;
-    ApplicationSettings *mSettings = nullptr;
     bool mFromNew = false;
     QUrl mUrl;
     QTemporaryDir mTempDir;
