@@ -1,9 +1,9 @@
 #include "app/application.h"
 
-#include "animation/spriteimageprovider.h"
 #include "app/applicationsettings.h"
+#include "app/projectimageprovider.h"
+#include "app/spriteimageprovider.h"
 #include "projects/imagelayer.h"
-#include "projects/projectimageprovider.h"
 
 #include <QApplication>
 #include <QDir>

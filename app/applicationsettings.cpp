@@ -1,7 +1,5 @@
 #include "app/applicationsettings.h"
 
-#include "canvas/imagecanvas.h"
-
 #include <QFile>
 #include <QKeySequence>
 #include <QLoggingCategory>
@@ -85,9 +83,10 @@ VEXLO_SETTING(QColor, const QColor &, checkerColour1, CheckerColour1, checkerCol
         setCheckerColour1, QColor(0x44, 0x44, 0x44))
 VEXLO_SETTING(QColor, const QColor &, checkerColour2, CheckerColour2, checkerColour2,
         setCheckerColour2, QColor(0x7e, 0x7e, 0x7e))
+// 0 is ImageCanvas::PenToolRightClickAppliesEraser, named by its number so that the settings
+// need nothing of the canvas.
 VEXLO_SETTING(int, int, penToolRightClickBehaviour, PenToolRightClickBehaviour,
-        penToolRightClickBehaviour, setPenToolRightClickBehaviour,
-        int(ImageCanvas::PenToolRightClickAppliesEraser))
+        penToolRightClickBehaviour, setPenToolRightClickBehaviour, 0)
 VEXLO_SETTING(QString, const QString &, language, Language, language, setLanguage,
         QStringLiteral("en_GB"))
 

@@ -2,6 +2,7 @@
 
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
+#include "qml/clipboard.h"
 
 #include <QLoggingCategory>
 
@@ -116,7 +117,6 @@ bool ProjectManager::completeCreation()
     // Errors of the current project are its own from now on, not failures of a creation.
     disconnect(mProject, &Project::errorOccurred, this, &ProjectManager::onCreationFailed);
     mProject->setParent(this);
-    mProject->setSettings(mSettings);
     connect(mProject, &Project::urlChanged, this, &ProjectManager::projectUrlChanged);
 
     // A URL that the project set while it was being loaded was not yet watched.
@@ -165,8 +165,11 @@ Project *ProjectManager::createProject(Project::Type projectType)
     switch (projectType) {
     case Project::ImageType:
         return new ImageProject;
-    case Project::LayeredImageType:
-        return new LayeredImageProject;
+    case Project::LayeredImageType: {
+        auto *project = new LayeredImageProject;
+        project->setLayerClipboard(Clipboard::instance());
+        return project;
+    }
     case Project::TilesetType:
     case Project::UnknownType:
         // Not part of this build yet.

@@ -16,7 +16,6 @@
 #include "imaging/imageutils.h"
 #include "projects/jsonutils.h"
 #include "projects/projectutils.h"
-#include "qml/clipboard.h"
 
 #include <QDir>
 #include <QFile>
@@ -657,6 +656,11 @@ void LayeredImageProject::setAutoExportEnabled(bool autoExportEnabled)
     emit autoExportEnabledChanged();
 }
 
+void LayeredImageProject::setLayerClipboard(LayerClipboard *clipboard)
+{
+    mLayerClipboard = clipboard;
+}
+
 // Size and contents
 
 void LayeredImageProject::changeCanvasSize(const QString &macroText, const QRect &area)
@@ -768,6 +772,10 @@ void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPas
             << "onlyPasteIntoVisibleLayers" << onlyPasteIntoVisibleLayers;
     if (warnIfLivePreviewNotActive(QStringLiteral("paste across layers")))
         return;
+    if (!mLayerClipboard) {
+        qWarning() << "Cannot paste across layers without a clipboard";
+        return;
+    }
 
     // (0, 0) is a position like any other: the top-left corner.
     QList<bool> pasteIntoLayer;
@@ -775,7 +783,7 @@ void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPas
         pasteIntoLayer.append(layer->isVisible() || !onlyPasteIntoVisibleLayers);
     // Refused (with the paste's own warning) when the copied layers don't match these layers.
     const QList<QImage> images = ImageUtils::pasteAcrossLayers(mLivePreview.imagesBefore(),
-            Clipboard::instance()->copiedLayerImages(), pasteIntoLayer, pasteX, pasteY);
+            mLayerClipboard->copiedLayerImages(), pasteIntoLayer, pasteX, pasteY);
     if (images.isEmpty())
         return;
 
@@ -784,10 +792,15 @@ void LayeredImageProject::pasteAcrossLayers(int pasteX, int pasteY, bool onlyPas
 
 void LayeredImageProject::copyAcrossLayers(const QRect &copyArea)
 {
+    if (!mLayerClipboard) {
+        qWarning() << "Cannot copy across layers without a clipboard";
+        return;
+    }
+
     QList<QImage> images;
     for (const ImageLayer *layer : std::as_const(mLayers))
         images.append(layer->image()->copy(copyArea));
-    Clipboard::instance()->setCopiedLayerImages(images);
+    mLayerClipboard->setCopiedLayerImages(images);
 }
 
 // Lifecycle and document

@@ -2,6 +2,7 @@
 #define LAYEREDIMAGEPROJECT_H
 
 #include "projects/imagelayer.h"
+#include "projects/layerclipboard.h"
 #include "projects/livepreview.h"
 #include "projects/project.h"
 
@@ -89,6 +90,9 @@ public:
     bool isAutoExportEnabled() const;
     void setAutoExportEnabled(bool autoExportEnabled);
 
+    // Not owned; without one, copying and pasting across layers is refused.
+    void setLayerClipboard(LayerClipboard *clipboard);
+
 public slots:
     void createNew(int imageWidth, int imageHeight, bool transparentBackground);
     bool exportImage(const QUrl &url);
@@ -161,6 +165,7 @@ private:
     int mLayersCreated = 0;
     bool mAutoExportEnabled = false;
     LivePreview mLivePreview;
+    LayerClipboard *mLayerClipboard = nullptr;
 };
 
 QDebug operator<<(QDebug debug, const LayeredImageProject *project);

@@ -155,20 +155,6 @@ void Project::setNewProject(bool newProject)
     emit newProjectChanged();
 }
 
-ApplicationSettings *Project::settings() const
-{
-    return mSettings;
-}
-
-void Project::setSettings(ApplicationSettings *settings)
-{
-    if (settings == mSettings)
-        return;
-
-    mSettings = settings;
-    emit settingsChanged();
-}
-
 QUndoStack *Project::undoStack()
 {
     return &mUndoStack;

@@ -3,7 +3,6 @@
 
 #include "animation/animationsystem.h"
 #include "animation/projectanimationhelper.h"
-#include "app/applicationsettings.h"
 #include "imaging/swatch.h"
 #include "projects/guide.h"
 #include "projects/note.h"
@@ -49,7 +48,6 @@ class Project : public QObject
     Q_PROPERTY(QString displayUrl READ displayUrl NOTIFY urlChanged)
     Q_PROPERTY(QSize size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(QUndoStack *undoStack READ undoStack CONSTANT)
-    Q_PROPERTY(ApplicationSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(Swatch *swatch READ swatch CONSTANT)
     Q_PROPERTY(SerialisableState *uiState READ uiState CONSTANT)
     Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
@@ -116,9 +114,6 @@ public:
     bool hasLoaded() const;
     bool isNewProject() const;
     void setNewProject(bool newProject);
-
-    ApplicationSettings *settings() const;
-    void setSettings(ApplicationSettings *settings);
 
     QUndoStack *undoStack();
     Swatch *swatch();
@@ -218,7 +213,6 @@ signals:
     void urlChanged();
     void sizeChanged();
     void errorOccurred(const QString &errorMessage);
-    void settingsChanged();
     void preGuidesAdded(int index, int count);
     void postGuidesAdded();
     void guideMoved(int index);
@@ -245,7 +239,6 @@ protected:
 
     QVersionNumber mCreationVersion;
     QVersionNumber mModificationVersion;
-    ApplicationSettings *mSettings = nullptr;
     bool mFromNew = false;
     QUrl mUrl;
     QTemporaryDir mTempDir;

@@ -1,6 +1,7 @@
 #ifndef CLIPBOARD_H
 #define CLIPBOARD_H
 
+#include "projects/layerclipboard.h"
 #include "qml/clipboardimage.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@ class QQmlEngine;
 
 // The process-wide holder of the images of the last copy across layers, which outlive any one
 // project, and of a mirror of the system clipboard's image. Shared by QML and native code.
-class Clipboard : public QObject
+class Clipboard : public QObject, public LayerClipboard
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,8 +29,8 @@ public:
     Q_INVOKABLE ClipboardImage *image() const;
 
     int copiedLayerCount() const;
-    QList<QImage> copiedLayerImages() const;
-    void setCopiedLayerImages(const QList<QImage> &images);
+    QList<QImage> copiedLayerImages() const override;
+    void setCopiedLayerImages(const QList<QImage> &images) override;
 
 signals:
     void copiedLayersChanged();

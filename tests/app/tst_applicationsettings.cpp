@@ -1,4 +1,5 @@
 #include "app/applicationsettings.h"
+#include "canvas/imagecanvas.h"
 
 #include <QKeySequence>
 #include <QMetaProperty>
@@ -96,7 +97,9 @@ void tst_ApplicationSettings::freshStoreReadsDefaults()
     QCOMPARE(settings.windowOpacity(), 1.0);
     QCOMPARE(settings.checkerColour1(), QColor(0x44, 0x44, 0x44));
     QCOMPARE(settings.checkerColour2(), QColor(0x7e, 0x7e, 0x7e));
-    QCOMPARE(settings.penToolRightClickBehaviour(), 0);
+    // Stored as a plain number, whose default must stay the canvas's eraser.
+    QCOMPARE(settings.penToolRightClickBehaviour(),
+            int(ImageCanvas::PenToolRightClickAppliesEraser));
     QCOMPARE(settings.language(), QStringLiteral("en_GB"));
 
     QCOMPARE(settings.defaultLanguage(), settings.language());

@@ -1,6 +1,7 @@
 #include "app/applicationsettings.h"
 #include "app/projectmanager.h"
 #include "projects/layeredimageproject.h"
+#include "qml/clipboard.h"
 #include "signalrecorder.h"
 #include "testproject.h"
 
@@ -52,6 +53,7 @@ private slots:
     void recentFilesFollowTheCurrentProject();
     void reopeningTheCurrentFileKeepsTheOrder();
     void settingsAreHandedOver();
+    void layeredProjectsCopyToTheProgramsClipboard();
     void destructionDeletesBothProjects();
     void projectTypeForUrl_data();
     void projectTypeForUrl();
@@ -332,12 +334,23 @@ void tst_ProjectManager::settingsAreHandedOver()
     manager.setApplicationSettings(mSettings.get());
     QCOMPARE(settingsSpy.size(), 1);
     QCOMPARE(manager.applicationSettings(), mSettings.get());
+}
 
-    manager.beginCreation(Project::LayeredImageType);
-    QVERIFY(!manager.temporaryProject()->settings());
-    temporary(manager)->createNew();
-    QVERIFY(manager.completeCreation());
-    QCOMPARE(manager.project()->settings(), mSettings.get());
+// The manager's own projects, not the test's: their copies across layers outlive them.
+void tst_ProjectManager::layeredProjectsCopyToTheProgramsClipboard()
+{
+    auto manager = std::make_unique<ProjectManager>();
+    manager->beginCreation(Project::LayeredImageType);
+    auto *project = qobject_cast<LayeredImageProject *>(manager->temporaryProject());
+    QVERIFY(project);
+    project->createNew(4, 2, true);
+    QVERIFY(manager->completeCreation());
+    project->copyAcrossLayers(QRect(0, 0, 3, 1));
+    manager.reset();
+
+    const QList<QImage> copied = Clipboard::instance()->copiedLayerImages();
+    QCOMPARE(copied.size(), 1);
+    QCOMPARE(copied.first().size(), QSize(3, 1));
 }
 
 void tst_ProjectManager::destructionDeletesBothProjects()

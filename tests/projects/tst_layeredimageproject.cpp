@@ -1,5 +1,4 @@
 #include "layeredtestutils.h"
-#include "qml/clipboard.h"
 #include "signalrecorder.h"
 
 #include <QSignalSpy>
@@ -15,6 +14,16 @@ const QStringList currentIndexSignals{QStringLiteral("preCurrentLayerChanged"),
         QStringLiteral("currentLayerIndexChanged"), QStringLiteral("postCurrentLayerChanged")};
 
 const QList<LayerSpec> threeLayers{{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}};
+
+// Holds the copied layers as the program's clipboard does, for the projects of one test.
+class TestLayerClipboard : public LayerClipboard
+{
+public:
+    QList<QImage> copiedLayerImages() const override { return images; }
+    void setCopiedLayerImages(const QList<QImage> &copied) override { images = copied; }
+
+    QList<QImage> images;
+};
 
 } // namespace
 
@@ -48,6 +57,7 @@ private slots:
     void rearrangeChecksItsInputs();
     void pasteAcrossLayersChecksTheCopiedLayers();
     void pasteAtTheOriginPastes();
+    void copyAndPasteWithoutAClipboardAreRefused();
     void resizeToUnusableSizesIsRefused();
     void previewsOneAfterAnother();
     void closingEndsThePreview();
@@ -435,11 +445,14 @@ void tst_LayeredImageProject::rearrangeChecksItsInputs()
 
 void tst_LayeredImageProject::pasteAcrossLayersChecksTheCopiedLayers()
 {
+    TestLayerClipboard clipboard;
     auto twoLayers = projectWithLayers({{u"X"_s, Qt::black}, {u"Y"_s, Qt::white}});
+    twoLayers->setLayerClipboard(&clipboard);
     twoLayers->copyAcrossLayers(QRect(0, 0, 2, 1));
-    QCOMPARE(Clipboard::instance()->copiedLayerCount(), 2);
+    QCOMPARE(clipboard.images.size(), 2);
 
     auto project = projectWithLayers(threeLayers);
+    project->setLayerClipboard(&clipboard);
     const QList<QImage> before = project->layerImages();
     project->beginLivePreview();
     QTest::ignoreMessage(QtWarningMsg,
@@ -454,6 +467,8 @@ void tst_LayeredImageProject::pasteAtTheOriginPastes()
 {
     auto project = projectWithLayers(
             {{u"A"_s, Qt::red}, {u"B"_s, Qt::green, false}, {u"C"_s, Qt::blue}});
+    TestLayerClipboard clipboard;
+    project->setLayerClipboard(&clipboard);
     // Copies (1, 0) to (2, 0) of every layer: B's and C's marked pixels.
     project->copyAcrossLayers(QRect(1, 0, 2, 1));
     const QList<QImage> before = project->layerImages();
@@ -473,6 +488,21 @@ void tst_LayeredImageProject::pasteAtTheOriginPastes()
     QCOMPARE(project->undoStack()->undoText(), QStringLiteral("PasteAcrossLayers"));
     project->undoStack()->undo();
     QCOMPARE(project->layerImages(), before);
+}
+
+void tst_LayeredImageProject::copyAndPasteWithoutAClipboardAreRefused()
+{
+    auto project = projectWithLayers(threeLayers);
+    const QList<QImage> before = project->layerImages();
+    QTest::ignoreMessage(QtWarningMsg, "Cannot copy across layers without a clipboard");
+    project->copyAcrossLayers(QRect(0, 0, 2, 1));
+
+    project->beginLivePreview();
+    QTest::ignoreMessage(QtWarningMsg, "Cannot paste across layers without a clipboard");
+    project->pasteAcrossLayers(1, 1, false);
+    project->endLivePreview(Project::CommitModificaton);
+    QCOMPARE(project->layerImages(), before);
+    QCOMPARE(project->undoStack()->count(), 0);
 }
 
 void tst_LayeredImageProject::resizeToUnusableSizesIsRefused()

@@ -1,5 +1,5 @@
+#include "app/projectimageprovider.h"
 #include "app/projectmanager.h"
-#include "projects/projectimageprovider.h"
 #include "testproject.h"
 
 #include <QTest>

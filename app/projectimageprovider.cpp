@@ -1,4 +1,4 @@
-#include "projects/projectimageprovider.h"
+#include "app/projectimageprovider.h"
 
 #include "app/projectmanager.h"
 #include "projects/project.h"

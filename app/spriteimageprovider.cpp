@@ -1,4 +1,4 @@
-#include "animation/spriteimageprovider.h"
+#include "app/spriteimageprovider.h"
 
 #include <QDebug>
 #include <QStringList>
