@@ -47,7 +47,8 @@ vexlo_package_list() { grep -v '^[[:space:]]*#' "$VEXLO_PACKAGES" | grep -v '^[[
 
 # Variables that reach commands run inside the build root; everything else of the host is dropped.
 VEXLO_PASSED_VARIABLES="CI DISPLAY XAUTHORITY TERM QT_QPA_PLATFORM QT_QPA_FONTDIR QT_LOGGING_RULES QT_FILE_SELECTORS
-    QT_QUICK_BACKEND ZEREZUZA_DEBUG CTEST_PARALLEL_LEVEL CTEST_OUTPUT_ON_FAILURE CMAKE_BUILD_PARALLEL_LEVEL"
+    QT_QUICK_BACKEND ZEREZUZA_DEBUG CTEST_PARALLEL_LEVEL CTEST_OUTPUT_ON_FAILURE CMAKE_BUILD_PARALLEL_LEVEL
+    CCACHE_DISABLE"
 
 # Runs a command inside the build root, in the given working directory.
 vexlo_in_root() {
