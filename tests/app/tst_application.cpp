@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/applicationsettings.h"
 #include "app/projectmanager.h"
+#include "testregistry.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -77,5 +78,5 @@ void tst_Application::startsRunsAndTearsDownInOrder()
                             QStringLiteral("settings"), QStringLiteral("application")}));
 }
 
-QTEST_APPLESS_MAIN(tst_Application)
+VEXLO_TEST_APPLESS_MAIN(tst_Application)
 #include "tst_application.moc"

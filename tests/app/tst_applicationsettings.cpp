@@ -1,4 +1,5 @@
 #include "app/applicationsettings.h"
+#include "testregistry.h"
 
 #include <QKeySequence>
 #include <QMetaProperty>
@@ -332,5 +333,5 @@ void tst_ApplicationSettings::displayableFilePath()
     QCOMPARE(settings.displayableFilePath(entry), expected);
 }
 
-QTEST_MAIN(tst_ApplicationSettings)
+VEXLO_TEST_MAIN(tst_ApplicationSettings)
 #include "tst_applicationsettings.moc"

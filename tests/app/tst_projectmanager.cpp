@@ -3,6 +3,7 @@
 #include "projects/layeredimageproject.h"
 #include "signalrecorder.h"
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -392,5 +393,5 @@ void tst_ProjectManager::projectExtensionForType()
     QCOMPARE(manager.projectExtensionForType(Project::UnknownType), QString());
 }
 
-QTEST_MAIN(tst_ProjectManager)
+VEXLO_TEST_MAIN(tst_ProjectManager)
 #include "tst_projectmanager.moc"

@@ -1,5 +1,6 @@
 #include "canvasharness.h"
 #include "pixelcomparison.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -326,6 +327,6 @@ void tst_PixelTools::noteToolOutsideTheImageReportsAnError()
     QCOMPARE(errorSpy.size(), 1);
 }
 
-QTEST_MAIN(tst_PixelTools)
+VEXLO_TEST_MAIN(tst_PixelTools)
 
 #include "tst_pixeltools.moc"

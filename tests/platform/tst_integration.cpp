@@ -6,6 +6,7 @@
 #include "qzerezuzascreen.h"
 #include "qzerezuzatheme.h"
 #include "startupdefaults.h"
+#include "testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -512,6 +513,6 @@ void tst_Integration::fontDatabaseOnWindowsReadsTheSystemFonts()
     QCOMPARE(database.defaultFont(), QFont(QStringLiteral("Sans Serif"), 9));
 }
 
-QTEST_MAIN(tst_Integration)
+VEXLO_TEST_MAIN(tst_Integration)
 
 #include "tst_integration.moc"

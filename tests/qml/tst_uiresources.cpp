@@ -1,3 +1,5 @@
+#include "testregistry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -284,5 +286,5 @@ void tst_UiResources::documentDirectoryDeclaresItsSingletons()
     QCOMPARE(probe->property("styleName").toString(), QStringLiteral("Basic"));
 }
 
-QTEST_MAIN(tst_UiResources)
+VEXLO_TEST_MAIN(tst_UiResources)
 #include "tst_uiresources.moc"
