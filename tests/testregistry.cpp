@@ -1,18 +1,22 @@
 #include "testregistry.h"
 
 #include <QByteArray>
+#include <QtLogging>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <vector>
 
+// A name taken twice ends the program: one of the tests could never run.
 bool TestRegistry::add(const char *name, Runner runner)
 {
     std::string key(name);
     std::transform(key.begin(), key.end(), key.begin(),
             [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return runners().emplace(key, runner).second;
+    if (!runners().emplace(key, runner).second)
+        qFatal("two tests of this executable are named %s", key.c_str());
+    return true;
 }
 
 int TestRegistry::run(int argc, char **argv)
