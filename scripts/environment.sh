@@ -47,10 +47,10 @@ vexlo_package_list() { grep -v '^[[:space:]]*#' "$VEXLO_PACKAGES" | grep -v '^[[
 
 # Variables that reach commands run inside the build root; everything else of the host is dropped.
 VEXLO_PASSED_VARIABLES="CI DISPLAY XAUTHORITY TERM QT_QPA_PLATFORM QT_QPA_FONTDIR QT_LOGGING_RULES QT_FILE_SELECTORS
-    QT_QUICK_BACKEND ZEREZUZA_DEBUG CTEST_PARALLEL_LEVEL CTEST_OUTPUT_ON_FAILURE CMAKE_BUILD_PARALLEL_LEVEL CCACHE_DISABLE"
+    QT_QUICK_BACKEND ZEREZUZA_DEBUG CTEST_PARALLEL_LEVEL CTEST_OUTPUT_ON_FAILURE CMAKE_BUILD_PARALLEL_LEVEL
+    CCACHE_DISABLE"
 
-# Runs a command inside the build root, in the given working directory. ccache caches compilations
-# that use a precompiled header only with the pch_defines and time_macros sloppiness.
+# Runs a command inside the build root, in the given working directory.
 vexlo_in_root() {
     local workdir=$1; shift
     local parent name
@@ -73,7 +73,6 @@ vexlo_in_root() {
         exec chroot "$root" /usr/bin/env -i \
             PATH=/usr/lib/ccache:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
             HOME=/root LANG=C.UTF-8 CCACHE_DIR=/var/cache/ccache CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=1 \
-            CCACHE_SLOPPINESS=pch_defines,time_macros \
             DEBIAN_FRONTEND=noninteractive "${passed[@]}" \
             /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$workdir" "$@"
     ' vexlo-root "$VEXLO_BUILDROOT" "$parent" "$workdir" "$VEXLO_REPO" "${passed[@]}" -- "$@"
@@ -133,8 +132,7 @@ vexlo_setup() {
 # Runs a command in the prepared environment, in the current working directory.
 vexlo_run() {
     if [ "$VEXLO_MODE" = direct ]; then
-        CCACHE_DIR=${CCACHE_DIR:-$VEXLO_CACHE/ccache} CCACHE_BASEDIR=$VEXLO_REPO CCACHE_NOHASHDIR=1 \
-            CCACHE_SLOPPINESS=pch_defines,time_macros "$@"
+        CCACHE_DIR=${CCACHE_DIR:-$VEXLO_CACHE/ccache} CCACHE_BASEDIR=$VEXLO_REPO CCACHE_NOHASHDIR=1 "$@"
     else
         vexlo_in_root "$PWD" "$@"
     fi

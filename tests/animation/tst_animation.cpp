@@ -1,4 +1,5 @@
 #include "animation/animation.h"
+#include "testregistry.h"
 
 #include <QJsonObject>
 #include <QMetaProperty>
@@ -287,6 +288,6 @@ void tst_Animation::debugForm()
                                   "frameHeight=24 frameCount=3 reverse=true) Animation(0x0) 1 "));
 }
 
-QTEST_GUILESS_MAIN(tst_Animation)
+VEXLO_TEST_GUILESS_MAIN(tst_Animation)
 
 #include "tst_animation.moc"

@@ -8,6 +8,7 @@
 #include "debugtext.h"
 #include "messagerecorder.h"
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -613,5 +614,5 @@ void tst_AnimationCommands::loggingCategories()
         "app.undo.duplicateAnimationCommand: constructing (DuplicateAnimationCommand targetIndex=0 duplicateIndex=3 name=N/A)")));
 }
 
-QTEST_MAIN(tst_AnimationCommands)
+VEXLO_TEST_MAIN(tst_AnimationCommands)
 #include "tst_animationcommands.moc"

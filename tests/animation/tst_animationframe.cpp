@@ -1,6 +1,7 @@
 #include "animation/animation.h"
 #include "animation/animationframe.h"
 #include "animation/animationplayback.h"
+#include "testregistry.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +176,6 @@ void tst_AnimationFrame::farPositionsAreTransparent()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_AnimationFrame)
+VEXLO_TEST_GUILESS_MAIN(tst_AnimationFrame)
 
 #include "tst_animationframe.moc"

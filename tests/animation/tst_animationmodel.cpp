@@ -1,6 +1,7 @@
 #include "animation/animation.h"
 #include "animation/animationmodel.h"
 #include "animation/animationsystem.h"
+#include "testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonObject>
@@ -217,6 +218,6 @@ void tst_AnimationModel::systemDestroyed()
     QCOMPARE(systemSpy.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_AnimationModel)
+VEXLO_TEST_GUILESS_MAIN(tst_AnimationModel)
 
 #include "tst_animationmodel.moc"

@@ -1,5 +1,6 @@
 #include "animation/animation.h"
 #include "animation/animationplayback.h"
+#include "testregistry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QJsonObject>
@@ -404,6 +405,6 @@ void tst_AnimationPlayback::readDamagedScale()
     QCOMPARE(playback.isPlaying(), false);
 }
 
-QTEST_GUILESS_MAIN(tst_AnimationPlayback)
+VEXLO_TEST_GUILESS_MAIN(tst_AnimationPlayback)
 
 #include "tst_animationplayback.moc"

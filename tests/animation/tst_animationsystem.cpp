@@ -1,5 +1,6 @@
 #include "animation/animation.h"
 #include "animation/animationsystem.h"
+#include "testregistry.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -658,6 +659,6 @@ void tst_AnimationSystem::ownership()
     delete taken;
 }
 
-QTEST_GUILESS_MAIN(tst_AnimationSystem)
+VEXLO_TEST_GUILESS_MAIN(tst_AnimationSystem)
 
 #include "tst_animationsystem.moc"

@@ -2,6 +2,7 @@
 #include "animation/animationplayback.h"
 #include "animation/gifexport.h"
 #include "gifdecoders.h"
+#include "testregistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -308,6 +309,6 @@ void tst_GifExport::spriteSheetEndToEnd()
     QCOMPARE(GifDecoders::composite(stream), expected);
 }
 
-QTEST_MAIN(tst_GifExport)
+VEXLO_TEST_MAIN(tst_GifExport)
 
 #include "tst_gifexport.moc"

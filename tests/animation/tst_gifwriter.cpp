@@ -1,5 +1,6 @@
 #include "animation/gifwriter.h"
 #include "gifdecoders.h"
+#include "testregistry.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -468,6 +469,6 @@ void tst_GifWriter::paletteOfLargeFrames()
     QVERIFY(largestRed > 240);
 }
 
-QTEST_GUILESS_MAIN(tst_GifWriter)
+VEXLO_TEST_GUILESS_MAIN(tst_GifWriter)
 
 #include "tst_gifwriter.moc"

@@ -1,11 +1,13 @@
 #include "app/application.h"
 #include "app/applicationsettings.h"
 #include "app/projectmanager.h"
+#include "testregistry.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QTest>
 
@@ -17,6 +19,7 @@ class tst_Application : public QObject
 
 private slots:
     void startsRunsAndTearsDownInOrder();
+    void runsAnimationsWhenCreatedAgain();
 };
 
 void tst_Application::startsRunsAndTearsDownInOrder()
@@ -77,5 +80,26 @@ void tst_Application::startsRunsAndTearsDownInOrder()
                             QStringLiteral("settings"), QStringLiteral("application")}));
 }
 
-QTEST_APPLESS_MAIN(tst_Application)
+// Each application leaves with a QML animation still running; the next one in the same process
+// must still find the toolkit's animation timer working.
+void tst_Application::runsAnimationsWhenCreatedAgain()
+{
+    for (int round = 0; round < 3; ++round) {
+        int argc = 1;
+        char name[] = "tst_application";
+        char *argv[] = {name, nullptr};
+        Application application(argc, argv, QStringLiteral("Vexlo"));
+        QQmlComponent component(application.qmlEngine());
+        component.setData("import QtQuick\n"
+                          "Item { NumberAnimation on x { from: 0; to: 1000; duration: 100000 } }",
+                QUrl());
+        QObject *item = component.create();
+        QVERIFY2(item, qPrintable(component.errorString()));
+        // Goes with the engine, as the documents' items do.
+        item->setParent(application.qmlEngine());
+        QTRY_VERIFY2(item->property("x").toReal() > 0, qPrintable(QString::number(round)));
+    }
+}
+
+VEXLO_TEST_APPLESS_MAIN(tst_Application)
 #include "tst_application.moc"

@@ -1,5 +1,6 @@
 #include "app/applicationsettings.h"
 #include "canvas/imagecanvas.h"
+#include "testregistry.h"
 
 #include <QKeySequence>
 #include <QMetaProperty>
@@ -335,5 +336,5 @@ void tst_ApplicationSettings::displayableFilePath()
     QCOMPARE(settings.displayableFilePath(entry), expected);
 }
 
-QTEST_MAIN(tst_ApplicationSettings)
+VEXLO_TEST_MAIN(tst_ApplicationSettings)
 #include "tst_applicationsettings.moc"

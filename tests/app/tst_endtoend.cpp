@@ -1,4 +1,5 @@
 #include "projects/layeredimageproject.h"
+#include "testregistry.h"
 #include "xvfbserver.h"
 
 #include <QDir>
@@ -383,5 +384,5 @@ void tst_EndToEnd::secondRunReopensTheRecentFile()
     quitEditor();
 }
 
-QTEST_MAIN(tst_EndToEnd)
+VEXLO_TEST_MAIN(tst_EndToEnd)
 #include "tst_endtoend.moc"

@@ -1,6 +1,7 @@
 #include "app/projectimageprovider.h"
 #include "app/projectmanager.h"
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QTest>
 
@@ -58,5 +59,5 @@ void tst_ProjectImageProvider::everyIdentifierGivesTheWholeImage()
             QColor(10, 0, 0));
 }
 
-QTEST_MAIN(tst_ProjectImageProvider)
+VEXLO_TEST_MAIN(tst_ProjectImageProvider)
 #include "tst_projectimageprovider.moc"

@@ -4,6 +4,7 @@
 #include "qml/clipboard.h"
 #include "signalrecorder.h"
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -405,5 +406,5 @@ void tst_ProjectManager::projectExtensionForType()
     QCOMPARE(manager.projectExtensionForType(Project::UnknownType), QString());
 }
 
-QTEST_MAIN(tst_ProjectManager)
+VEXLO_TEST_MAIN(tst_ProjectManager)
 #include "tst_projectmanager.moc"

@@ -1,4 +1,5 @@
 #include "app/spriteimageprovider.h"
+#include "testregistry.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -125,6 +126,6 @@ void tst_SpriteImageProvider::parse()
     QCOMPARE(provider.parseFrameHeight(QStringLiteral("1.5")), -1);
 }
 
-QTEST_MAIN(tst_SpriteImageProvider)
+VEXLO_TEST_MAIN(tst_SpriteImageProvider)
 
 #include "tst_spriteimageprovider.moc"

@@ -1,3 +1,5 @@
+#include "testregistry.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -134,5 +136,5 @@ void tst_Startup::translatorWarnings()
     QCOMPARE(run.errors.contains(QStringLiteral("Failed to load vexlo_")), warns);
 }
 
-QTEST_GUILESS_MAIN(tst_Startup)
+VEXLO_TEST_GUILESS_MAIN(tst_Startup)
 #include "tst_startup.moc"

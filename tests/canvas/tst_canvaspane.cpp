@@ -1,4 +1,5 @@
 #include "canvas/canvaspane.h"
+#include "testregistry.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -135,5 +136,5 @@ void tst_CanvasPane::resetRestoresTheInitialState()
     QVERIFY(pane.isSceneCentered());
 }
 
-QTEST_GUILESS_MAIN(tst_CanvasPane)
+VEXLO_TEST_GUILESS_MAIN(tst_CanvasPane)
 #include "tst_canvaspane.moc"

@@ -1,5 +1,6 @@
 #include "canvas/canvaspaneitem.h"
 #include "canvasharness.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -161,6 +162,6 @@ void tst_CanvasPaneItem::isRectVisible()
     QVERIFY(fixture.item->isRectVisible(QRect(59, 59, 10, 10)));
 }
 
-QTEST_MAIN(tst_CanvasPaneItem)
+VEXLO_TEST_MAIN(tst_CanvasPaneItem)
 
 #include "tst_canvaspaneitem.moc"

@@ -1,3 +1,4 @@
+#include "testregistry.h"
 #include "canvas/eyedropper.h"
 #include "canvas/noteplacementtool.h"
 #include "canvas/pixelfilltool.h"
@@ -250,6 +251,6 @@ void tst_CanvasTools::noteToolRequestsNotesInsideTheImage()
             QStringLiteral("Notes must be within the image boundaries."));
 }
 
-QTEST_MAIN(tst_CanvasTools)
+VEXLO_TEST_MAIN(tst_CanvasTools)
 
 #include "tst_canvastools.moc"

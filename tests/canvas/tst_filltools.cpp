@@ -9,6 +9,7 @@
 #include "pixelmap.h"
 #include "projects/imagelayer.h"
 #include "storedcolour.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -729,6 +730,6 @@ void tst_FillTools::layeredEyedropperReadsTheCurrentLayerOnly()
     QCOMPARE(fixture.canvas->penForegroundColour(), QColor(Qt::red));
 }
 
-QTEST_MAIN(tst_FillTools)
+VEXLO_TEST_MAIN(tst_FillTools)
 
 #include "tst_filltools.moc"

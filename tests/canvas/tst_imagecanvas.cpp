@@ -1,5 +1,6 @@
 #include "canvas/rectangularcursor.h"
 #include "canvasharness.h"
+#include "testregistry.h"
 
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
@@ -845,6 +846,6 @@ void tst_ImageCanvas::rectangularCursorStrokesItsBounds()
     QCOMPARE(frame.pixelColor(25, 24), grey);
 }
 
-QTEST_MAIN(tst_ImageCanvas)
+VEXLO_TEST_MAIN(tst_ImageCanvas)
 
 #include "tst_imagecanvas.moc"

@@ -2,6 +2,7 @@
 #include "canvasharness.h"
 #include "layeredtestutils.h"
 #include "projects/imagelayer.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -218,6 +219,6 @@ void tst_LayeredImageCanvas::shownContentStaysTheFlattenedLayers()
     QVERIFY(check());
 }
 
-QTEST_MAIN(tst_LayeredImageCanvas)
+VEXLO_TEST_MAIN(tst_LayeredImageCanvas)
 
 #include "tst_layeredimagecanvas.moc"

@@ -1,5 +1,6 @@
 #include "canvasharness.h"
 #include "pixelcomparison.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -358,6 +359,6 @@ void tst_PixelTools::undoOutlivesTheCanvas()
     QVERIFY(sameBytes(*harness.image(), afterFill));
 }
 
-QTEST_MAIN(tst_PixelTools)
+VEXLO_TEST_MAIN(tst_PixelTools)
 
 #include "tst_pixeltools.moc"

@@ -5,6 +5,7 @@
 #include "commands/deletenotecommand.h"
 #include "commands/moveguidecommand.h"
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -268,5 +269,5 @@ void tst_GuideAndNoteCommands::debugForms()
             QStringLiteral("MoveGuideCommand(0x0)"));
 }
 
-QTEST_MAIN(tst_GuideAndNoteCommands)
+VEXLO_TEST_MAIN(tst_GuideAndNoteCommands)
 #include "tst_guideandnotecommands.moc"

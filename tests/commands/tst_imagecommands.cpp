@@ -5,6 +5,7 @@
 #include "imaging/imageutils.h"
 #include "messagerecorder.h"
 #include "projects/imageproject.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -183,5 +184,5 @@ void tst_ImageCommands::loggingCategories()
     QCOMPARE(recorder.linesOf(QStringLiteral("app.undo.")), expected);
 }
 
-QTEST_MAIN(tst_ImageCommands)
+VEXLO_TEST_MAIN(tst_ImageCommands)
 #include "tst_imagecommands.moc"

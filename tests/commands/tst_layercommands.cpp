@@ -8,6 +8,7 @@
 #include "commands/mergelayerscommand.h"
 #include "layeredtestutils.h"
 #include "signalrecorder.h"
+#include "testregistry.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -339,6 +340,6 @@ void tst_LayerCommands::debugForms()
             QStringLiteral("(DeleteLayerCommand index=1 layer=%1)").arg(layerForm.trimmed()));
 }
 
-QTEST_MAIN(tst_LayerCommands)
+VEXLO_TEST_MAIN(tst_LayerCommands)
 
 #include "tst_layercommands.moc"

@@ -4,6 +4,7 @@
 #include "commands/pasteacrosslayerscommand.h"
 #include "commands/rearrangelayeredimagecontentsintogridcommand.h"
 #include "layeredtestutils.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -160,6 +161,6 @@ void tst_LayerImageCommands::debugForms()
             QStringLiteral("(PasteAcrossLayersCommand)"));
 }
 
-QTEST_MAIN(tst_LayerImageCommands)
+VEXLO_TEST_MAIN(tst_LayerImageCommands)
 
 #include "tst_layerimagecommands.moc"

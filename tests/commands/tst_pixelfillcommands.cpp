@@ -7,6 +7,7 @@
 #include "layeredtestutils.h"
 #include "messagerecorder.h"
 #include "projects/imageproject.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -222,6 +223,6 @@ void tst_PixelFillCommands::loggingCategories()
     QCOMPARE(recorder.linesOf(QStringLiteral("app.undo.")), expected);
 }
 
-QTEST_MAIN(tst_PixelFillCommands)
+VEXLO_TEST_MAIN(tst_PixelFillCommands)
 
 #include "tst_pixelfillcommands.moc"

@@ -3,6 +3,7 @@
 #include "commands/applypixellinecommand.h"
 #include "debugtext.h"
 #include "projects/imageproject.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -181,6 +182,6 @@ void tst_PixelStrokeCommands::debugForms()
             QStringLiteral("ApplyPixelEraserCommand(0x0)"));
 }
 
-QTEST_MAIN(tst_PixelStrokeCommands)
+VEXLO_TEST_MAIN(tst_PixelStrokeCommands)
 
 #include "tst_pixelstrokecommands.moc"

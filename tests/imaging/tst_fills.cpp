@@ -6,6 +6,7 @@
 #include "pixelmap.h"
 #include "referencefills.h"
 #include "storedcolour.h"
+#include "testregistry.h"
 
 #include <QColorSpace>
 #include <QRandomGenerator>
@@ -699,6 +700,6 @@ void tst_Fills::resultsAreCompleteCopiesOfTheirOwn()
     QCOMPARE(original.pixelColor(150, 150), QColor(Qt::white));
 }
 
-QTEST_GUILESS_MAIN(tst_Fills)
+VEXLO_TEST_GUILESS_MAIN(tst_Fills)
 
 #include "tst_fills.moc"

@@ -1,3 +1,4 @@
+#include "testregistry.h"
 #include "imaging/hslcolour.h"
 #include "imaging/rawpixelformat.h"
 
@@ -239,6 +240,6 @@ void tst_HslColour::fromHslFEqualsTheToolkit()
     QVERIFY2(mismatches.none(), qPrintable(mismatches.report()));
 }
 
-QTEST_GUILESS_MAIN(tst_HslColour)
+VEXLO_TEST_GUILESS_MAIN(tst_HslColour)
 
 #include "tst_hslcolour.moc"

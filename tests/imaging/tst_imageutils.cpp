@@ -1,5 +1,6 @@
 #include "imaging/imageutils.h"
 #include "storedcolour.h"
+#include "testregistry.h"
 
 #include <QMetaEnum>
 #include <QPainter>
@@ -776,6 +777,6 @@ void tst_ImageUtils::uniqueColoursOfAPng()
     QCOMPARE(colours, (QList<QColor>{QColor(10, 20, 30, 40), QColor(Qt::red)}));
 }
 
-QTEST_GUILESS_MAIN(tst_ImageUtils)
+VEXLO_TEST_GUILESS_MAIN(tst_ImageUtils)
 
 #include "tst_imageutils.moc"

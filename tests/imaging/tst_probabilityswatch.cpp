@@ -1,5 +1,6 @@
 #include "imaging/probabilityswatch.h"
 #include "imaging/probabilityswatchmodel.h"
+#include "testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -333,5 +334,5 @@ void tst_ProbabilitySwatch::modelIndexOfColour()
     model.setSwatch(nullptr);
 }
 
-QTEST_MAIN(tst_ProbabilitySwatch)
+VEXLO_TEST_MAIN(tst_ProbabilitySwatch)
 #include "tst_probabilityswatch.moc"

@@ -1,5 +1,6 @@
 #include "imaging/rawcolourmatcher.h"
 #include "imaging/rawpixelformat.h"
+#include "testregistry.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -158,6 +159,6 @@ void tst_RawPixelFormat::matcherAgreesWithColourEquality()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_RawPixelFormat)
+VEXLO_TEST_GUILESS_MAIN(tst_RawPixelFormat)
 
 #include "tst_rawpixelformat.moc"

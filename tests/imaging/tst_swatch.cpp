@@ -1,4 +1,5 @@
 #include "imaging/swatch.h"
+#include "testregistry.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -225,5 +226,5 @@ void tst_Swatch::swatchColourDebug()
     QCOMPARE(text.trimmed(), QStringLiteral("SwatchColour(name=\"n\" colour=#ff0000)"));
 }
 
-QTEST_MAIN(tst_Swatch)
+VEXLO_TEST_MAIN(tst_Swatch)
 #include "tst_swatch.moc"

@@ -1,4 +1,5 @@
 #include "imaging/swatchmodel.h"
+#include "testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -161,5 +162,5 @@ void tst_SwatchModel::swatchDestroyedWhileAttached()
     mModel->setSwatch(nullptr);
 }
 
-QTEST_MAIN(tst_SwatchModel)
+VEXLO_TEST_MAIN(tst_SwatchModel)
 #include "tst_swatchmodel.moc"

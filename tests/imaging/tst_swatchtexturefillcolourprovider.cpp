@@ -1,6 +1,7 @@
 #include "imaging/probabilityswatch.h"
 #include "imaging/swatchtexturefillcolourprovider.h"
 #include "imaging/texturedfillparameters.h"
+#include "testregistry.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -88,6 +89,6 @@ void tst_SwatchTextureFillColourProvider::picksAsTheWalkThroughTheChances()
     QCOMPARE(generator.generate(), twin.generate());
 }
 
-QTEST_GUILESS_MAIN(tst_SwatchTextureFillColourProvider)
+VEXLO_TEST_GUILESS_MAIN(tst_SwatchTextureFillColourProvider)
 
 #include "tst_swatchtexturefillcolourprovider.moc"

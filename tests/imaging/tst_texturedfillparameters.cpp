@@ -1,4 +1,5 @@
 #include "imaging/texturedfillparameters.h"
+#include "testregistry.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -173,6 +174,6 @@ void tst_TexturedFillParameters::resetIsSilent()
     QCOMPARE(lightnessSpy.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_TexturedFillParameters)
+VEXLO_TEST_GUILESS_MAIN(tst_TexturedFillParameters)
 
 #include "tst_texturedfillparameters.moc"

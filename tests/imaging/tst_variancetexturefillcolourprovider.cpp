@@ -1,5 +1,6 @@
 #include "imaging/texturedfillparameters.h"
 #include "imaging/variancetexturefillcolourprovider.h"
+#include "testregistry.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -208,6 +209,6 @@ void tst_VarianceTextureFillColourProvider::describesItself()
     QCOMPARE(plain.colour(QColor(1, 2, 3, 4)), QColor(1, 2, 3, 4));
 }
 
-QTEST_GUILESS_MAIN(tst_VarianceTextureFillColourProvider)
+VEXLO_TEST_GUILESS_MAIN(tst_VarianceTextureFillColourProvider)
 
 #include "tst_variancetexturefillcolourprovider.moc"

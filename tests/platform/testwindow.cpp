@@ -3,6 +3,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QtPlugin>
+
+// The tests that drive windows through the plugin link this library: they find the plugin
+// registered.
+Q_IMPORT_PLUGIN(QZerezUzaIntegrationPlugin)
 
 TestWindow::TestWindow(QColor colour)
     : mColour(colour)

@@ -3,6 +3,7 @@
 #include "qzerezuzainputmapping.h"
 #include "qzerezuzasurface.h"
 #include "qzerezuzatheme.h"
+#include "testregistry.h"
 
 #include <QTest>
 
@@ -396,6 +397,6 @@ void tst_InputMapping::cosmoPath()
     QCOMPARE(qzerezuzaCosmoPath(path), converted);
 }
 
-QTEST_APPLESS_MAIN(tst_InputMapping)
+VEXLO_TEST_APPLESS_MAIN(tst_InputMapping)
 
 #include "tst_inputmapping.moc"

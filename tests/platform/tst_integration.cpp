@@ -8,6 +8,7 @@
 #include "qzerezuzatheme.h"
 #include "startupdefaults.h"
 #include "windows/qzerezuzawin.h"
+#include "testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -542,6 +543,6 @@ void tst_Integration::fontDatabaseOnWindowsReadsTheSystemFonts()
     QCOMPARE(database.defaultFont(), QFont(QStringLiteral("Sans Serif"), 9));
 }
 
-QTEST_MAIN(tst_Integration)
+VEXLO_TEST_MAIN(tst_Integration)
 
 #include "tst_integration.moc"

@@ -1,3 +1,4 @@
+#include "testregistry.h"
 #include "qsdl_forwarders.h"
 #include "qsdl_used.h"
 #include "windows/qsdl.h"
@@ -253,6 +254,6 @@ void tst_SdlBinding::windowsBuildCallsSdlOnlyThroughItsForwarders()
     QCOMPARE(forwarders, used);
 }
 
-QTEST_APPLESS_MAIN(tst_SdlBinding)
+VEXLO_TEST_APPLESS_MAIN(tst_SdlBinding)
 
 #include "tst_sdlbinding.moc"

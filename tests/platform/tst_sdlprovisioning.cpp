@@ -1,3 +1,4 @@
+#include "testregistry.h"
 #include "qsdl_used.h"
 #include "windows/qsdl.h"
 #include "windows/qzerezuzawin.h"
@@ -388,6 +389,6 @@ void tst_SdlProvisioning::missingArchiveEntry()
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("trovask"))));
 }
 
-QTEST_GUILESS_MAIN(tst_SdlProvisioning)
+VEXLO_TEST_GUILESS_MAIN(tst_SdlProvisioning)
 
 #include "tst_sdlprovisioning.moc"

@@ -1,11 +1,11 @@
 #include "buildundertest.h"
 #include "qzerezuzaintegration.h"
 #include "qzerezuzawindow.h"
+#include "testregistry.h"
 #include "testwindow.h"
 #include "xvfbserver.h"
 
 #include <QTest>
-#include <QtPlugin>
 
 #include <SDL3/SDL.h>
 
@@ -14,8 +14,6 @@
 #include <utility>
 
 using namespace QZerezUzaX11;
-
-Q_IMPORT_PLUGIN(QZerezUzaIntegrationPlugin)
 
 // The two ways between the GUI thread and the SDL thread: synchronous calls one way, the event
 // queue the other. Also built with ThreadSanitizer (scripts/tsan.sh).
@@ -195,10 +193,12 @@ void tst_Threads::parentDestroyedBeforeItsPopup()
     QCOMPARE(newestSdlWindow().first, spareId);
 }
 
-int main(int argc, char **argv)
+static int runOnXvfb(int argc, char **argv)
 {
     BuildUnderTest::takeItsHost();
     return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Threads>(); });
 }
+
+VEXLO_TEST_CUSTOM_MAIN(tst_Threads, runOnXvfb)
 
 #include "tst_threads.moc"

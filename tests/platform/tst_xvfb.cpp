@@ -2,6 +2,7 @@
 #include "qzerezuzabackingstore.h"
 #include "qzerezuzaintegration.h"
 #include "qzerezuzawindow.h"
+#include "testregistry.h"
 #include "testwindow.h"
 #include "xvfbserver.h"
 
@@ -23,14 +24,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtPlugin>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <SDL3/SDL.h>
 
 using namespace QZerezUzaX11;
-
-Q_IMPORT_PLUGIN(QZerezUzaIntegrationPlugin)
 
 namespace {
 
@@ -819,10 +817,12 @@ void tst_Xvfb::windowIcons()
     QVERIFY(!iconProperty().contains(QStringLiteral("32 x 32")));
 }
 
-int main(int argc, char **argv)
+static int runOnXvfb(int argc, char **argv)
 {
     BuildUnderTest::takeItsHost();
     return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Xvfb>(); });
 }
+
+VEXLO_TEST_CUSTOM_MAIN(tst_Xvfb, runOnXvfb)
 
 #include "tst_xvfb.moc"

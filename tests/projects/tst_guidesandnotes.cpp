@@ -1,5 +1,6 @@
 #include "projects/projectutils.h"
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -401,5 +402,5 @@ void tst_GuidesAndNotes::readNotes()
     QCOMPARE(notesSpy.size(), 0);
 }
 
-QTEST_MAIN(tst_GuidesAndNotes)
+VEXLO_TEST_MAIN(tst_GuidesAndNotes)
 #include "tst_guidesandnotes.moc"

@@ -1,4 +1,5 @@
 #include "projects/imagelayer.h"
+#include "testregistry.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -159,5 +160,5 @@ void tst_ImageLayer::cloneCopiesAndSharesPixelsUntilPainted()
     QCOMPARE(copyOfCopy->name(), QStringLiteral("Ink copy copy"));
 }
 
-QTEST_GUILESS_MAIN(tst_ImageLayer)
+VEXLO_TEST_GUILESS_MAIN(tst_ImageLayer)
 #include "tst_imagelayer.moc"

@@ -1,6 +1,7 @@
 #include "app/projectmanager.h"
 #include "imaging/imageutils.h"
 #include "projects/imageproject.h"
+#include "testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -1114,5 +1115,5 @@ void tst_ImageProject::exportGif()
     }
 }
 
-QTEST_MAIN(tst_ImageProject)
+VEXLO_TEST_MAIN(tst_ImageProject)
 #include "tst_imageproject.moc"

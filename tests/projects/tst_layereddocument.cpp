@@ -1,4 +1,5 @@
 #include "layeredtestutils.h"
+#include "testregistry.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -472,6 +473,6 @@ void tst_LayeredDocument::savingIntoTheTemporaryDirectoryIsRefused()
             QStringLiteral("Cannot save project in internal temporary directory"));
 }
 
-QTEST_MAIN(tst_LayeredDocument)
+VEXLO_TEST_MAIN(tst_LayeredDocument)
 
 #include "tst_layereddocument.moc"

@@ -1,5 +1,6 @@
 #include "layeredtestutils.h"
 #include "signalrecorder.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -625,6 +626,6 @@ void tst_LayeredImageProject::debugForm()
     QCOMPARE(text.trimmed(), QStringLiteral("LayeredImageProject(0x0)"));
 }
 
-QTEST_MAIN(tst_LayeredImageProject)
+VEXLO_TEST_MAIN(tst_LayeredImageProject)
 
 #include "tst_layeredimageproject.moc"

@@ -1,4 +1,5 @@
 #include "layeredtestutils.h"
+#include "testregistry.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -203,6 +204,6 @@ void tst_LayerExport::mainImageTakesTheFormatOfItsSuffix()
     QVERIFY(!QFile::exists(unknown));
 }
 
-QTEST_MAIN(tst_LayerExport)
+VEXLO_TEST_MAIN(tst_LayerExport)
 
 #include "tst_layerexport.moc"

@@ -1,5 +1,6 @@
 #include "layeredtestutils.h"
 #include "projects/layermodel.h"
+#include "testregistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -220,6 +221,6 @@ void tst_LayerModel::qmlSeesTheLayersButNeverCollectsThem()
     QCOMPARE(root->property("count").toInt(), 2);
 }
 
-QTEST_MAIN(tst_LayerModel)
+VEXLO_TEST_MAIN(tst_LayerModel)
 
 #include "tst_layermodel.moc"

@@ -1,3 +1,4 @@
+#include "testregistry.h"
 #include "imaging/imageutils.h"
 #include "layeredtestutils.h"
 #include "projects/imageproject.h"
@@ -305,6 +306,6 @@ void tst_LivePreview::operationsOutsideAPreviewOnlyWarn()
     QCOMPARE(mProject->undoStack()->count(), 0);
 }
 
-QTEST_MAIN(tst_LivePreview)
+VEXLO_TEST_MAIN(tst_LivePreview)
 
 #include "tst_livepreview.moc"

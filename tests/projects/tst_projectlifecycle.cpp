@@ -1,5 +1,6 @@
 #include "signalrecorder.h"
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -477,5 +478,5 @@ void tst_ProjectLifecycle::livePreviewIsRefusedByTheBase()
     QVERIFY(project.warnIfLivePreviewNotActive(QStringLiteral("resize")));
 }
 
-QTEST_MAIN(tst_ProjectLifecycle)
+VEXLO_TEST_MAIN(tst_ProjectLifecycle)
 #include "tst_projectlifecycle.moc"

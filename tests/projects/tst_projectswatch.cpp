@@ -1,4 +1,5 @@
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,5 +312,5 @@ void tst_ProjectSwatch::documentSwatchIgnoresFailures()
     QCOMPARE(mProject->swatch()->colours().constFirst().name(), QStringLiteral("kept"));
 }
 
-QTEST_MAIN(tst_ProjectSwatch)
+VEXLO_TEST_MAIN(tst_ProjectSwatch)
 #include "tst_projectswatch.moc"

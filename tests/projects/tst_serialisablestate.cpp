@@ -1,4 +1,5 @@
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -103,5 +104,5 @@ void tst_SerialisableState::readReplacesTheMap()
     QCOMPARE(project.uiState()->map().keys(), keys);
 }
 
-QTEST_MAIN(tst_SerialisableState)
+VEXLO_TEST_MAIN(tst_SerialisableState)
 #include "tst_serialisablestate.moc"

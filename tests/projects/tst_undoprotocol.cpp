@@ -1,4 +1,5 @@
 #include "testproject.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -216,5 +217,5 @@ void tst_UndoProtocol::destructionAnnouncesNothing()
     QVERIFY(!announced);
 }
 
-QTEST_MAIN(tst_UndoProtocol)
+VEXLO_TEST_MAIN(tst_UndoProtocol)
 #include "tst_undoprotocol.moc"

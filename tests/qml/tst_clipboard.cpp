@@ -1,5 +1,6 @@
 #include "qml/clipboard.h"
 #include "qml/clipboardimage.h"
+#include "testregistry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -82,5 +83,5 @@ void tst_Clipboard::imageFollowsTheSystemClipboard()
     QCOMPARE(image->height(), 0);
 }
 
-QTEST_MAIN(tst_Clipboard)
+VEXLO_TEST_MAIN(tst_Clipboard)
 #include "tst_clipboard.moc"

@@ -4,9 +4,9 @@
 #include "canvas/layeredimagecanvas.h"
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
+#include "testregistry.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
 #include <QQmlProperty>
@@ -1200,36 +1200,6 @@ void tst_MainWindow::errorPopupShowsProjectErrors()
     QVERIFY(errorPopup->property("text").toString() != message);
 }
 
-// Runs each case and each data row in a process of its own when none is named. The toolkit keeps
-// its animation timers per thread beyond the life of an application, so a second editor in a
-// process that already ran animations would reach timers of the first.
-int main(int argc, char **argv)
-{
-    tst_MainWindow test;
-    if (argc > 1)
-        return QTest::qExec(&test, argc, argv);
-
-    const QString program = QString::fromLocal8Bit(argv[0]);
-    QProcess listing;
-    listing.start(program, {QStringLiteral("-datatags")});
-    if (!listing.waitForFinished(-1) || listing.exitCode() != 0)
-        return 1;
-
-    // Each line holds the class name, the case and, for data-driven cases, the row's tag.
-    int failures = 0;
-    const QStringList lines = QString::fromUtf8(listing.readAllStandardOutput())
-                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        const QString testCase = line.section(QLatin1Char(' '), 1, 1);
-        const QString tag = line.section(QLatin1Char(' '), 2);
-        if (testCase.isEmpty() || testCase == QLatin1String("initTestCase")
-                || testCase == QLatin1String("cleanupTestCase"))
-            continue;
-        const QString argument = tag.isEmpty() ? testCase : testCase + QLatin1Char(':') + tag;
-        if (QProcess::execute(program, {argument}) != 0)
-            ++failures;
-    }
-    return failures;
-}
+VEXLO_TEST_APPLESS_MAIN(tst_MainWindow)
 
 #include "tst_mainwindow.moc"

@@ -1,3 +1,5 @@
+#include "testregistry.h"
+
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -40,5 +42,5 @@ void tst_QmlModule::buildInfoNamesTheSourceRevision()
             qPrintable(version));
 }
 
-QTEST_MAIN(tst_QmlModule)
+VEXLO_TEST_MAIN(tst_QmlModule)
 #include "tst_qmlmodule.moc"

@@ -1,3 +1,5 @@
+#include "testregistry.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
@@ -211,5 +213,5 @@ void tst_Theme::styleVariantsReplaceTheBaseDocuments()
     }
 }
 
-QTEST_MAIN(tst_Theme)
+VEXLO_TEST_MAIN(tst_Theme)
 #include "tst_theme.moc"

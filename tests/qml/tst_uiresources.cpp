@@ -1,3 +1,5 @@
+#include "testregistry.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -317,5 +319,5 @@ void tst_UiResources::everyDocumentIsCompiled()
     }
 }
 
-QTEST_MAIN(tst_UiResources)
+VEXLO_TEST_MAIN(tst_UiResources)
 #include "tst_uiresources.moc"
