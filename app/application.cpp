@@ -87,6 +87,14 @@ Application::~Application()
     // The remaining members then go in reverse order of declaration: the project manager with
     // its projects, the settings and finally the toolkit application.
     mEngine.reset();
+    // The documents' animations are gone, but their timers stop through queued calls: the
+    // documents' timer leaves the toolkit's per-thread timer, which outlives this object, and that
+    // one then stops its driver. Deliver both rounds before the toolkit application discards what
+    // is posted, or the next application in this process would reach the deleted timer and a
+    // driver that claims to run but never ticks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 int Application::run()
