@@ -501,7 +501,7 @@ void tst_LayeredImageProject::copyAndPasteWithoutAClipboardAreRefused()
     project->beginLivePreview();
     QTest::ignoreMessage(QtWarningMsg, "Cannot paste across layers without a clipboard");
     project->pasteAcrossLayers(1, 1, false);
-    project->endLivePreview(Project::CommitModificaton);
+    project->endLivePreview(Project::CommitModification);
     QCOMPARE(project->layerImages(), before);
     QCOMPARE(project->undoStack()->count(), 0);
 }
