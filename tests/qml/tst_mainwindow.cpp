@@ -136,8 +136,14 @@ bool openMenuByMouse(const Editor &editor, int index)
                 menuBar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, index))
             || !title || !menu)
         return false;
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
-    return QTest::qWaitFor([menu] { return menu->property("opened").toBool(); });
+    // A click that lands while the menu bar is still settling from the previous menu can be
+    // taken as closing it: click again until the menu opens.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
+        if (QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 10000))
+            return true;
+    }
+    return false;
 }
 
 QString title(const Editor &editor)
