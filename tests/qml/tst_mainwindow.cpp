@@ -2,6 +2,7 @@
 #include "app/applicationsettings.h"
 #include "canvas/imagecanvas.h"
 #include "canvas/layeredimagecanvas.h"
+#include "editor.h"
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
 #include "testregistry.h"
@@ -23,128 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Every object under the roots, walking the object tree, the visual tree and the popups (whose
-// items live under the window's overlay), nearest first.
-QList<QObject *> objectTree(const QList<QObject *> &roots)
-{
-    QList<QObject *> objects;
-    QList<QObject *> pending = roots;
-    QSet<QObject *> seen;
-    while (!pending.isEmpty()) {
-        QObject *object = pending.takeFirst();
-        if (!object || seen.contains(object))
-            continue;
-        seen.insert(object);
-        objects.append(object);
-        pending.append(object->children());
-        if (auto *item = qobject_cast<QQuickItem *>(object)) {
-            const QList<QQuickItem *> childItems = item->childItems();
-            pending.append(QList<QObject *>(childItems.cbegin(), childItems.cend()));
-        }
-    }
-    return objects;
-}
-
-// The whole editor as the entry point builds it: the engine with its context properties, image
-// providers and initial property, loading the real main document from the resources.
-class Editor
-{
-public:
-    Editor()
-        : mApplication(std::make_unique<Application>(mArgc, mArgv, QStringLiteral("Vexlo")))
-    {}
-
-    QQuickWindow *window() const
-    {
-        const QList<QObject *> roots = mApplication->qmlEngine()->rootObjects();
-        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
-    }
-
-    ApplicationSettings *settings() const { return mApplication->settings(); }
-    ProjectManager *projectManager() const { return mApplication->projectManager(); }
-    QQmlApplicationEngine *engine() const { return mApplication->qmlEngine(); }
-
-    LayeredImageProject *layeredProject() const
-    {
-        return qobject_cast<LayeredImageProject *>(projectManager()->project());
-    }
-
-    // The native menu bar replaces the in-window one when the file selector asks for it.
-    static bool hasNativeMenuBar()
-    {
-        return qEnvironmentVariable("QT_FILE_SELECTORS")
-                .split(QLatin1Char(','))
-                .contains(QLatin1String("nativemenubar"));
-    }
-
-    QObject *newMenuItem() const { return find(QStringLiteral("newMenuItem")); }
-
-    ImageCanvas *canvas() const
-    {
-        return qobject_cast<ImageCanvas *>(window()->property("canvas").value<QObject *>());
-    }
-
-    // Activates the window and waits until the canvas has the keyboard focus its shortcuts need.
-    bool focusCanvas() const
-    {
-        window()->requestActivate();
-        return QTest::qWaitForWindowActive(window()) && canvas()
-                && QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); });
-    }
-
-    // Searches the window's objects (see objectTree()) for an object of the given name.
-    QObject *find(const QString &objectName) const
-    {
-        const QList<QObject *> objects = objectTree({window(), window()->contentItem()});
-        const auto found = std::find_if(
-                objects.cbegin(), objects.cend(), [&objectName](const QObject *object) {
-                    return object->objectName() == objectName;
-                });
-        return found == objects.cend() ? nullptr : *found;
-    }
-
-private:
-    int mArgc = 1;
-    char mName[15] = "tst_mainwindow";
-    char *mArgv[2] = {mName, nullptr};
-    std::unique_ptr<Application> mApplication;
-};
-
-bool click(QObject *button)
-{
-    if (!button || !button->property("enabled").toBool())
-        return false;
-    // Items of the native menu bar have no click(): the platform activates them.
-    const bool clickable = button->metaObject()->indexOfMethod("click()") >= 0;
-    return QMetaObject::invokeMethod(button, clickable ? "click" : "activate");
-}
-
-QPoint sceneCentre(const QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-// Opens a menu of the window's menu bar by clicking its title.
-bool openMenuByMouse(const Editor &editor, int index)
-{
-    QQuickWindow *window = editor.window();
-    auto *menuBar = window->property("menuBar").value<QQuickItem *>();
-    QQuickItem *title = nullptr;
-    QObject *menu = QQmlListReference(menuBar, "menus").at(index);
-    if (!QMetaObject::invokeMethod(
-                menuBar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, index))
-            || !title || !menu)
-        return false;
-    // A click that lands while the menu bar is still settling from the previous menu can be
-    // taken as closing it: click again until the menu opens.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
-        if (QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 10000))
-            return true;
-    }
-    return false;
-}
 
 QString title(const Editor &editor)
 {
@@ -729,16 +608,7 @@ void tst_MainWindow::undoAndRedoAgreeByKeyMenuAndButton()
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(button));
             return true;
         }
-        // The platform draws the native menus: their items can only be activated.
-        QObject *menuItem = editor.find(name + QStringLiteral("MenuItem"));
-        if (Editor::hasNativeMenuBar())
-            return click(menuItem);
-        if (!openMenuByMouse(editor, 1))
-            return false;
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
-        // The canvas gets the focus back once the menu has closed.
-        return QTest::qWaitFor([&] { return editor.canvas()->hasActiveFocus(); });
+        return editor.triggerMenuItem(1, name + QStringLiteral("MenuItem"));
     };
     const auto enabledEverywhere = [&](const QString &name) {
         const bool enabled = editor.find(
@@ -801,7 +671,7 @@ void tst_MainWindow::menuItemsShowTheirShortcuts()
 
     // Drawn right of the item's text, and really drawn: the label's area is not a plain colour.
     editor.layeredProject()->addNewLayer();
-    QVERIFY(openMenuByMouse(editor, 1));
+    QVERIFY(editor.openMenuByMouse(1));
     QVERIFY(label->isVisible());
     auto *item = qobject_cast<QQuickItem *>(undoItem);
     auto *text = item->property("contentItem").value<QQuickItem *>();

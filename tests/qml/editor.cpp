@@ -1,0 +1,133 @@
+#include "editor.h"
+
+#include "projects/layeredimageproject.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+Editor::Editor()
+    : mApplication(std::make_unique<Application>(mArgc, mArgv, QStringLiteral("Vexlo")))
+{}
+
+Editor::~Editor() = default;
+
+QQuickWindow *Editor::window() const
+{
+    const QList<QObject *> roots = mApplication->qmlEngine()->rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+}
+
+QQmlApplicationEngine *Editor::engine() const
+{
+    return mApplication->qmlEngine();
+}
+
+LayeredImageProject *Editor::layeredProject() const
+{
+    return qobject_cast<LayeredImageProject *>(projectManager()->project());
+}
+
+ImageCanvas *Editor::canvas() const
+{
+    return qobject_cast<ImageCanvas *>(window()->property("canvas").value<QObject *>());
+}
+
+bool Editor::hasNativeMenuBar()
+{
+    return qEnvironmentVariable("QT_FILE_SELECTORS")
+            .split(QLatin1Char(','))
+            .contains(QLatin1String("nativemenubar"));
+}
+
+bool Editor::focusCanvas() const
+{
+    window()->requestActivate();
+    return QTest::qWaitForWindowActive(window()) && canvas()
+            && QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); });
+}
+
+QObject *Editor::find(const QString &objectName) const
+{
+    const QList<QObject *> objects = objectTree({window(), window()->contentItem()});
+    const auto found = std::find_if(objects.cbegin(), objects.cend(),
+            [&objectName](const QObject *object) { return object->objectName() == objectName; });
+    return found == objects.cend() ? nullptr : *found;
+}
+
+bool Editor::openMenuByMouse(int index) const
+{
+    auto *menuBar = window()->property("menuBar").value<QQuickItem *>();
+    QQuickItem *title = nullptr;
+    QObject *menu = QQmlListReference(menuBar, "menus").at(index);
+    if (!QMetaObject::invokeMethod(
+                menuBar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, index))
+            || !title || !menu)
+        return false;
+    // A click that lands while the menu bar is still settling from the previous menu can be
+    // taken as closing it: click again until the menu opens.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
+        if (QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 10000))
+            return true;
+    }
+    return false;
+}
+
+bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
+{
+    QObject *menuItem = find(itemName);
+    if (hasNativeMenuBar())
+        return click(menuItem);
+    if (!menuItem || !openMenuByMouse(menuIndex))
+        return false;
+    QObject *menu = QQmlListReference(window()->property("menuBar").value<QObject *>(), "menus")
+                            .at(menuIndex);
+    // Under load the first click can land while the menu still settles: click until it closes.
+    for (int attempt = 0; attempt < 3 && menu->property("visible").toBool(); ++attempt) {
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
+        QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000);
+    }
+    // The canvas gets the focus back once the menu has closed.
+    return QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); }, 10000);
+}
+
+QList<QObject *> objectTree(const QList<QObject *> &roots)
+{
+    QList<QObject *> objects;
+    QList<QObject *> pending = roots;
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeFirst();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        objects.append(object);
+        pending.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            const QList<QQuickItem *> childItems = item->childItems();
+            pending.append(QList<QObject *>(childItems.cbegin(), childItems.cend()));
+        }
+    }
+    return objects;
+}
+
+bool click(QObject *button)
+{
+    if (!button || !button->property("enabled").toBool())
+        return false;
+    // Items of the native menu bar have no click(): the platform activates them.
+    const bool clickable = button->metaObject()->indexOfMethod("click()") >= 0;
+    return QMetaObject::invokeMethod(button, clickable ? "click" : "activate");
+}
+
+QPoint sceneCentre(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}

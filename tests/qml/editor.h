@@ -1,0 +1,73 @@
+#ifndef EDITOR_H
+#define EDITOR_H
+
+#include "app/application.h"
+#include "app/applicationsettings.h"
+#include "app/projectmanager.h"
+#include "canvas/imagecanvas.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class LayeredImageProject;
+class QQmlApplicationEngine;
+class QQuickItem;
+class QQuickWindow;
+
+// The whole editor as the entry point builds it, for tests that drive its window: the engine with
+// its context properties, image providers and initial property, loading the real main document
+// from the resources.
+class Editor
+{
+public:
+    Editor();
+    ~Editor();
+
+    QQuickWindow *window() const;
+    ApplicationSettings *settings() const { return mApplication->settings(); }
+    ProjectManager *projectManager() const { return mApplication->projectManager(); }
+    QQmlApplicationEngine *engine() const;
+    LayeredImageProject *layeredProject() const;
+    ImageCanvas *canvas() const;
+
+    // The native menu bar replaces the in-window one when the file selector asks for it.
+    static bool hasNativeMenuBar();
+
+    QObject *newMenuItem() const { return find(QStringLiteral("newMenuItem")); }
+
+    // Activates the window and waits until the canvas has the keyboard focus its shortcuts need.
+    bool focusCanvas() const;
+
+    // Searches the window's objects, the popups' included, nearest first, for an object of the
+    // given name.
+    QObject *find(const QString &objectName) const;
+
+    // Opens the menu at the index of the window's menu bar by clicking its title.
+    bool openMenuByMouse(int index) const;
+
+    // Opens the menu at the index and clicks the named item in it, as a user does; with the native
+    // menu bar, which the platform draws, the item is activated instead. Returns once the menu has
+    // closed and the canvas has the focus back.
+    bool triggerMenuItem(int menuIndex, const QString &itemName) const;
+
+private:
+    int mArgc = 1;
+    char mName[15] = "tst_mainwindow";
+    char *mArgv[2] = {mName, nullptr};
+    std::unique_ptr<Application> mApplication;
+};
+
+// Every object under the roots, walking the object tree, the visual tree and the popups (whose
+// items live under the window's overlay), nearest first.
+QList<QObject *> objectTree(const QList<QObject *> &roots);
+
+// Clicks a button (or activates a native menu item) if it is enabled.
+bool click(QObject *button);
+
+QPoint sceneCentre(const QQuickItem *item);
+
+#endif // EDITOR_H
