@@ -5,7 +5,8 @@ TextField {
     id: root
     inputMask: "hhhhhh"
     selectByMouse: true
-    implicitWidth: metrics.width + 16
+    // The style's padding comes on top of the room for the digits.
+    implicitWidth: metrics.width + 16 + leftPadding + rightPadding
 
     TextMetrics {
         id: metrics

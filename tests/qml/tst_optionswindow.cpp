@@ -80,6 +80,7 @@ private slots:
     void cancelDiscardsAndReopeningShowsTheStore();
     void restoreDefaultsBringsBackTheDefaultShortcuts();
     void escapeEndsARecordingBeforeItClosesTheDialog();
+    void opacitySliderPreviewsWhileHeld();
     void sequenceInUseIsRefusedWithAMessage();
     void menuOpensTheDialog();
     void revertKeyFollowsTheMenuItem();
@@ -280,6 +281,37 @@ void tst_OptionsWindow::escapeEndsARecordingBeforeItClosesTheDialog()
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(editor.settings()->penToolShortcut(), QStringLiteral("B"));
+}
+
+// Held, the slider sets the window's opacity; released, the stored opacity is back until OK.
+void tst_OptionsWindow::opacitySliderPreviewsWhileHeld()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QObject *dialog = openOptions(editor);
+    QVERIFY(dialog);
+    QQuickItem *slider = item(editor, QStringLiteral("windowOpacitySlider"));
+    QVERIFY(slider);
+    auto *handle = slider->property("handle").value<QQuickItem *>();
+    QVERIFY(handle);
+    const QPoint grip = sceneCentre(handle);
+    const QPoint left = slider->mapToScene(QPointF(0, slider->height() / 2)).toPoint();
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(window, (grip + left) / 2);
+    QTest::mouseMove(window, left);
+    QTRY_VERIFY(window->opacity() < 0.75);
+    QCOMPARE(window->opacity(), slider->property("value").toReal());
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, left);
+    QTRY_COMPARE(window->opacity(), 1.0);
+    QCOMPARE(editor.settings()->windowOpacity(), 1.0);
+
+    // Accepted, the slider's value becomes the window's.
+    const qreal chosen = slider->property("value").toReal();
+    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogOkButton"))));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(editor.settings()->windowOpacity(), chosen);
+    QCOMPARE(window->opacity(), chosen);
 }
 
 void tst_OptionsWindow::sequenceInUseIsRefusedWithAMessage()
