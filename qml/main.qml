@@ -36,6 +36,7 @@ ApplicationWindow {
     property alias saveAsDialog: saveAsDialog
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
+    property alias optionsDialog: optionsDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -248,6 +249,12 @@ ApplicationWindow {
     Ui.AboutDialog {
         id: aboutDialog
         anchors.centerIn: parent
+    }
+
+    Ui.OptionsDialog {
+        id: optionsDialog
+        anchors.centerIn: parent
+        window: mainWindow
     }
 
     Platform.FileDialog {

@@ -285,6 +285,13 @@ QtObject {
         onTriggered: root.window.toggleFullScreen()
     }
 
+    readonly property Action options: Action {
+        objectName: "optionsAction"
+        text: qsTr("Options")
+        shortcut: settings.optionsShortcut
+        onTriggered: root.window.optionsDialog.open()
+    }
+
     readonly property Action onlineDocumentation: Action {
         objectName: "onlineDocumentationAction"
         text: qsTr("Online Documentation...")

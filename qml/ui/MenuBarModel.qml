@@ -87,6 +87,13 @@ QtObject {
             ]
         },
         {
+            title: qsTr("Tools"),
+            objectName: "toolsMenu",
+            entries: [
+                item(actions.options, "optionsMenuItem")
+            ]
+        },
+        {
             title: qsTr("Help"),
             objectName: "helpMenu",
             entries: [
