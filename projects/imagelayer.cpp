@@ -1,6 +1,17 @@
 #include "projects/imagelayer.h"
 
+#include "imaging/imagememorybudget.h"
+
 #include <QBuffer>
+
+namespace {
+
+QByteArray pngData(const QJsonObject &object)
+{
+    return QByteArray::fromBase64(object.value(QStringLiteral("imageData")).toString().toLatin1());
+}
+
+} // namespace
 
 ImageLayer::ImageLayer() = default;
 
@@ -85,12 +96,16 @@ void ImageLayer::read(const QJsonObject &object)
     setOpacity(object.value(QStringLiteral("opacity")).toDouble(0.0));
     setVisible(object.value(QStringLiteral("visible")).toBool(false));
 
-    const QByteArray png = QByteArray::fromBase64(
-            object.value(QStringLiteral("imageData")).toString().toLatin1());
+    const QByteArray png = pngData(object);
     QImage decoded;
     // An image that doesn't decode leaves the previous one; the document reader checks for that.
     if (decoded.loadFromData(png, "PNG"))
         mImage = decoded;
+}
+
+QSize ImageLayer::declaredSize(const QJsonObject &object)
+{
+    return ImageMemoryBudget::declaredSize(pngData(object));
 }
 
 void ImageLayer::write(QJsonObject &object) const

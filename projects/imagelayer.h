@@ -35,6 +35,9 @@ public:
     ImageLayer *clone() const;
 
     void read(const QJsonObject &object);
+    // The size of the image that a layer read from the object would get, read from the image's
+    // header without decoding it.
+    static QSize declaredSize(const QJsonObject &object);
     void write(QJsonObject &object) const;
 
 signals:

@@ -13,6 +13,7 @@
 #include "commands/movelayeredimagecontentscommand.h"
 #include "commands/pasteacrosslayerscommand.h"
 #include "commands/rearrangelayeredimagecontentsintogridcommand.h"
+#include "imaging/imagememorybudget.h"
 #include "imaging/imageutils.h"
 #include "projects/jsonutils.h"
 #include "projects/projectutils.h"
@@ -869,6 +870,9 @@ void LayeredImageProject::doLoad(const QUrl &url)
         return;
     }
 
+    if (!fitsMemoryBudget(layers, filePath))
+        return;
+
     // The document holds the bottom layer first; each layer read goes on top of the ones before.
     for (qsizetype i = 0; i < layers.size(); ++i) {
         auto *layer = new ImageLayer;
@@ -913,6 +917,24 @@ void LayeredImageProject::doLoad(const QUrl &url)
 
     setUrl(url);
     emit projectLoaded();
+}
+
+bool LayeredImageProject::fitsMemoryBudget(const QJsonArray &layers, const QString &filePath)
+{
+    // A small document can declare layers that take gigabytes once decoded; they are added up
+    // from the images' headers before the first one is decoded.
+    qint64 needed = 0;
+    for (const QJsonValue &layer : layers)
+        needed += ImageMemoryBudget::bytesFor(ImageLayer::declaredSize(layer.toObject()));
+    const qint64 budget = ImageMemoryBudget::bytes();
+    if (needed <= budget)
+        return true;
+
+    error(QStringLiteral("The layers of the layered image project need %1 MB of memory, more than "
+                         "the %2 MB that a document may use:\n\n%3")
+                    .arg(ImageMemoryBudget::megabytes(needed), ImageMemoryBudget::megabytes(budget),
+                            filePath));
+    return false;
 }
 
 void LayeredImageProject::doClose()

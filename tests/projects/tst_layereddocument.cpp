@@ -45,20 +45,6 @@ QString pngBase64(const QImage &image)
     return QString::fromLatin1(png.toBase64());
 }
 
-// Noise compresses badly, so that a document with it is large.
-QImage noiseImage(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            state = state * 1664525u + 1013904223u;
-            image.setPixel(x, y, state | 0xff000000u);
-        }
-    }
-    return image;
-}
-
 } // namespace
 
 // The .vlp document: writing, reading back, older layouts, damaged files and failed saves.
