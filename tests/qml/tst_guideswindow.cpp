@@ -253,6 +253,12 @@ void tst_GuidesWindow::guideMenusAndAddGuidesDialog()
     QCOMPARE(horizontal->property("value").toInt(), 32);
     QCOMPARE(vertical->property("value").toInt(), 32);
     // Typed into the field and accepted with the OK button, which commits the typed value.
+    // The menu bar gives the canvas the focus back as its menu closes: click into the field.
+    const auto *horizontalField
+            = qobject_cast<QQuickItem *>(horizontal)->property("contentItem").value<QQuickItem *>();
+    QTest::mouseClick(
+            editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(horizontalField));
+    QTRY_VERIFY(horizontal->property("activeFocus").toBool());
     QTest::keyClick(editor.window(), Qt::Key_A, Qt::ControlModifier);
     typeText(editor.window(), QStringLiteral("100"));
     vertical->setProperty("value", 64);
