@@ -17,7 +17,7 @@ Repeater {
     readonly property Project project: canvas ? canvas.project : null
     readonly property bool available: project !== null && project.loaded && project.usingAnimation
         && project.animationSystem !== null && project.animationSystem.currentAnimation !== null
-    readonly property Animation animation: available ? project.animationSystem.currentAnimation : null
+    readonly property var animation: available ? project.animationSystem.currentAnimation : null
     readonly property bool shown: animation !== null && canvas.animationMarkersVisible
     readonly property int columns: animation && animation.frameWidth > 0
         ? Math.floor(project.size.width / animation.frameWidth) : 0

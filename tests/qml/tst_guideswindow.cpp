@@ -503,5 +503,5 @@ void tst_GuidesWindow::viewStateSurvivesSavingAndReopening()
     QVERIFY(isShown(editor, QStringLiteral("layeredImageCanvasPaneItem1")));
 }
 
-VEXLO_TEST_MAIN(tst_GuidesWindow)
+VEXLO_TEST_APPLESS_MAIN(tst_GuidesWindow)
 #include "tst_guideswindow.moc"
