@@ -22,18 +22,6 @@ Q_LOGGING_CATEGORY(lcImageCanvasHoverEvents, "app.canvas.events.hover")
 Q_LOGGING_CATEGORY(lcImageCanvasFocusEvents, "app.canvas.events.focus")
 Q_LOGGING_CATEGORY(lcImageCanvasLifecycle, "app.canvas.lifecycle")
 
-namespace {
-
-template<typename T>
-QString toString(const T &value)
-{
-    QString string;
-    QDebug(&string).noquote().nospace() << value;
-    return string;
-}
-
-} // namespace
-
 ImageCanvas::ImageCanvas(QQuickItem *parent)
     : QQuickItem(parent)
     , mToolOptions(std::make_unique<ToolOptions>())
@@ -44,7 +32,9 @@ ImageCanvas::ImageCanvas(QQuickItem *parent)
     , mNoteTool(mToolOptions.get())
     , mPanning(mView)
     , mSplitterDrag(mView)
-    , mInputHandlers{&mPanning, &mSplitterDrag}
+    , mGuides(mView, *this)
+    , mNotes(mView, *mToolOptions, *this)
+    , mInputHandlers{&mPanning, &mSplitterDrag, &mGuides, &mNotes}
 {
     setEnabled(false);
     setFlag(QQuickItem::ItemIsFocusScope);
@@ -123,9 +113,7 @@ void ImageCanvas::setProject(Project *project)
     }
 
     connectSignals();
-    // A project that brings no saved view gets a single pane that fills the canvas, centred.
-    mView.setDefaultPaneSizes();
-    mView.centrePanes(true);
+    restoreState();
 
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptHoverEvents(true);
@@ -146,6 +134,7 @@ void ImageCanvas::connectSignals()
     connect(mProject, &Project::sizeChanged, this, &ImageCanvas::requestContentPaint);
     connect(mProject, &Project::contentsModified, this, &ImageCanvas::requestContentPaint);
     connect(mProject, &Project::pixelsChanged, this, &ImageCanvas::onPixelsChanged);
+    connect(mProject, &Project::preProjectSaved, this, &ImageCanvas::saveState);
 
     if (window()) {
         mWindowConnection = connect(window(), &QQuickWindow::activeFocusItemChanged, this,
@@ -191,6 +180,8 @@ void ImageCanvas::reset()
 
     mToolOptions->resetColours();
     mStrokeTool.resetLineStart();
+    mGuides.reset();
+    mNotes.reset();
 
     setAltPressed(false);
     mToolBeforeAltPressed = PenTool;
@@ -205,13 +196,14 @@ void ImageCanvas::componentComplete()
 {
     QQuickItem::componentComplete();
     mView.setViewportSize(size());
+    mGuides.findRulers();
     requestContentPaint();
 }
 
 void ImageCanvas::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
     mView.setViewportSize(newGeometry.size());
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (mProject) {
         mView.centrePanes(true);
         updateCursorPos(QPoint(mView.cursorX(), mView.cursorY()));
@@ -569,8 +561,12 @@ void ImageCanvas::updateWindowCursorShape()
     const bool nothingOverUs = mProject->hasLoaded() && hasActiveFocus() && mContainsMouse;
     const Splitter *splitter = mView.splitter();
     const bool splitterHovered = splitter->isEnabled() && splitter->isHovered();
+    const bool overRuler = mGuides.isOverRuler();
+    const bool overNote = !overRuler && mNotes.isOverNote();
+    const bool overGuide = !overRuler && !overNote && mGuides.isOverGuide();
 
-    setHasBlankCursor(nothingOverUs && !isPanning() && !splitterHovered && !toolsForbidden);
+    setHasBlankCursor(nothingOverUs && !isPanning() && !splitterHovered && !overRuler && !overNote
+            && !overGuide && !toolsForbidden);
 
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (mHasBlankCursor) {
@@ -580,6 +576,9 @@ void ImageCanvas::updateWindowCursorShape()
         shape = mMouseButtonPressed == Qt::LeftButton || mMouseButtonPressed == Qt::MiddleButton
                 ? Qt::ClosedHandCursor
                 : Qt::OpenHandCursor;
+    } else if (overNote || overGuide) {
+        const bool dragging = mNotes.pressedNoteIndex() != -1 || mGuides.pressedGuideIndex() != -1;
+        shape = dragging ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
     } else if (splitterHovered) {
         shape = Qt::SplitHCursor;
     } else if (toolsForbidden && nothingOverUs) {
@@ -593,8 +592,9 @@ void ImageCanvas::updateWindowCursorShape()
             << "\n    containsMouse=" << mContainsMouse
             << "\n    hasBlankCursor=" << mHasBlankCursor << " (nothingOverUs=" << nothingOverUs
             << " !isPanning()=" << !isPanning() << " !splitterHovered=" << !splitterHovered
-            << " !toolsForbidden=" << !toolsForbidden << ")"
-            << "\n    cursor shape=" << toString(shape);
+            << " !overNote=" << !overNote << " !overRuler=" << !overRuler
+            << " !overGuide=" << !overGuide << " !toolsForbidden=" << !toolsForbidden << ")"
+            << "\n    cursor shape=" << shape;
 
     setCursor(shape);
 }

@@ -1,11 +1,15 @@
 #ifndef IMAGECANVAS_H
 #define IMAGECANVAS_H
 
+#include "canvas/canvasguides.h"
+#include "canvas/canvasnotes.h"
 #include "canvas/canvasview.h"
+#include "canvas/canvasviewstate.h"
 #include "canvas/eyedropper.h"
 #include "canvas/noteplacementtool.h"
 #include "canvas/panninghandler.h"
 #include "canvas/pixelfilltool.h"
+#include "canvas/ruler.h"
 #include "canvas/splitterdraghandler.h"
 #include "canvas/stroketool.h"
 #include "commands/pixelpen.h"
@@ -94,6 +98,18 @@ class ImageCanvas : public QQuickItem
                     FINAL)
     Q_PROPERTY(bool hasBlankCursor READ hasBlankCursor NOTIFY hasBlankCursorChanged)
     Q_PROPERTY(bool altPressed READ isAltPressed NOTIFY altPressedChanged)
+    Q_PROPERTY(bool rulersVisible READ areRulersVisible WRITE setRulersVisible NOTIFY
+                    rulersVisibleChanged)
+    Q_PROPERTY(bool guidesVisible READ areGuidesVisible WRITE setGuidesVisible NOTIFY
+                    guidesVisibleChanged)
+    Q_PROPERTY(
+            bool guidesLocked READ areGuidesLocked WRITE setGuidesLocked NOTIFY guidesLockedChanged)
+    Q_PROPERTY(Ruler *pressedRuler READ pressedRuler NOTIFY pressedRulerChanged)
+    Q_PROPERTY(int pressedGuideIndex READ pressedGuideIndex NOTIFY existingGuideDragged)
+    Q_PROPERTY(
+            bool notesVisible READ areNotesVisible WRITE setNotesVisible NOTIFY notesVisibleChanged)
+    Q_PROPERTY(SnapFlags snapSelectionsTo READ snapSelectionsTo WRITE setSnapSelectionsTo NOTIFY
+                    snapSelectionsToChanged)
     Q_PROPERTY(bool lineVisible READ isLineVisible NOTIFY lineVisibleChanged)
     Q_PROPERTY(int lineLength READ lineLength NOTIFY lineChanged)
     Q_PROPERTY(qreal lineAngle READ lineAngle NOTIFY lineChanged)
@@ -122,6 +138,15 @@ public:
         PenToolRightClickAppliesBackgroundColour
     };
     Q_ENUM(PenToolRightClickBehaviour)
+
+    enum SnapFlag {
+        SnapToNone = 0x0,
+        SnapToGuides = 0x1,
+        SnapToCanvasEdges = 0x2,
+        SnapToAll = SnapToGuides | SnapToCanvasEdges
+    };
+    Q_DECLARE_FLAGS(SnapFlags, SnapFlag)
+    Q_FLAG(SnapFlags)
 
     explicit ImageCanvas(QQuickItem *parent = nullptr);
     ~ImageCanvas() override;
@@ -202,6 +227,23 @@ public:
     QPointF linePoint1() const;
     QPointF linePoint2() const;
 
+    // Rulers, guides and notes; their parts have the rest.
+    CanvasGuides *guides() { return &mGuides; }
+    CanvasNotes *notes() { return &mNotes; }
+    bool areRulersVisible() const { return mGuides.areRulersVisible(); }
+    void setRulersVisible(bool visible) { mGuides.setRulersVisible(visible); }
+    bool areGuidesVisible() const { return mGuides.areGuidesVisible(); }
+    void setGuidesVisible(bool visible) { mGuides.setGuidesVisible(visible); }
+    bool areGuidesLocked() const { return mGuides.areGuidesLocked(); }
+    void setGuidesLocked(bool locked) { mGuides.setGuidesLocked(locked); }
+    Ruler *pressedRuler() const { return mGuides.pressedRuler(); }
+    int pressedGuideIndex() const { return mGuides.pressedGuideIndex(); }
+    bool areNotesVisible() const { return mNotes.areNotesVisible(); }
+    void setNotesVisible(bool visible) { mNotes.setNotesVisible(visible); }
+    // Selections snap to the guides (CanvasGuides::guidePositions) and to the image's edges.
+    SnapFlags snapSelectionsTo() const { return SnapFlags(mGuides.snapSelectionsTo()); }
+    void setSnapSelectionsTo(SnapFlags flags) { mGuides.setSnapSelectionsTo(int(flags)); }
+
     // The image that the tools edit: the current layer's, or the image project's.
     QImage *currentProjectImage() const;
 
@@ -213,6 +255,14 @@ public slots:
     void zoomIn();
     void zoomOut();
     void cycleFillTools();
+    void addNote(const QPoint &position, const QString &text) { mNotes.addNote(position, text); }
+    void modifyNote(int noteIndex, const QPoint &position, const QString &text)
+    {
+        mNotes.modifyNote(noteIndex, position, text);
+    }
+    void removeNote(int noteIndex) { mNotes.removeNote(noteIndex); }
+    int noteIndexAtCursorPos() const { return mNotes.noteIndexAtCursorPos(); }
+    void removeAllGuides() { mGuides.removeAllGuides(); }
 
 signals:
     void projectChanged();
@@ -247,6 +297,16 @@ signals:
     void lineVisibleChanged();
     void lineChanged();
     void noteCreationRequested();
+    void rulersVisibleChanged();
+    void guidesVisibleChanged();
+    void guidesLockedChanged();
+    void pressedRulerChanged();
+    void existingGuideDragged(int index);
+    void notesVisibleChanged();
+    void notesChanged();
+    void noteModificationRequested(int noteIndex);
+    void noteContextMenuRequested(int noteIndex);
+    void snapSelectionsToChanged();
     void contentPaintRequested(int paneIndex);
     void errorOccurred(const QString &errorMessage);
 
@@ -254,8 +314,15 @@ protected slots:
     virtual void reset();
     void requestContentPaint();
     void updateWindowCursorShape();
+    // The view state kept in the project: written before it saves, read when it is set.
+    virtual void saveState() { CanvasViewState::save(*this, *mProject->uiState()); }
+    virtual void restoreState() { CanvasViewState::restore(*this, *mProject->uiState()); }
 
 protected:
+    Q_INVOKABLE void addNewGuides(int horizontalSpacing, int verticalSpacing)
+    {
+        mGuides.addNewGuides(horizontalSpacing, verticalSpacing);
+    }
     virtual void updateToolsForbidden();
     virtual QImage getContentImage();
     virtual void connectSignals();
@@ -268,6 +335,8 @@ protected:
     PixelPen linePen() const;
 
     void componentComplete() override;
+    // Gives the view the new size before the size signals, on which the pane items' bindings ask
+    // it for the pane geometry.
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -332,6 +401,8 @@ private:
     NotePlacementTool mNoteTool;
     PanningHandler mPanning;
     SplitterDragHandler mSplitterDrag;
+    CanvasGuides mGuides;
+    CanvasNotes mNotes;
     // Asked for each press before the current tool, in order.
     QList<CanvasInputHandler *> mInputHandlers;
     // The handler that took the press being dragged, if any.
@@ -347,5 +418,7 @@ private:
     bool mHasBlankCursor = false;
     QMetaObject::Connection mWindowConnection;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::SnapFlags)
 
 #endif // IMAGECANVAS_H

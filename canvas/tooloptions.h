@@ -22,6 +22,8 @@ public:
     void setTool(ImageCanvas::Tool tool);
     // The fill tool chosen last, so that the fill shortcut can return to it or switch between them.
     ImageCanvas::Tool lastFillToolUsed() const;
+    // Choosing a fill tool sets it; a restored view sets it too.
+    void setLastFillToolUsed(ImageCanvas::Tool tool);
     void cycleFillTools();
     int toolSize() const;
     void setToolSize(int toolSize);
@@ -59,8 +61,6 @@ signals:
     void penToolRightClickBehaviourChanged();
 
 private:
-    void setLastFillToolUsed(ImageCanvas::Tool tool);
-
     ImageCanvas::Tool mTool = ImageCanvas::PenTool;
     ImageCanvas::Tool mLastFillToolUsed = ImageCanvas::FillTool;
     int mToolSize = 1;

@@ -37,6 +37,7 @@ ApplicationWindow {
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
     property alias optionsDialog: optionsDialog
+    property alias addGuidesDialog: addGuidesDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -153,6 +154,26 @@ ApplicationWindow {
         function onErrorOccurred(errorMessage) { errorPopup.showError(errorMessage) }
     }
 
+    // The canvas asks for the note dialog and the note context menu.
+    Connections {
+        target: mainWindow.canvas
+        function onNoteCreationRequested() {
+            noteDialog.currentAction = Ui.NoteDialog.Create
+            noteDialog.newNoteX = mainWindow.canvas.cursorSceneX
+            noteDialog.newNoteY = mainWindow.canvas.cursorSceneY
+            noteDialog.open()
+        }
+        function onNoteModificationRequested(noteIndex) {
+            noteDialog.currentAction = Ui.NoteDialog.Modify
+            noteDialog.modifyingNoteIndex = noteIndex
+            noteDialog.open()
+        }
+        function onNoteContextMenuRequested(noteIndex) {
+            noteContextMenu.noteIndex = noteIndex
+            noteContextMenu.popup()
+        }
+    }
+
     Ui.UiStateSerialisation {
         project: mainWindow.project
         onReadyToLoad: {
@@ -255,6 +276,25 @@ ApplicationWindow {
         id: optionsDialog
         anchors.centerIn: parent
         window: mainWindow
+    }
+
+    Ui.AddGuidesDialog {
+        id: addGuidesDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.NoteDialog {
+        id: noteDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.NoteContextMenu {
+        id: noteContextMenu
+        canvas: mainWindow.canvas
     }
 
     Platform.FileDialog {

@@ -429,4 +429,95 @@ QtObject {
         enabled: root.canvasReady
         onTriggered: root.canvas.toolSize += 1
     }
+
+    // Rulers, guides and notes of the canvas.
+    readonly property Action showRulers: Action {
+        objectName: "showRulersAction"
+        text: qsTr("Show Rulers")
+        icon.source: "qrc:/images/show-rulers.png"
+        shortcut: settings.rulersVisibleShortcut
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && root.canvas.rulersVisible
+        onTriggered: root.canvas.rulersVisible = checked
+    }
+
+    readonly property Action showGuides: Action {
+        objectName: "showGuidesAction"
+        text: qsTr("Show Guides")
+        icon.source: "qrc:/images/show-guides.png"
+        shortcut: settings.guidesVisibleShortcut
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && root.canvas.guidesVisible
+        onTriggered: root.canvas.guidesVisible = checked
+    }
+
+    readonly property Action lockGuides: Action {
+        objectName: "lockGuidesAction"
+        text: qsTr("Lock Guides")
+        icon.source: "qrc:/images/lock-guides.png"
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && root.canvas.guidesLocked
+        onTriggered: root.canvas.guidesLocked = checked
+    }
+
+    readonly property Action addGuides: Action {
+        objectName: "addGuidesAction"
+        text: qsTr("Add Guides...")
+        enabled: root.canvas !== null
+        onTriggered: root.window.addGuidesDialog.open()
+    }
+
+    readonly property Action deleteAllGuides: Action {
+        objectName: "deleteAllGuidesAction"
+        text: qsTr("Delete All Guides")
+        enabled: root.canvas !== null
+        onTriggered: root.canvas.removeAllGuides()
+    }
+
+    readonly property Action showNotes: Action {
+        objectName: "showNotesAction"
+        text: qsTr("Show Notes")
+        icon.source: "qrc:/images/show-notes.png"
+        checkable: true
+        enabled: root.canvasReady && root.isImageProjectType
+        checked: enabled && root.canvas.notesVisible
+        onTriggered: root.canvas.notesVisible = checked
+    }
+
+    readonly property int snapSelectionsTo: canvas !== null ? canvas.snapSelectionsTo : ImageCanvas.SnapToNone
+
+    readonly property Action snapSelectionsToGuides: Action {
+        objectName: "snapSelectionsToGuidesAction"
+        text: qsTr("Guides")
+        checkable: true
+        enabled: root.canvas !== null
+        checked: (root.snapSelectionsTo & ImageCanvas.SnapToGuides) !== 0
+        onTriggered: root.canvas.snapSelectionsTo = root.snapSelectionsTo ^ ImageCanvas.SnapToGuides
+    }
+
+    readonly property Action snapSelectionsToCanvasEdges: Action {
+        objectName: "snapSelectionsToCanvasEdgesAction"
+        text: qsTr("Canvas Edges")
+        checkable: true
+        enabled: root.canvas !== null
+        checked: (root.snapSelectionsTo & ImageCanvas.SnapToCanvasEdges) !== 0
+        onTriggered: root.canvas.snapSelectionsTo = root.snapSelectionsTo ^ ImageCanvas.SnapToCanvasEdges
+    }
+
+    readonly property Action snapSelectionsToAll: Action {
+        objectName: "snapSelectionsToAllAction"
+        text: qsTr("All")
+        enabled: root.canvas !== null && root.snapSelectionsTo !== ImageCanvas.SnapToAll
+        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToAll
+    }
+
+    readonly property Action snapSelectionsToNone: Action {
+        objectName: "snapSelectionsToNoneAction"
+        text: qsTr("None")
+        enabled: root.canvas !== null && root.snapSelectionsTo !== ImageCanvas.SnapToNone
+        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToNone
+    }
 }

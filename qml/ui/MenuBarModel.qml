@@ -2,8 +2,9 @@ import QtQml
 
 // The menus of the menu bar, described once for both of its forms, the one drawn in the window and
 // the platform's native one, so that the two cannot drift apart. Each menu has a title, an object
-// name and its entries; an entry is an action with the object name of its item, a separator, or the
-// sub-menu of recent files, whose files come before the entries it lists itself.
+// name and its entries; an entry is an action with the object name of its item, a separator, a
+// sub-menu with entries of its own, or the sub-menu of recent files, whose files come before the
+// entries it lists itself.
 QtObject {
     id: root
 
@@ -79,6 +80,25 @@ QtObject {
             entries: [
                 item(actions.centre, "centreMenuItem"),
                 separator,
+                item(actions.showRulers, "showRulersMenuItem"),
+                item(actions.showGuides, "showGuidesMenuItem"),
+                item(actions.lockGuides, "lockGuidesMenuItem"),
+                item(actions.addGuides, "addGuidesMenuItem"),
+                item(actions.deleteAllGuides, "deleteAllGuidesMenuItem"),
+                separator,
+                {
+                    kind: "subMenu",
+                    title: qsTr("Snap Selections To"),
+                    objectName: "snapSelectionsToSubMenu",
+                    entries: [
+                        item(actions.snapSelectionsToGuides, "snapSelectionsToGuidesMenuItem"),
+                        item(actions.snapSelectionsToCanvasEdges, "snapSelectionsToCanvasEdgesMenuItem"),
+                        separator,
+                        item(actions.snapSelectionsToAll, "snapSelectionsToAllMenuItem"),
+                        item(actions.snapSelectionsToNone, "snapSelectionsToNoneMenuItem")
+                    ]
+                },
+                separator,
                 item(actions.splitScreen, "splitScreenMenuItem"),
                 item(actions.splitterLocked, "splitterLockedMenuItem"),
                 item(actions.scrollZoom, "scrollZoomMenuItem"),
@@ -122,7 +142,8 @@ QtObject {
             } else if (entry.kind === "separator") {
                 menu.addItem(components.separator.createObject(bar))
             } else {
-                const subMenu = components.recentFiles.createObject(bar, { title: entry.title, objectName: entry.objectName })
+                const component = entry.kind === "subMenu" ? components.menu : components.recentFiles
+                const subMenu = component.createObject(bar, { title: entry.title, objectName: entry.objectName })
                 addEntries(bar, subMenu, entry.entries, components)
                 menu.addMenu(subMenu)
             }

@@ -106,6 +106,13 @@ ToolBarBase {
                     y: parent.height
                 }
             }
+
+            ToolButton {
+                objectName: "noteToolButton"
+                action: root.actions.noteTool
+                visible: !root.isTilesetProject
+                toolTipText: qsTr("Add and edit notes on the canvas")
+            }
         }
 
         ToolSeparator {}
@@ -175,6 +182,43 @@ ToolBarBase {
                         onTriggered: root.canvas.toolShape = ImageCanvas.CircleToolShape
                     }
                 }
+            }
+        }
+
+        ToolSeparator {}
+
+        Row {
+            spacing: 5
+            height: parent.height
+            enabled: root.projectLoaded
+
+            ToolButton {
+                objectName: "showRulersToolButton"
+                action: root.actions.showRulers
+                toolTipText: qsTr("Show rulers")
+            }
+
+            ToolButton {
+                objectName: "showGuidesToolButton"
+                action: root.actions.showGuides
+                toolTipText: qsTr("Show guides")
+            }
+
+            ToolButton {
+                objectName: "lockGuidesToolButton"
+                action: root.actions.lockGuides
+                toolTipText: qsTr("Lock guides")
+            }
+
+            ToolSeparator {
+                visible: !root.isTilesetProject
+            }
+
+            ToolButton {
+                objectName: "showNotesToolButton"
+                action: root.actions.showNotes
+                visible: !root.isTilesetProject
+                toolTipText: qsTr("Show notes")
             }
         }
 

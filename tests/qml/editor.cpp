@@ -94,8 +94,19 @@ bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
                 sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
         QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000);
     }
-    // The canvas gets the focus back once the menu has closed.
-    return QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); }, 10000);
+    // Once the menu has closed, the canvas gets the focus back, unless the item opened a dialog.
+    return QTest::qWaitFor([this] { return canvas()->hasActiveFocus() || focusIsInAPopup(); },
+            10000);
+}
+
+bool Editor::focusIsInAPopup() const
+{
+    // Popups place their items in the window's overlay.
+    for (const QQuickItem *item = window()->activeFocusItem(); item; item = item->parentItem()) {
+        if (item->parentItem() && item->parentItem()->inherits("QQuickOverlay"))
+            return true;
+    }
+    return false;
 }
 
 QList<QObject *> objectTree(const QList<QObject *> &roots)

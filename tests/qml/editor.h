@@ -51,8 +51,11 @@ public:
 
     // Opens the menu at the index and clicks the named item in it, as a user does; with the native
     // menu bar, which the platform draws, the item is activated instead. Returns once the menu has
-    // closed and the canvas has the focus back.
+    // closed and the canvas (or the dialog the item opened) has the focus.
     bool triggerMenuItem(int menuIndex, const QString &itemName) const;
+
+    // Whether the item with the keyboard focus belongs to a popup, such as a dialog.
+    bool focusIsInAPopup() const;
 
 private:
     int mArgc = 1;

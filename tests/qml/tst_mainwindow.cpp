@@ -899,6 +899,8 @@ void tst_MainWindow::popupsDrawTheirBackground()
     QQuickWindow *window = editor.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ImageCanvas *canvas = editor.canvas();
+    // The menu under the tool bar lies over the top edge of the canvas, where the ruler is.
+    canvas->setRulersVisible(false);
     while (canvas->firstPane()->integerZoomLevel() < 6)
         canvas->zoomIn();
     canvas->centreView();
