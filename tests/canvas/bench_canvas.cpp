@@ -60,12 +60,19 @@ int main(int argc, char *argv[])
                         + QByteArray::number(zoom),
                 runs, repaint);
     }
-    // Changing a layer's visibility recomposes every layer once.
+    // Changing a layer's visibility, opacity or place recomposes what the pane shows.
     ImageLayer *topLayer = project.layerAt(0);
     benchmark(
             "pane repaint after a layer was hidden or shown", runs,
             [&] { topLayer->setVisible(!topLayer->isVisible()); }, repaint);
     topLayer->setVisible(true);
+    benchmark(
+            "pane repaint after a layer's opacity changed", runs,
+            [&] { topLayer->setOpacity(topLayer->opacity() == 1.0 ? 0.0 : 1.0); }, repaint);
+    topLayer->setOpacity(1.0);
+    benchmark(
+            "pane repaint after two layers changed places", runs, [&] { project.moveLayer(0, 1); },
+            repaint);
 
     const PixelPen pen(Qt::black, 1, PixelPen::Square);
     int segment = 0;
