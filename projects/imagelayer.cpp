@@ -1,17 +1,6 @@
 #include "projects/imagelayer.h"
 
-#include "imaging/imagememorybudget.h"
-
-#include <QBuffer>
-
-namespace {
-
-QByteArray pngData(const QJsonObject &object)
-{
-    return QByteArray::fromBase64(object.value(QStringLiteral("imageData")).toString().toLatin1());
-}
-
-} // namespace
+#include "imaging/base64png.h"
 
 ImageLayer::ImageLayer() = default;
 
@@ -92,31 +81,30 @@ ImageLayer *ImageLayer::clone() const
 
 void ImageLayer::read(const QJsonObject &object)
 {
-    setName(object.value(QStringLiteral("name")).toString());
-    setOpacity(object.value(QStringLiteral("opacity")).toDouble(0.0));
-    setVisible(object.value(QStringLiteral("visible")).toBool(false));
-
-    const QByteArray png = pngData(object);
-    QImage decoded;
+    readProperties(object);
+    const QImage decoded = Base64Png::decode(
+            object.value(QStringLiteral("imageData")).toString().toLatin1());
     // An image that doesn't decode leaves the previous one; the document reader checks for that.
-    if (decoded.loadFromData(png, "PNG"))
+    if (!decoded.isNull())
         mImage = decoded;
 }
 
-QSize ImageLayer::declaredSize(const QJsonObject &object)
+void ImageLayer::readProperties(const QJsonObject &object)
 {
-    return ImageMemoryBudget::declaredSize(pngData(object));
+    setName(object.value(QStringLiteral("name")).toString());
+    setOpacity(object.value(QStringLiteral("opacity")).toDouble(0.0));
+    setVisible(object.value(QStringLiteral("visible")).toBool(false));
 }
 
 void ImageLayer::write(QJsonObject &object) const
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    mImage.save(&buffer, "PNG");
+    writeProperties(object);
+    object.insert(QStringLiteral("imageData"), QString::fromLatin1(Base64Png::encode(mImage)));
+}
 
+void ImageLayer::writeProperties(QJsonObject &object) const
+{
     object.insert(QStringLiteral("name"), mName);
     object.insert(QStringLiteral("opacity"), mOpacity);
     object.insert(QStringLiteral("visible"), mVisible);
-    object.insert(QStringLiteral("imageData"), QString::fromLatin1(png.toBase64()));
 }

@@ -35,10 +35,10 @@ public:
     ImageLayer *clone() const;
 
     void read(const QJsonObject &object);
-    // The size of the image that a layer read from the object would get, read from the image's
-    // header without decoding it.
-    static QSize declaredSize(const QJsonObject &object);
     void write(QJsonObject &object) const;
+    // Everything but the image ("imageData"), which documents encode and decode side by side.
+    void readProperties(const QJsonObject &object);
+    void writeProperties(QJsonObject &object) const;
 
 signals:
     void nameChanged();

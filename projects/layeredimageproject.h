@@ -148,7 +148,7 @@ private:
     bool isValidIndex(int index) const;
     // False, with the error reported, when the layers' images would together exceed the memory
     // budget of a document.
-    bool fitsMemoryBudget(const QJsonArray &layers, const QString &filePath);
+    bool fitsMemoryBudget(const QList<QByteArray> &imageTexts, const QString &filePath);
     // Stores the index and announces it with the three current-index signals.
     void changeCurrentLayerIndex(int index);
     void clearLayers();
