@@ -2,6 +2,7 @@
 #define IMAGECANVAS_H
 
 #include "canvas/canvasview.h"
+#include "canvas/canvaszoominput.h"
 #include "canvas/eyedropper.h"
 #include "canvas/noteplacementtool.h"
 #include "canvas/panninghandler.h"
@@ -9,6 +10,7 @@
 #include "canvas/splitterdraghandler.h"
 #include "canvas/stroketool.h"
 #include "commands/pixelpen.h"
+#include "imaging/alphaadjustment.h"
 #include "imaging/texturedfillparameters.h"
 #include "projects/project.h"
 
@@ -25,6 +27,7 @@
 
 #include <memory>
 
+class CanvasSelection;
 class ToolOptions;
 
 Q_DECLARE_LOGGING_CATEGORY(lcImageCanvas)
@@ -97,6 +100,13 @@ class ImageCanvas : public QQuickItem
     Q_PROPERTY(bool lineVisible READ isLineVisible NOTIFY lineVisibleChanged)
     Q_PROPERTY(int lineLength READ lineLength NOTIFY lineChanged)
     Q_PROPERTY(qreal lineAngle READ lineAngle NOTIFY lineChanged)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY hasSelectionChanged)
+    Q_PROPERTY(
+            bool hasModifiedSelection READ hasModifiedSelection NOTIFY hasModifiedSelectionChanged)
+    Q_PROPERTY(QRect selectionArea READ selectionArea NOTIFY selectionAreaChanged)
+    Q_PROPERTY(bool adjustingImage READ isAdjustingImage NOTIFY adjustingImageChanged)
+    Q_PROPERTY(SnapFlags snapSelectionsTo READ snapSelectionsTo WRITE setSnapSelectionsTo NOTIFY
+                    snapSelectionsToChanged)
 
 public:
     enum Tool {
@@ -122,6 +132,40 @@ public:
         PenToolRightClickAppliesBackgroundColour
     };
     Q_ENUM(PenToolRightClickBehaviour)
+
+    enum SnapFlag {
+        SnapToNone = 0x0,
+        SnapToGuides = 0x1,
+        SnapToCanvasEdges = 0x2,
+        SnapToAll = SnapToGuides | SnapToCanvasEdges
+    };
+    Q_DECLARE_FLAGS(SnapFlags, SnapFlag)
+    Q_FLAG(SnapFlags)
+
+    enum SelectionModification {
+        NoSelectionModification,
+        SelectionPaste,
+        SelectionMove,
+        SelectionFlip,
+        SelectionRotate,
+        SelectionHsl
+    };
+    Q_ENUM(SelectionModification)
+
+    enum AdjustmentAction {
+        RollbackAdjustment,
+        CommitAdjustment
+    };
+    Q_ENUM(AdjustmentAction)
+
+    // The adjustment's options for QML, passed on to ImageUtils::modifyHsl() unchanged.
+    enum AlphaAdjustmentOption {
+        DefaultAlphaAdjustment = AlphaAdjustment::DefaultAlphaAdjustment,
+        DoNotModifyFullyTransparentPixels = AlphaAdjustment::DoNotModifyFullyTransparentPixels,
+        DoNotModifyFullyOpaquePixels = AlphaAdjustment::DoNotModifyFullyOpaquePixels
+    };
+    Q_DECLARE_FLAGS(AlphaAdjustmentFlags, AlphaAdjustmentOption)
+    Q_FLAG(AlphaAdjustmentFlags)
 
     explicit ImageCanvas(QQuickItem *parent = nullptr);
     ~ImageCanvas() override;
@@ -152,16 +196,16 @@ public:
     const QPixmap &checkerPixmap() const;
 
     // Panes, zoom and split screen; the view has the rest.
-    CanvasView *view();
-    Splitter *splitter();
-    CanvasPane *firstPane();
-    CanvasPane *secondPane();
-    CanvasPane *currentPane();
-    Q_INVOKABLE CanvasPane *paneAt(int index);
-    Q_INVOKABLE int paneWidth(int index) const;
-    Q_INVOKABLE int paneX(int index) const;
-    bool isSplitScreen() const;
-    void setSplitScreen(bool splitScreen);
+    CanvasView *view() { return &mView; }
+    Splitter *splitter() { return mView.splitter(); }
+    CanvasPane *firstPane() { return mView.firstPane(); }
+    CanvasPane *secondPane() { return mView.secondPane(); }
+    CanvasPane *currentPane() { return mView.currentPane(); }
+    Q_INVOKABLE CanvasPane *paneAt(int index) { return mView.paneAt(index); }
+    Q_INVOKABLE int paneWidth(int index) const { return mView.paneWidth(index); }
+    Q_INVOKABLE int paneX(int index) const { return mView.paneX(index); }
+    bool isSplitScreen() const { return mView.isSplitScreen(); }
+    void setSplitScreen(bool splitScreen) { mView.setSplitScreen(splitScreen); }
 
     // Cursor.
     int cursorX() const;
@@ -202,6 +246,14 @@ public:
     QPointF linePoint1() const;
     QPointF linePoint2() const;
 
+    // The selection; its part has the rest.
+    bool hasSelection() const;
+    bool hasModifiedSelection() const;
+    QRect selectionArea() const;
+    bool isAdjustingImage() const;
+    SnapFlags snapSelectionsTo() const;
+    void setSnapSelectionsTo(SnapFlags flags);
+
     // The image that the tools edit: the current layer's, or the image project's.
     QImage *currentProjectImage() const;
 
@@ -209,10 +261,25 @@ public:
     QImage contentImage();
 
 public slots:
-    void centreView();
-    void zoomIn();
-    void zoomOut();
+    void centreView() { mView.centrePanes(false); }
+    void zoomIn() { mView.zoomIn(); }
+    void zoomOut() { mView.zoomOut(); }
     void cycleFillTools();
+    void finaliseSelection();
+    void flipSelection(Qt::Orientation orientation);
+    void rotateSelection(int angle);
+    void beginModifyingSelectionHsl();
+    void modifySelectionHsl(qreal hue, qreal saturation, qreal lightness, qreal alpha = 0,
+            ImageCanvas::AlphaAdjustmentFlags alphaAdjustmentFlags = DefaultAlphaAdjustment);
+    void endModifyingSelectionHsl(ImageCanvas::AdjustmentAction adjustmentAction);
+    void copySelection();
+    void paste();
+    void deleteSelectionOrContents();
+    void selectAll();
+    void addSelectedColoursToTexturedFillSwatch();
+    // Undo and redo with a floating selection settled first.
+    void undo();
+    void redo();
 
 signals:
     void projectChanged();
@@ -247,6 +314,12 @@ signals:
     void lineVisibleChanged();
     void lineChanged();
     void noteCreationRequested();
+    void hasSelectionChanged();
+    void hasModifiedSelectionChanged();
+    void selectionAreaChanged();
+    void adjustingImageChanged();
+    void snapSelectionsToChanged();
+    void pasteSelectionConfirmed();
     void contentPaintRequested(int paneIndex);
     void errorOccurred(const QString &errorMessage);
 
@@ -264,6 +337,7 @@ protected:
     virtual void onPixelsChanged(int layerIndex, const QRect &area);
 
     void setToolsForbiddenReason(const QString &reason);
+    CanvasSelection *selection() const { return mSelection.get(); }
     // The pen that the line preview is drawn with.
     PixelPen linePen() const;
 
@@ -300,12 +374,10 @@ private:
     bool hasLoadedProject() const;
     // Tile canvases edit whole tiles and have no selection.
     virtual bool supportsSelectionTool() const;
-    bool selectToolForDigitKey(int key);
     bool isPanning() const;
     // The button held, or the one held last: what the pen colour and the line preview follow.
     Qt::MouseButton effectivePressedMouseButton() const;
-    // The tool that acts for a press of the button; none for the selection tool, which has no
-    // behaviour of its own yet.
+    // The tool that acts for a press of the button.
     CanvasTool *toolFor(Qt::MouseButton button);
     CanvasInput inputAt(const QPoint &itemPos) const;
     // Whether tools may act: they are refused while the image can't be edited.
@@ -330,7 +402,9 @@ private:
     PixelFillTool mFillTool;
     PixelFillTool mTexturedFillTool;
     NotePlacementTool mNoteTool;
+    std::unique_ptr<CanvasSelection> mSelection;
     PanningHandler mPanning;
+    CanvasZoomInput mZoomInput;
     SplitterDragHandler mSplitterDrag;
     // Asked for each press before the current tool, in order.
     QList<CanvasInputHandler *> mInputHandlers;
@@ -347,5 +421,8 @@ private:
     bool mHasBlankCursor = false;
     QMetaObject::Connection mWindowConnection;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::SnapFlags)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::AlphaAdjustmentFlags)
 
 #endif // IMAGECANVAS_H

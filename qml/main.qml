@@ -36,6 +36,8 @@ ApplicationWindow {
     property alias saveAsDialog: saveAsDialog
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
+    property alias hueSaturationDialog: hueSaturationDialog
+    property alias opacityDialog: opacityDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -248,6 +250,20 @@ ApplicationWindow {
     Ui.AboutDialog {
         id: aboutDialog
         anchors.centerIn: parent
+    }
+
+    Ui.HueSaturationDialog {
+        id: hueSaturationDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.OpacityDialog {
+        id: opacityDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
     }
 
     Platform.FileDialog {
