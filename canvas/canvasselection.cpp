@@ -446,6 +446,7 @@ void CanvasSelection::confirmPaste()
 void CanvasSelection::clear()
 {
     qCDebug(lcCanvasSelection) << "clearing selection";
+    const bool wasFloating = floats();
     mPotentiallySelecting = false;
     mMoving = false;
     setArea(QRect());
@@ -456,7 +457,9 @@ void CanvasSelection::clear()
     mContents = QImage();
     mPasteImage = QImage();
     setLastModification(ImageCanvas::NoSelectionModification);
-    emit contentPaintRequested();
+    // The panes showed the preview: they go back to the image.
+    if (wasFloating)
+        emit contentPaintRequested();
 }
 
 void CanvasSelection::reset()
@@ -492,7 +495,7 @@ void CanvasSelection::onAboutToBeginMacro(const QString &text)
 void CanvasSelection::onUndoIndexChanged()
 {
     // Someone else undid or redid: what floats belonged to the stack as it was.
-    if (!mChangingStack)
+    if (!mChangingStack && (hasSelection() || mFromPaste))
         clear();
 }
 
