@@ -81,20 +81,6 @@ void CanvasGuides::setGuidesLocked(bool guidesLocked)
     emit mCanvas.guidesLockedChanged();
 }
 
-int CanvasGuides::snapSelectionsTo() const
-{
-    return mSnapSelectionsTo;
-}
-
-void CanvasGuides::setSnapSelectionsTo(int snapSelectionsTo)
-{
-    if (snapSelectionsTo == mSnapSelectionsTo)
-        return;
-
-    mSnapSelectionsTo = snapSelectionsTo;
-    emit mCanvas.snapSelectionsToChanged();
-}
-
 void CanvasGuides::findRulers()
 {
     if (!mRulers.isEmpty()) {

@@ -28,9 +28,6 @@ public:
     void setGuidesVisible(bool guidesVisible);
     bool areGuidesLocked() const;
     void setGuidesLocked(bool guidesLocked);
-    // The flags of ImageCanvas::SnapFlag with which selections snap to guides and edges.
-    int snapSelectionsTo() const;
-    void setSnapSelectionsTo(int snapSelectionsTo);
 
     // Collects the rulers among the canvas's descendant items; only once.
     void findRulers();
@@ -74,7 +71,6 @@ private:
     bool mRulersVisible = true;
     bool mGuidesVisible = true;
     bool mGuidesLocked = false;
-    int mSnapSelectionsTo = 0;
     QList<QPointer<Ruler>> mRulers;
     Ruler *mPressedRuler = nullptr;
     int mPressedGuideIndex = -1;

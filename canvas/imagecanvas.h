@@ -5,6 +5,7 @@
 #include "canvas/canvasnotes.h"
 #include "canvas/canvasview.h"
 #include "canvas/canvasviewstate.h"
+#include "canvas/canvaszoominput.h"
 #include "canvas/eyedropper.h"
 #include "canvas/noteplacementtool.h"
 #include "canvas/panninghandler.h"
@@ -13,6 +14,7 @@
 #include "canvas/splitterdraghandler.h"
 #include "canvas/stroketool.h"
 #include "commands/pixelpen.h"
+#include "imaging/alphaadjustment.h"
 #include "imaging/texturedfillparameters.h"
 #include "projects/project.h"
 
@@ -29,6 +31,7 @@
 
 #include <memory>
 
+class CanvasSelection;
 class ToolOptions;
 
 Q_DECLARE_LOGGING_CATEGORY(lcImageCanvas)
@@ -108,11 +111,16 @@ class ImageCanvas : public QQuickItem
     Q_PROPERTY(int pressedGuideIndex READ pressedGuideIndex NOTIFY existingGuideDragged)
     Q_PROPERTY(
             bool notesVisible READ areNotesVisible WRITE setNotesVisible NOTIFY notesVisibleChanged)
-    Q_PROPERTY(SnapFlags snapSelectionsTo READ snapSelectionsTo WRITE setSnapSelectionsTo NOTIFY
-                    snapSelectionsToChanged)
     Q_PROPERTY(bool lineVisible READ isLineVisible NOTIFY lineVisibleChanged)
     Q_PROPERTY(int lineLength READ lineLength NOTIFY lineChanged)
     Q_PROPERTY(qreal lineAngle READ lineAngle NOTIFY lineChanged)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY hasSelectionChanged)
+    Q_PROPERTY(
+            bool hasModifiedSelection READ hasModifiedSelection NOTIFY hasModifiedSelectionChanged)
+    Q_PROPERTY(QRect selectionArea READ selectionArea NOTIFY selectionAreaChanged)
+    Q_PROPERTY(bool adjustingImage READ isAdjustingImage NOTIFY adjustingImageChanged)
+    Q_PROPERTY(SnapFlags snapSelectionsTo READ snapSelectionsTo WRITE setSnapSelectionsTo NOTIFY
+                    snapSelectionsToChanged)
 
 public:
     enum Tool {
@@ -148,6 +156,31 @@ public:
     Q_DECLARE_FLAGS(SnapFlags, SnapFlag)
     Q_FLAG(SnapFlags)
 
+    enum SelectionModification {
+        NoSelectionModification,
+        SelectionPaste,
+        SelectionMove,
+        SelectionFlip,
+        SelectionRotate,
+        SelectionHsl
+    };
+    Q_ENUM(SelectionModification)
+
+    enum AdjustmentAction {
+        RollbackAdjustment,
+        CommitAdjustment
+    };
+    Q_ENUM(AdjustmentAction)
+
+    // The adjustment's options for QML, passed on to ImageUtils::modifyHsl() unchanged.
+    enum AlphaAdjustmentOption {
+        DefaultAlphaAdjustment = AlphaAdjustment::DefaultAlphaAdjustment,
+        DoNotModifyFullyTransparentPixels = AlphaAdjustment::DoNotModifyFullyTransparentPixels,
+        DoNotModifyFullyOpaquePixels = AlphaAdjustment::DoNotModifyFullyOpaquePixels
+    };
+    Q_DECLARE_FLAGS(AlphaAdjustmentFlags, AlphaAdjustmentOption)
+    Q_FLAG(AlphaAdjustmentFlags)
+
     explicit ImageCanvas(QQuickItem *parent = nullptr);
     ~ImageCanvas() override;
 
@@ -177,16 +210,16 @@ public:
     const QPixmap &checkerPixmap() const;
 
     // Panes, zoom and split screen; the view has the rest.
-    CanvasView *view();
-    Splitter *splitter();
-    CanvasPane *firstPane();
-    CanvasPane *secondPane();
-    CanvasPane *currentPane();
-    Q_INVOKABLE CanvasPane *paneAt(int index);
-    Q_INVOKABLE int paneWidth(int index) const;
-    Q_INVOKABLE int paneX(int index) const;
-    bool isSplitScreen() const;
-    void setSplitScreen(bool splitScreen);
+    CanvasView *view() { return &mView; }
+    Splitter *splitter() { return mView.splitter(); }
+    CanvasPane *firstPane() { return mView.firstPane(); }
+    CanvasPane *secondPane() { return mView.secondPane(); }
+    CanvasPane *currentPane() { return mView.currentPane(); }
+    Q_INVOKABLE CanvasPane *paneAt(int index) { return mView.paneAt(index); }
+    Q_INVOKABLE int paneWidth(int index) const { return mView.paneWidth(index); }
+    Q_INVOKABLE int paneX(int index) const { return mView.paneX(index); }
+    bool isSplitScreen() const { return mView.isSplitScreen(); }
+    void setSplitScreen(bool splitScreen) { mView.setSplitScreen(splitScreen); }
 
     // Cursor.
     int cursorX() const;
@@ -240,9 +273,13 @@ public:
     int pressedGuideIndex() const { return mGuides.pressedGuideIndex(); }
     bool areNotesVisible() const { return mNotes.areNotesVisible(); }
     void setNotesVisible(bool visible) { mNotes.setNotesVisible(visible); }
-    // Selections snap to the guides (CanvasGuides::guidePositions) and to the image's edges.
-    SnapFlags snapSelectionsTo() const { return SnapFlags(mGuides.snapSelectionsTo()); }
-    void setSnapSelectionsTo(SnapFlags flags) { mGuides.setSnapSelectionsTo(int(flags)); }
+    // The selection; its part has the rest. Selections snap to the guides and the image's edges.
+    bool hasSelection() const;
+    bool hasModifiedSelection() const;
+    QRect selectionArea() const;
+    bool isAdjustingImage() const;
+    SnapFlags snapSelectionsTo() const;
+    void setSnapSelectionsTo(SnapFlags flags);
 
     // The image that the tools edit: the current layer's, or the image project's.
     QImage *currentProjectImage() const;
@@ -251,9 +288,9 @@ public:
     QImage contentImage();
 
 public slots:
-    void centreView();
-    void zoomIn();
-    void zoomOut();
+    void centreView() { mView.centrePanes(false); }
+    void zoomIn() { mView.zoomIn(); }
+    void zoomOut() { mView.zoomOut(); }
     void cycleFillTools();
     void addNote(const QPoint &position, const QString &text) { mNotes.addNote(position, text); }
     void modifyNote(int noteIndex, const QPoint &position, const QString &text)
@@ -263,6 +300,21 @@ public slots:
     void removeNote(int noteIndex) { mNotes.removeNote(noteIndex); }
     int noteIndexAtCursorPos() const { return mNotes.noteIndexAtCursorPos(); }
     void removeAllGuides() { mGuides.removeAllGuides(); }
+    void finaliseSelection();
+    void flipSelection(Qt::Orientation orientation);
+    void rotateSelection(int angle);
+    void beginModifyingSelectionHsl();
+    void modifySelectionHsl(qreal hue, qreal saturation, qreal lightness, qreal alpha = 0,
+            ImageCanvas::AlphaAdjustmentFlags alphaAdjustmentFlags = DefaultAlphaAdjustment);
+    void endModifyingSelectionHsl(ImageCanvas::AdjustmentAction adjustmentAction);
+    void copySelection();
+    void paste();
+    void deleteSelectionOrContents();
+    void selectAll();
+    void addSelectedColoursToTexturedFillSwatch();
+    // Undo and redo with a floating selection settled first.
+    void undo();
+    void redo();
 
 signals:
     void projectChanged();
@@ -307,6 +359,11 @@ signals:
     void noteModificationRequested(int noteIndex);
     void noteContextMenuRequested(int noteIndex);
     void snapSelectionsToChanged();
+    void hasSelectionChanged();
+    void hasModifiedSelectionChanged();
+    void selectionAreaChanged();
+    void adjustingImageChanged();
+    void pasteSelectionConfirmed();
     void contentPaintRequested(int paneIndex);
     void errorOccurred(const QString &errorMessage);
 
@@ -331,6 +388,7 @@ protected:
     virtual void onPixelsChanged(int layerIndex, const QRect &area);
 
     void setToolsForbiddenReason(const QString &reason);
+    CanvasSelection *selection() const { return mSelection.get(); }
     // The pen that the line preview is drawn with.
     PixelPen linePen() const;
 
@@ -369,12 +427,10 @@ private:
     bool hasLoadedProject() const;
     // Tile canvases edit whole tiles and have no selection.
     virtual bool supportsSelectionTool() const;
-    bool selectToolForDigitKey(int key);
     bool isPanning() const;
     // The button held, or the one held last: what the pen colour and the line preview follow.
     Qt::MouseButton effectivePressedMouseButton() const;
-    // The tool that acts for a press of the button; none for the selection tool, which has no
-    // behaviour of its own yet.
+    // The tool that acts for a press of the button.
     CanvasTool *toolFor(Qt::MouseButton button);
     CanvasInput inputAt(const QPoint &itemPos) const;
     // Whether tools may act: they are refused while the image can't be edited.
@@ -399,7 +455,9 @@ private:
     PixelFillTool mFillTool;
     PixelFillTool mTexturedFillTool;
     NotePlacementTool mNoteTool;
+    std::unique_ptr<CanvasSelection> mSelection;
     PanningHandler mPanning;
+    CanvasZoomInput mZoomInput;
     SplitterDragHandler mSplitterDrag;
     CanvasGuides mGuides;
     CanvasNotes mNotes;
@@ -420,5 +478,6 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::SnapFlags)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::AlphaAdjustmentFlags)
 
 #endif // IMAGECANVAS_H

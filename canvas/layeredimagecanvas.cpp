@@ -1,5 +1,6 @@
 #include "canvas/layeredimagecanvas.h"
 
+#include "canvas/canvasselection.h"
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
 
@@ -53,6 +54,14 @@ QImage LayeredImageCanvas::getContentImage()
     if (!mLayeredImageProject || mLayeredImageProject->layerCount() == 0)
         return QImage();
 
+    // The floating selection is shown in the current layer's place, under the layers above it.
+    if (selection()->floats()) {
+        const int currentIndex = mLayeredImageProject->currentLayerIndex();
+        return mLayeredImageProject->flattenedImage([this, currentIndex](int layerIndex) {
+            return layerIndex == currentIndex ? selection()->previewImage() : QImage();
+        });
+    }
+
     // The last content handed out shares the compositor's pixels; let go of it so that composing
     // doesn't copy the whole image first.
     mContentImage = QImage();
@@ -101,6 +110,9 @@ void LayeredImageCanvas::connectSignals()
             &LayeredImageCanvas::onPostLayerMoved);
     connect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged, this,
             &LayeredImageCanvas::onPostLayerImageChanged);
+    // A selection floating over the current layer is settled on it before another becomes current.
+    connect(mLayeredImageProject, &LayeredImageProject::preCurrentLayerChanged, this,
+            &LayeredImageCanvas::finaliseSelection);
     connect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged, this,
             &LayeredImageCanvas::onPostCurrentLayerChanged);
     connect(mLayeredImageProject, &LayeredImageProject::contentsMoved, this,
@@ -125,6 +137,8 @@ void LayeredImageCanvas::disconnectSignals()
                 &LayeredImageCanvas::onPostLayerMoved);
         disconnect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged, this,
                 &LayeredImageCanvas::onPostLayerImageChanged);
+        disconnect(mLayeredImageProject, &LayeredImageProject::preCurrentLayerChanged, this,
+                &LayeredImageCanvas::finaliseSelection);
         disconnect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged, this,
                 &LayeredImageCanvas::onPostCurrentLayerChanged);
         disconnect(mLayeredImageProject, &LayeredImageProject::contentsMoved, this,

@@ -48,6 +48,11 @@ public:
     // the right button is the pen's eyedropper.
     void setPenColourThroughEyedropper(const QColor &colour, Qt::MouseButton button);
 
+    // The digit keys choose tools on the canvas itself, beside the window's configurable tool
+    // shortcuts; "4" switches between the two fills once a fill tool is current. False for other
+    // keys.
+    bool selectToolForDigitKey(int key, bool selectionToolSupported);
+
     // Back to black on white and the default textured fill.
     void resetColours();
 

@@ -1,5 +1,6 @@
 #include "commands/layerimage.h"
 
+#include "imaging/imageutils.h"
 #include "projects/imagelayer.h"
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
@@ -30,6 +31,29 @@ void LayerImage::replace(const QImage &image) const
 {
     *this->image() = image;
     announceChanged(image.rect());
+}
+
+QImage LayerImage::copy(const QRect &area) const
+{
+    return image()->copy(area);
+}
+
+void LayerImage::paint(const QRect &area, const QImage &pixels) const
+{
+    *image() = ImageUtils::paintImageOntoPortionOfImage(*image(), area, pixels);
+    announceChanged(area);
+}
+
+void LayerImage::replace(const QRect &area, const QImage &pixels) const
+{
+    *image() = ImageUtils::replacePortionOfImage(*image(), area, pixels);
+    announceChanged(area);
+}
+
+void LayerImage::erase(const QRect &area) const
+{
+    *image() = ImageUtils::erasePortionOfImage(*image(), area);
+    announceChanged(area);
 }
 
 void LayerImage::announceChanged(const QRect &area) const

@@ -19,6 +19,15 @@ public:
     QImage *image() const;
     // Replaces the whole image.
     void replace(const QImage &image) const;
+    // The pixels of the area; those outside the image are transparent.
+    QImage copy(const QRect &area) const;
+    // Draws pixels at the area's top-left, blended over the old ones.
+    void paint(const QRect &area, const QImage &pixels) const;
+    // Puts pixels at the area's top-left in place of the old ones, transparency included, so that
+    // saved pixels come back exactly.
+    void replace(const QRect &area, const QImage &pixels) const;
+    // Makes the area transparent.
+    void erase(const QRect &area) const;
     // Tells the project's views that the area of the image changed.
     void announceChanged(const QRect &area) const;
 

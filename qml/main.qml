@@ -38,6 +38,8 @@ ApplicationWindow {
     property alias aboutDialog: aboutDialog
     property alias optionsDialog: optionsDialog
     property alias addGuidesDialog: addGuidesDialog
+    property alias hueSaturationDialog: hueSaturationDialog
+    property alias opacityDialog: opacityDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -272,6 +274,13 @@ ApplicationWindow {
         anchors.centerIn: parent
     }
 
+    Ui.HueSaturationDialog {
+        id: hueSaturationDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
     Ui.OptionsDialog {
         id: optionsDialog
         anchors.centerIn: parent
@@ -280,6 +289,13 @@ ApplicationWindow {
 
     Ui.AddGuidesDialog {
         id: addGuidesDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.OpacityDialog {
+        id: opacityDialog
         anchors.centerIn: parent
         project: mainWindow.project
         canvas: mainWindow.canvas

@@ -26,6 +26,9 @@ QtObject {
     readonly property bool layersEditable: canvas !== null && layeredProject !== null
     // Never while a button is held on the canvas, so that a stroke is not split across two layers.
     readonly property bool layerSelectable: layersEditable && layeredProject.loaded && canvas.mouseButtonPressed === Qt.NoButton
+    // The selection's actions work on image and layered image projects.
+    readonly property bool selectionEditable: canvasReady && isImageProjectType
+    readonly property bool hasSelection: selectionEditable && canvas.hasSelection
     readonly property bool texturedFillLastUsed: canvas !== null && canvas.lastFillToolUsed === ImageCanvas.TexturedFillTool
     readonly property var playback: project && project.animationSystem
         ? project.animationSystem.currentAnimationPlayback : null
@@ -132,8 +135,10 @@ QtObject {
         objectName: "undoAction"
         text: qsTr("Undo")
         shortcut: settings.undoShortcut
-        enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canUndo
-        onTriggered: root.project.undoStack.undo()
+        // A changed selection that is not committed yet can be undone too.
+        enabled: root.project !== null && root.canvas !== null
+            && (root.project.undoStack.canUndo || root.canvas.hasModifiedSelection)
+        onTriggered: root.canvas.undo()
     }
 
     readonly property Action redo: Action {
@@ -141,7 +146,140 @@ QtObject {
         text: qsTr("Redo")
         shortcut: settings.redoShortcut
         enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canRedo
-        onTriggered: root.project.undoStack.redo()
+        onTriggered: root.canvas.redo()
+    }
+
+    readonly property Action copy: Action {
+        objectName: "copyAction"
+        text: qsTr("Copy")
+        shortcut: StandardKey.Copy
+        enabled: root.hasSelection
+        onTriggered: root.canvas.copySelection()
+    }
+
+    readonly property Action paste: Action {
+        objectName: "pasteAction"
+        text: qsTr("Paste")
+        shortcut: StandardKey.Paste
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.paste()
+    }
+
+    readonly property Action selectAll: Action {
+        objectName: "selectAllAction"
+        text: qsTr("Select All")
+        shortcut: StandardKey.SelectAll
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.selectAll()
+    }
+
+    readonly property Action deleteSelection: Action {
+        objectName: "deleteAction"
+        text: qsTr("Delete")
+        shortcut: StandardKey.Delete
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.deleteSelectionOrContents()
+    }
+
+    // Some keyboards have no key for the platform's Delete binding.
+    readonly property Action deleteViaBackspace: Action {
+        objectName: "deleteViaBackspaceAction"
+        text: qsTr("Delete")
+        shortcut: "Backspace"
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.deleteSelectionOrContents()
+    }
+
+    readonly property Action rotateClockwise: Action {
+        objectName: "rotateClockwiseAction"
+        text: qsTr("Rotate 90° Clockwise")
+        icon.source: "qrc:/images/rotate-90-cw.png"
+        enabled: root.hasSelection
+        onTriggered: root.canvas.rotateSelection(90)
+    }
+
+    readonly property Action rotateCounterClockwise: Action {
+        objectName: "rotateCounterClockwiseAction"
+        text: qsTr("Rotate 90° Counter Clockwise")
+        icon.source: "qrc:/images/rotate-90-ccw.png"
+        enabled: root.hasSelection
+        onTriggered: root.canvas.rotateSelection(-90)
+    }
+
+    readonly property Action flipHorizontally: Action {
+        objectName: "flipHorizontallyAction"
+        text: qsTr("Flip Horizontally")
+        icon.source: "qrc:/images/flip-horizontally.png"
+        shortcut: settings.flipHorizontallyShortcut
+        enabled: root.hasSelection
+        onTriggered: root.canvas.flipSelection(Qt.Horizontal)
+    }
+
+    readonly property Action flipVertically: Action {
+        objectName: "flipVerticallyAction"
+        text: qsTr("Flip Vertically")
+        icon.source: "qrc:/images/flip-vertically.png"
+        shortcut: settings.flipVerticallyShortcut
+        enabled: root.hasSelection
+        onTriggered: root.canvas.flipSelection(Qt.Vertical)
+    }
+
+    readonly property Action hueSaturation: Action {
+        objectName: "hueSaturationAction"
+        text: qsTr("Hue/Saturation...")
+        enabled: root.hasSelection
+        onTriggered: root.window.hueSaturationDialog.open()
+    }
+
+    readonly property Action opacity: Action {
+        objectName: "opacityAction"
+        text: qsTr("Opacity...")
+        enabled: root.hasSelection
+        onTriggered: root.window.opacityDialog.open()
+    }
+
+    readonly property Action cropToSelection: Action {
+        objectName: "cropToSelectionAction"
+        text: qsTr("Crop to Selection")
+        icon.source: "qrc:/images/crop-to-selection.png"
+        enabled: root.hasSelection
+        onTriggered: root.project.crop(root.canvas.selectionArea)
+    }
+
+    function toggleSnapFlag(flag) {
+        canvas.snapSelectionsTo = canvas.snapSelectionsTo ^ flag
+    }
+
+    readonly property Action snapSelectionsToGuides: Action {
+        objectName: "snapSelectionsToGuidesAction"
+        text: qsTr("Guides")
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && (root.canvas.snapSelectionsTo & ImageCanvas.SnapToGuides) !== 0
+        onTriggered: root.toggleSnapFlag(ImageCanvas.SnapToGuides)
+    }
+
+    readonly property Action snapSelectionsToCanvasEdges: Action {
+        objectName: "snapSelectionsToCanvasEdgesAction"
+        text: qsTr("Canvas Edges")
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && (root.canvas.snapSelectionsTo & ImageCanvas.SnapToCanvasEdges) !== 0
+        onTriggered: root.toggleSnapFlag(ImageCanvas.SnapToCanvasEdges)
+    }
+
+    readonly property Action snapSelectionsToAll: Action {
+        objectName: "snapSelectionsToAllAction"
+        text: qsTr("All")
+        enabled: root.canvas !== null && root.canvas.snapSelectionsTo !== ImageCanvas.SnapToAll
+        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToAll
+    }
+
+    readonly property Action snapSelectionsToNone: Action {
+        objectName: "snapSelectionsToNoneAction"
+        text: qsTr("None")
+        enabled: root.canvas !== null && root.canvas.snapSelectionsTo !== ImageCanvas.SnapToNone
+        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToNone
     }
 
     readonly property Action addNewLayer: Action {
@@ -485,39 +623,5 @@ QtObject {
         enabled: root.canvasReady && root.isImageProjectType
         checked: enabled && root.canvas.notesVisible
         onTriggered: root.canvas.notesVisible = checked
-    }
-
-    readonly property int snapSelectionsTo: canvas !== null ? canvas.snapSelectionsTo : ImageCanvas.SnapToNone
-
-    readonly property Action snapSelectionsToGuides: Action {
-        objectName: "snapSelectionsToGuidesAction"
-        text: qsTr("Guides")
-        checkable: true
-        enabled: root.canvas !== null
-        checked: (root.snapSelectionsTo & ImageCanvas.SnapToGuides) !== 0
-        onTriggered: root.canvas.snapSelectionsTo = root.snapSelectionsTo ^ ImageCanvas.SnapToGuides
-    }
-
-    readonly property Action snapSelectionsToCanvasEdges: Action {
-        objectName: "snapSelectionsToCanvasEdgesAction"
-        text: qsTr("Canvas Edges")
-        checkable: true
-        enabled: root.canvas !== null
-        checked: (root.snapSelectionsTo & ImageCanvas.SnapToCanvasEdges) !== 0
-        onTriggered: root.canvas.snapSelectionsTo = root.snapSelectionsTo ^ ImageCanvas.SnapToCanvasEdges
-    }
-
-    readonly property Action snapSelectionsToAll: Action {
-        objectName: "snapSelectionsToAllAction"
-        text: qsTr("All")
-        enabled: root.canvas !== null && root.snapSelectionsTo !== ImageCanvas.SnapToAll
-        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToAll
-    }
-
-    readonly property Action snapSelectionsToNone: Action {
-        objectName: "snapSelectionsToNoneAction"
-        text: qsTr("None")
-        enabled: root.canvas !== null && root.snapSelectionsTo !== ImageCanvas.SnapToNone
-        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToNone
     }
 }

@@ -43,6 +43,23 @@ Repeater {
             color: Theme.canvasBackgroundColour
         }
 
+        SelectionItem {
+            anchors.fill: parent
+            canvas: root.canvas
+            pane: paneItem.pane
+            paneIndex: paneItem.index
+            visible: root.canvas.hasSelection
+        }
+
+        SelectionCursorGuide {
+            anchors.fill: parent
+            canvas: root.canvas
+            pane: paneItem.pane
+            paneIndex: paneItem.index
+            visible: root.canvas.tool === ImageCanvas.SelectionTool && !root.canvas.hasSelection
+                && root.canvas.containsMouse
+        }
+
         GuideModel {
             id: guideModel
             project: root.canvas.project

@@ -3,8 +3,8 @@ import QtQml
 // The menus of the menu bar, described once for both of its forms, the one drawn in the window and
 // the platform's native one, so that the two cannot drift apart. Each menu has a title, an object
 // name and its entries; an entry is an action with the object name of its item, a separator, a
-// sub-menu with entries of its own, or the sub-menu of recent files, whose files come before the
-// entries it lists itself.
+// sub-menu ("subMenu") with entries of its own, or the sub-menu of recent files, whose files come
+// before the entries it lists itself.
 QtObject {
     id: root
 
@@ -50,7 +50,36 @@ QtObject {
             objectName: "editMenu",
             entries: [
                 item(actions.undo, "undoMenuItem"),
-                item(actions.redo, "redoMenuItem")
+                item(actions.redo, "redoMenuItem"),
+                separator,
+                item(actions.copy, "copyMenuItem"),
+                item(actions.paste, "pasteMenuItem"),
+                separator,
+                item(actions.selectAll, "selectAllMenuItem"),
+                separator,
+                item(actions.deleteSelection, "deleteMenuItem"),
+                separator,
+                item(actions.rotateClockwise, "rotateClockwiseMenuItem"),
+                item(actions.rotateCounterClockwise, "rotateCounterClockwiseMenuItem"),
+                item(actions.flipHorizontally, "flipHorizontallyMenuItem"),
+                item(actions.flipVertically, "flipVerticallyMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Image"),
+            objectName: "imageMenu",
+            entries: [
+                {
+                    kind: "subMenu",
+                    title: qsTr("Adjustments"),
+                    objectName: "adjustmentsSubMenu",
+                    entries: [
+                        item(actions.hueSaturation, "hueSaturationMenuItem"),
+                        item(actions.opacity, "opacityMenuItem")
+                    ]
+                },
+                separator,
+                item(actions.cropToSelection, "cropToSelectionMenuItem")
             ]
         },
         {
@@ -142,7 +171,7 @@ QtObject {
             } else if (entry.kind === "separator") {
                 menu.addItem(components.separator.createObject(bar))
             } else {
-                const component = entry.kind === "subMenu" ? components.menu : components.recentFiles
+                const component = entry.kind === "recentFiles" ? components.recentFiles : components.menu
                 const subMenu = component.createObject(bar, { title: entry.title, objectName: entry.objectName })
                 addEntries(bar, subMenu, entry.entries, components)
                 menu.addMenu(subMenu)

@@ -108,10 +108,59 @@ ToolBarBase {
             }
 
             ToolButton {
+                objectName: "selectionToolButton"
+                action: root.actions.selectionTool
+                visible: !root.isTilesetProject
+                toolTipText: qsTr("Select pixels within an area and move them")
+            }
+
+            ToolButton {
                 objectName: "noteToolButton"
                 action: root.actions.noteTool
                 visible: !root.isTilesetProject
                 toolTipText: qsTr("Add and edit notes on the canvas")
+            }
+        }
+
+        ToolSeparator {
+            visible: !root.isTilesetProject
+        }
+
+        // What can be done with a selection.
+        Row {
+            spacing: 5
+            height: parent.height
+            visible: !root.isTilesetProject
+            enabled: root.projectLoaded
+
+            ToolButton {
+                objectName: "cropToSelectionToolButton"
+                action: root.actions.cropToSelection
+                toolTipText: qsTr("Crop the image to the current selection")
+            }
+
+            ToolButton {
+                objectName: "rotate90CcwToolButton"
+                action: root.actions.rotateCounterClockwise
+                toolTipText: qsTr("Rotate the selection by 90 degrees counter-clockwise")
+            }
+
+            ToolButton {
+                objectName: "rotate90CwToolButton"
+                action: root.actions.rotateClockwise
+                toolTipText: qsTr("Rotate the selection by 90 degrees clockwise")
+            }
+
+            ToolButton {
+                objectName: "flipHorizontallyToolButton"
+                action: root.actions.flipHorizontally
+                toolTipText: qsTr("Flip the selection horizontally")
+            }
+
+            ToolButton {
+                objectName: "flipVerticallyToolButton"
+                action: root.actions.flipVertically
+                toolTipText: qsTr("Flip the selection vertically")
             }
         }
 

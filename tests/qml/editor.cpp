@@ -60,6 +60,16 @@ QObject *Editor::find(const QString &objectName) const
     return found == objects.cend() ? nullptr : *found;
 }
 
+int Editor::menuIndex(const QString &objectName) const
+{
+    const QQmlListReference menus(window()->property("menuBar").value<QObject *>(), "menus");
+    for (qsizetype i = 0; i < menus.count(); ++i) {
+        if (menus.at(i)->objectName() == objectName)
+            return int(i);
+    }
+    return -1;
+}
+
 bool Editor::openMenuByMouse(int index) const
 {
     auto *menuBar = window()->property("menuBar").value<QQuickItem *>();
@@ -95,8 +105,8 @@ bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
         QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000);
     }
     // Once the menu has closed, the canvas gets the focus back, unless the item opened a dialog.
-    return QTest::qWaitFor([this] { return canvas()->hasActiveFocus() || focusIsInAPopup(); },
-            10000);
+    return QTest::qWaitFor(
+            [this] { return canvas()->hasActiveFocus() || focusIsInAPopup(); }, 10000);
 }
 
 bool Editor::focusIsInAPopup() const

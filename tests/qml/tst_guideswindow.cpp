@@ -223,7 +223,7 @@ void tst_GuidesWindow::guideMenusAndAddGuidesDialog()
     ImageCanvas *canvas = editor.canvas();
     LayeredImageProject *project = editor.layeredProject();
     // File, Edit, Layers, Animation, View.
-    const int viewMenu = 4;
+    const int viewMenu = editor.menuIndex(QStringLiteral("viewMenu"));
 
     QVERIFY(editor.triggerMenuItem(viewMenu, QStringLiteral("showRulersMenuItem")));
     QVERIFY(!canvas->areRulersVisible());

@@ -57,16 +57,6 @@ void press(QQuickWindow *window, const QString &sequence)
     QTest::keySequence(window, QKeySequence::fromString(sequence, QKeySequence::PortableText));
 }
 
-int menuIndex(const Editor &editor, const QString &objectName)
-{
-    QQmlListReference menus(editor.window()->property("menuBar").value<QObject *>(), "menus");
-    for (qsizetype i = 0; i < menus.count(); ++i) {
-        if (menus.at(i)->objectName() == objectName)
-            return int(i);
-    }
-    return -1;
-}
-
 } // namespace
 
 class tst_OptionsWindow : public QObject
@@ -346,7 +336,7 @@ void tst_OptionsWindow::sequenceInUseIsRefusedWithAMessage()
 void tst_OptionsWindow::menuOpensTheDialog()
 {
     Editor editor;
-    const int tools = menuIndex(editor, QStringLiteral("toolsMenu"));
+    const int tools = editor.menuIndex(QStringLiteral("toolsMenu"));
     QVERIFY(tools >= 0);
     QObject *menuItem = editor.find(QStringLiteral("optionsMenuItem"));
     QVERIFY(menuItem);
