@@ -264,6 +264,9 @@ protected:
     virtual void onPixelsChanged(int layerIndex, const QRect &area);
 
     void setToolsForbiddenReason(const QString &reason);
+    // The tool that acts for a press of the button; none for the selection tool, which has no
+    // behaviour of its own yet.
+    virtual CanvasTool *toolFor(Qt::MouseButton button);
     // The pen that the line preview is drawn with.
     PixelPen linePen() const;
 
@@ -304,9 +307,6 @@ private:
     bool isPanning() const;
     // The button held, or the one held last: what the pen colour and the line preview follow.
     Qt::MouseButton effectivePressedMouseButton() const;
-    // The tool that acts for a press of the button; none for the selection tool, which has no
-    // behaviour of its own yet.
-    CanvasTool *toolFor(Qt::MouseButton button);
     CanvasInput inputAt(const QPoint &itemPos) const;
     // Whether tools may act: they are refused while the image can't be edited.
     bool toolsAllowed();

@@ -36,6 +36,7 @@ ApplicationWindow {
     property alias saveAsDialog: saveAsDialog
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
+    property alias newProjectPopup: newProjectPopup
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -51,6 +52,16 @@ ApplicationWindow {
         const temporaryProject = projectManager.temporaryProject
         if (temporaryProject)
             temporaryProject.createNew(256, 256, false)
+        projectManager.completeCreation()
+    }
+
+    function createNewTilesetProject(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
+            canvasTilesWide, canvasTilesHigh, transparentBackground) {
+        projectManager.beginCreation(Project.TilesetType)
+        const temporaryProject = projectManager.temporaryProject
+        if (temporaryProject)
+            temporaryProject.createNew(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
+                canvasTilesWide, canvasTilesHigh, transparentBackground)
         projectManager.completeCreation()
     }
 
@@ -152,6 +163,11 @@ ApplicationWindow {
         function onErrorOccurred(errorMessage) { errorPopup.showError(errorMessage) }
     }
 
+    Connections {
+        target: mainWindow.project as TilesetProject
+        function onTilesetImageMoved(message) { errorPopup.showNote(message) }
+    }
+
     Ui.UiStateSerialisation {
         project: mainWindow.project
         onReadyToLoad: {
@@ -227,7 +243,16 @@ ApplicationWindow {
                 implicitHeight: 4
             }
 
+            Ui.TilesetSwatchPanel {
+                id: tilesetSwatchPanel
+                tileCanvas: mainWindow.canvas as TileCanvas
+                project: mainWindow.projectManager.ready ? mainWindow.project as TilesetProject : null
+                visible: project !== null
+                SplitView.fillHeight: true
+            }
+
             Item {
+                visible: !tilesetSwatchPanel.visible
                 SplitView.fillHeight: true
             }
         }
@@ -248,6 +273,21 @@ ApplicationWindow {
     Ui.AboutDialog {
         id: aboutDialog
         anchors.centerIn: parent
+    }
+
+    Ui.NewProjectPopup {
+        id: newProjectPopup
+        anchors.centerIn: parent
+        onChoseLayeredImageProject: mainWindow.createNewProject(Project.LayeredImageType)
+        onChoseImageProject: mainWindow.createNewProject(Project.ImageType)
+        onChoseTilesetProject: newTilesetProjectPopup.open()
+    }
+
+    Ui.NewTilesetProjectPopup {
+        id: newTilesetProjectPopup
+        anchors.centerIn: parent
+        onAccepted: mainWindow.createNewTilesetProject(tilesetPath, tileWidth, tileHeight, tilesetTilesWide,
+            tilesetTilesHigh, canvasTilesWide, canvasTilesHigh, transparentBackground)
     }
 
     Platform.FileDialog {
