@@ -187,5 +187,5 @@ void tst_TilesetWindow::newTilesetWithNewImage()
     QCOMPARE(editor.projectManager()->project(), project);
 }
 
-VEXLO_TEST_MAIN(tst_TilesetWindow)
+VEXLO_TEST_APPLESS_MAIN(tst_TilesetWindow)
 #include "tst_tilesetwindow.moc"
