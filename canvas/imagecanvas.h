@@ -389,6 +389,8 @@ protected:
 
     void setToolsForbiddenReason(const QString &reason);
     CanvasSelection *selection() const { return mSelection.get(); }
+    // The tool that acts for a press of the button.
+    virtual CanvasTool *toolFor(Qt::MouseButton button);
     // The pen that the line preview is drawn with.
     PixelPen linePen() const;
 
@@ -430,8 +432,6 @@ private:
     bool isPanning() const;
     // The button held, or the one held last: what the pen colour and the line preview follow.
     Qt::MouseButton effectivePressedMouseButton() const;
-    // The tool that acts for a press of the button.
-    CanvasTool *toolFor(Qt::MouseButton button);
     CanvasInput inputAt(const QPoint &itemPos) const;
     // Whether tools may act: they are refused while the image can't be edited.
     bool toolsAllowed();

@@ -2,21 +2,36 @@
 #define LAYERIMAGE_H
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QRect>
 
 class Project;
 
-// Names one editable image of a document: the image project's image (layer -1) or the image of a
-// layered project's layer. Pixel commands keep one so that redo and undo reach the document
-// itself, whatever view made the edit.
+// Names one editable image of a document: the image project's image (layer -1), the image of a
+// layered project's layer or a tileset project's tileset image (layer -1). Pixel commands keep one
+// so that redo and undo reach the document itself, whatever view made the edit.
 class LayerImage
 {
 public:
+    // Where a part of the scene lies in the image: the image pixel of a scene pixel is the scene
+    // pixel plus the offset, and only the area of the image belongs to that part of the scene.
+    struct Placement
+    {
+        QPoint offset;
+        QRect area;
+    };
+
     LayerImage(Project *project, int layerIndex);
 
     int layerIndex() const;
     // The image, or null when the project has no image of that index.
     QImage *image() const;
+    // The parts of the image that the scene area shows: the whole image at the scene's origin, or
+    // for a tileset, the tile of every cell that the area meets (a tile may be shown by several).
+    QList<Placement> placementsIn(const QRect &sceneArea) const;
+    // The placement that shows the scene pixel, if any.
+    bool placementAt(const QPoint &scenePixel, Placement &placement) const;
     // Replaces the whole image.
     void replace(const QImage &image) const;
     // The pixels of the area; those outside the image are transparent.

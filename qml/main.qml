@@ -40,6 +40,7 @@ ApplicationWindow {
     property alias addGuidesDialog: addGuidesDialog
     property alias hueSaturationDialog: hueSaturationDialog
     property alias opacityDialog: opacityDialog
+    property alias newProjectPopup: newProjectPopup
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -55,6 +56,16 @@ ApplicationWindow {
         const temporaryProject = projectManager.temporaryProject
         if (temporaryProject)
             temporaryProject.createNew(256, 256, false)
+        projectManager.completeCreation()
+    }
+
+    function createNewTilesetProject(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
+            canvasTilesWide, canvasTilesHigh, transparentBackground) {
+        projectManager.beginCreation(Project.TilesetType)
+        const temporaryProject = projectManager.temporaryProject
+        if (temporaryProject)
+            temporaryProject.createNew(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
+                canvasTilesWide, canvasTilesHigh, transparentBackground)
         projectManager.completeCreation()
     }
 
@@ -176,6 +187,11 @@ ApplicationWindow {
         }
     }
 
+    Connections {
+        target: mainWindow.project as TilesetProject
+        function onTilesetImageMoved(message) { errorPopup.showNote(message) }
+    }
+
     Ui.UiStateSerialisation {
         project: mainWindow.project
         onReadyToLoad: {
@@ -251,7 +267,16 @@ ApplicationWindow {
                 implicitHeight: 4
             }
 
+            Ui.TilesetSwatchPanel {
+                id: tilesetSwatchPanel
+                tileCanvas: mainWindow.canvas as TileCanvas
+                project: mainWindow.projectManager.ready ? mainWindow.project as TilesetProject : null
+                visible: project !== null
+                SplitView.fillHeight: true
+            }
+
             Item {
+                visible: !tilesetSwatchPanel.visible
                 SplitView.fillHeight: true
             }
         }
@@ -311,6 +336,21 @@ ApplicationWindow {
     Ui.NoteContextMenu {
         id: noteContextMenu
         canvas: mainWindow.canvas
+    }
+
+    Ui.NewProjectPopup {
+        id: newProjectPopup
+        anchors.centerIn: parent
+        onChoseLayeredImageProject: mainWindow.createNewProject(Project.LayeredImageType)
+        onChoseImageProject: mainWindow.createNewProject(Project.ImageType)
+        onChoseTilesetProject: newTilesetProjectPopup.open()
+    }
+
+    Ui.NewTilesetProjectPopup {
+        id: newTilesetProjectPopup
+        anchors.centerIn: parent
+        onAccepted: mainWindow.createNewTilesetProject(tilesetPath, tileWidth, tileHeight, tilesetTilesWide,
+            tilesetTilesHigh, canvasTilesWide, canvasTilesHigh, transparentBackground)
     }
 
     Platform.FileDialog {

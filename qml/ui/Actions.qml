@@ -52,7 +52,7 @@ QtObject {
         objectName: "newAction"
         text: qsTr("New")
         shortcut: settings.newShortcut
-        onTriggered: root.promptThen(() => root.window.createNewProject(Project.LayeredImageType), true)
+        onTriggered: root.promptThen(() => root.window.newProjectPopup.open(), true)
     }
 
     readonly property Action clearRecentFiles: Action {
@@ -445,6 +445,28 @@ QtObject {
     // The tools: one of them is checked, the canvas's, whoever chose it. The checked action of the
     // exclusive group stays checked when it is triggered again.
     readonly property ActionGroup tools: ActionGroup {}
+
+    readonly property TileCanvas tileCanvas: canvas as TileCanvas
+    readonly property Action toolMode: Action {
+        objectName: "toolModeAction"
+        text: qsTr("Tile Mode")
+        shortcut: settings.toolModeShortcut
+        checkable: true
+        checked: root.tileCanvas !== null && root.tileCanvas.mode === TileCanvas.TileMode
+        enabled: root.canvasReady && root.tileCanvas !== null
+        onTriggered: root.tileCanvas.mode = root.tileCanvas.mode === TileCanvas.TileMode
+            ? TileCanvas.PixelMode : TileCanvas.TileMode
+    }
+
+    readonly property Action showGrid: Action {
+        objectName: "showGridAction"
+        text: qsTr("Show Grid")
+        shortcut: settings.gridVisibleShortcut
+        checkable: true
+        enabled: root.tileCanvas !== null
+        checked: enabled && root.tileCanvas.gridVisible
+        onTriggered: root.tileCanvas.gridVisible = checked
+    }
 
     readonly property Action penTool: Action {
         objectName: "penToolAction"

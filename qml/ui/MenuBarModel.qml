@@ -132,7 +132,8 @@ QtObject {
                 item(actions.splitterLocked, "splitterLockedMenuItem"),
                 item(actions.scrollZoom, "scrollZoomMenuItem"),
                 separator,
-                item(actions.showAnimationFrameMarkers, "showAnimationFrameMarkersMenuItem")
+                item(actions.showAnimationFrameMarkers, "showAnimationFrameMarkersMenuItem"),
+                item(actions.showGrid, "showGridMenuItem")
             ]
         },
         {

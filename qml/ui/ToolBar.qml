@@ -52,6 +52,18 @@ ToolBarBase {
             id: toolSeparator
         }
 
+        IconToolButton {
+            objectName: "modeToolButton"
+            action: root.actions.toolMode
+            text: "\uf044"
+            visible: root.projectLoaded && root.isTilesetProject
+            toolTipText: qsTr("Operate on either pixels or whole tiles")
+        }
+
+        ToolSeparator {
+            visible: root.projectLoaded && root.isTilesetProject
+        }
+
         Row {
             spacing: 5
             height: parent.height

@@ -89,6 +89,16 @@ bool Editor::openMenuByMouse(int index) const
     return false;
 }
 
+bool Editor::chooseNewProject(const QString &kindButtonName) const
+{
+    QObject *chooser = find(QStringLiteral("newProjectPopup"));
+    if (!chooser || !click(newMenuItem())
+            || !QTest::qWaitFor([chooser] { return chooser->property("opened").toBool(); }, 10000))
+        return false;
+    return click(find(kindButtonName))
+            && QTest::qWaitFor([chooser] { return !chooser->property("visible").toBool(); }, 10000);
+}
+
 bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
 {
     QObject *menuItem = find(itemName);

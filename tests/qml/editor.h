@@ -39,6 +39,10 @@ public:
 
     QObject *newMenuItem() const { return find(QStringLiteral("newMenuItem")); }
 
+    // Chooses File > New and then the project kind of the named button in the chooser; returns
+    // once the chooser has closed.
+    bool chooseNewProject(const QString &kindButtonName) const;
+
     // Activates the window and waits until the canvas has the keyboard focus its shortcuts need.
     bool focusCanvas() const;
 

@@ -223,7 +223,7 @@ void tst_MainWindow::brokenRecentFileShowsTheErrorAndNoProject()
     // The editor can still make a new project afterwards.
     QVERIFY(QMetaObject::invokeMethod(errorPopup, "close"));
     QTRY_COMPARE(errorPopup->property("text").toString(), QString());
-    QVERIFY(click(editor.newMenuItem()));
+    QVERIFY(editor.chooseNewProject(QStringLiteral("layeredImageProjectButton")));
     QVERIFY(editor.layeredProject());
     QTRY_VERIFY(editor.canvas());
 }
@@ -258,7 +258,7 @@ void tst_MainWindow::recentFilesMenuListsAndOpensEntries()
     QVERIFY2(item, qPrintable(itemName));
 
     // A new project with an edit: opening the recent file asks about the changes first.
-    QVERIFY(click(editor.newMenuItem()));
+    QVERIFY(editor.chooseNewProject(QStringLiteral("layeredImageProjectButton")));
     QVERIFY(editor.layeredProject()->url().isEmpty());
     editor.layeredProject()->addNewLayer();
     QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <functional>
 
@@ -393,7 +394,7 @@ void tst_OptionsWindow::everyShortcutSettingDrivesItsAction_data()
             {"resizeCanvasShortcut", "resizeCanvasAction"},
             {"resizeImageShortcut", "resizeImageAction"},
             {"moveContentsShortcut", "moveContentsAction"},
-            {"gridVisibleShortcut", "gridVisibleAction"},
+            {"gridVisibleShortcut", "showGridAction"},
             {"rulersVisibleShortcut", "showRulersAction"},
             {"guidesVisibleShortcut", "showGuidesAction"}, {"centreShortcut", "centreAction"},
             {"zoomInShortcut", "zoomInAction"}, {"zoomOutShortcut", "zoomOutAction"},
@@ -443,8 +444,29 @@ void tst_OptionsWindow::everyShortcutSettingDrivesItsAction()
     if (!target)
         QSKIP("The action of this setting is not in the window yet.");
 
+    // The grid and the tool mode belong to tileset projects.
+    if (setting == QLatin1String("gridVisibleShortcut")
+            || setting == QLatin1String("toolModeShortcut")) {
+        QVERIFY(QMetaObject::invokeMethod(window, "createNewTilesetProject", QVariant(QUrl()),
+                QVariant(16), QVariant(16), QVariant(4), QVariant(4), QVariant(8), QVariant(8),
+                QVariant(false)));
+        QVERIFY(editor.focusCanvas());
+        QVERIFY(target->property("enabled").toBool());
+        const QString newSequence = QStringLiteral("F12");
+        QVERIFY(editor.settings()->setProperty(qPrintable(setting), newSequence));
+        QSignalSpy triggered(target, SIGNAL(triggered(QObject *)));
+        press(window, newSequence);
+        QCOMPARE(triggered.count(), 1);
+        return;
+    }
+
     LayeredImageProject *project = editor.layeredProject();
     ImageCanvas *canvas = editor.canvas();
+    // The flips act on a selection.
+    if (setting.startsWith(QLatin1String("flip"))) {
+        canvas->setTool(ImageCanvas::SelectionTool);
+        canvas->selectAll();
+    }
     // Unsaved changes for save and revert, a step to undo, and a second layer for the layer keys.
     project->addNewLayer();
     if (setting == QLatin1String("redoShortcut"))
