@@ -165,7 +165,7 @@ void tst_SelectionWindow::hueSaturationDialogCancelsAndCommits()
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QVERIFY(!canvas->isAdjustingImage());
     QVERIFY(!canvas->hasModifiedSelection());
-    QCOMPARE(canvas->contentImage(), before);
+    QCOMPARE(fixture.layer(), before);
     QCOMPARE(fixture.stack()->count(), steps);
 
     openAndMoveHue();
