@@ -36,6 +36,7 @@ ApplicationWindow {
     property alias saveAsDialog: saveAsDialog
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
+    property alias texturedFillSettingsDialog: texturedFillSettingsDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -227,6 +228,19 @@ ApplicationWindow {
                 implicitHeight: 4
             }
 
+            Ui.ColourPanel {
+                id: colourPanel
+                canvas: mainWindow.canvas
+                project: mainWindow.project
+            }
+
+            Ui.SwatchPanel {
+                id: swatchPanel
+                canvas: mainWindow.canvas
+                project: mainWindow.project
+                SplitView.preferredHeight: minimumUsefulHeight + 100
+            }
+
             Item {
                 SplitView.fillHeight: true
             }
@@ -248,6 +262,13 @@ ApplicationWindow {
     Ui.AboutDialog {
         id: aboutDialog
         anchors.centerIn: parent
+    }
+
+    Ui.TexturedFillSettingsDialog {
+        id: texturedFillSettingsDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
     }
 
     Platform.FileDialog {

@@ -144,6 +144,13 @@ QtObject {
         onTriggered: root.project.undoStack.redo()
     }
 
+    readonly property Action texturedFillSettings: Action {
+        objectName: "texturedFillSettingsAction"
+        text: qsTr("Textured Fill Settings...")
+        enabled: root.canvas !== null && root.isImageProjectType
+        onTriggered: root.window.texturedFillSettingsDialog.open()
+    }
+
     readonly property Action addNewLayer: Action {
         objectName: "addNewLayerAction"
         text: qsTr("New Layer")

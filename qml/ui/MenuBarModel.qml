@@ -49,7 +49,9 @@ QtObject {
             objectName: "editMenu",
             entries: [
                 item(actions.undo, "undoMenuItem"),
-                item(actions.redo, "redoMenuItem")
+                item(actions.redo, "redoMenuItem"),
+                separator,
+                item(actions.texturedFillSettings, "texturedFillSettingsMenuItem")
             ]
         },
         {
