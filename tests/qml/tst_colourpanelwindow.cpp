@@ -201,7 +201,9 @@ void tst_ColourPanelWindow::hexFieldRoundTrip()
     QCOMPARE(canvas->penForegroundColour(), QColor(255, 0, 0, 0x80));
     QTRY_VERIFY(canvas->hasActiveFocus());
     QCOMPARE(field->property("text").toString(), QStringLiteral("80ff0000"));
-    QCOMPARE(item(editor, "opacitySlider")->property("value").toDouble(), 0x80 / 255.0);
+    // The slider shows the alpha at the colour's own (single) precision.
+    QVERIFY(qAbs(item(editor, "opacitySlider")->property("value").toDouble() - 0x80 / 255.0)
+            < 1e-6);
 
     // Six digits are opaque.
     QVERIFY(editHexField(editor, QStringLiteral("12ab9f"), Qt::Key_Return));
