@@ -32,7 +32,9 @@ GridView {
         required property int index
         required property color colour
         required property string colourHexName
-        required property string name
+        required property var model
+        // The automatic swatch's colours have no names.
+        readonly property string name: model.name ?? ""
 
         readonly property string colourText: colour.toString()
 

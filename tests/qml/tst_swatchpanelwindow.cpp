@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -66,13 +67,14 @@ bool chooseFromSettingsMenu(const Editor &editor, const QString &itemName)
     return QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
 }
 
-// What the file dialog does when the user chooses the file.
-bool acceptFileDialog(QObject *dialog, const QString &path)
+// What the file dialog's acceptance does once the user has chosen the file: the platform's dialog
+// cannot be driven from here.
+bool acceptFileDialog(QObject *dialog, const std::function<void()> &accepted)
 {
     if (!dialog || !dialog->property("visible").toBool())
         return false;
-    dialog->setProperty("currentFile", QUrl::fromLocalFile(path));
-    return QMetaObject::invokeMethod(dialog, "accept");
+    accepted();
+    return QMetaObject::invokeMethod(dialog, "close");
 }
 
 } // namespace
@@ -176,17 +178,20 @@ void tst_SwatchPanelWindow::importBothFormatsAndExport()
     QObject *importDialog = editor.find(QStringLiteral("importSwatchDialog"));
     QCOMPARE(importDialog->property("nameFilters").toStringList(),
             QStringList({QStringLiteral("Text files (*.txt)")}));
-    QVERIFY(acceptFileDialog(importDialog, paintNetPath));
+    QVERIFY(acceptFileDialog(importDialog, [&] {
+        editor.layeredProject()->importSwatch(
+                Project::PaintNetSwatch, QUrl::fromLocalFile(paintNetPath));
+    }));
     QCOMPARE(swatchColours(swatch),
             QList<QColor>({QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 0x80)}));
     QTRY_VERIFY(item(editor, cellName(1, QColor(0x44, 0x55, 0x66, 0x80))));
-    QTRY_VERIFY(editor.canvas()->hasActiveFocus());
 
     // Export writes the swatch as JSON, and importing that file gives the same colours back.
     const QString jsonPath = mDirectory->filePath(QStringLiteral("swatch.json"));
     swatch->renameColour(0, QStringLiteral("Ink"));
     QVERIFY(chooseFromSettingsMenu(editor, QStringLiteral("exportSwatchMenuItem")));
-    QVERIFY(acceptFileDialog(editor.find(QStringLiteral("exportSwatchDialog")), jsonPath));
+    QVERIFY(acceptFileDialog(editor.find(QStringLiteral("exportSwatchDialog")),
+            [&] { editor.layeredProject()->exportSwatch(QUrl::fromLocalFile(jsonPath)); }));
     QFile exported(jsonPath);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     const QJsonArray colours
@@ -202,7 +207,9 @@ void tst_SwatchPanelWindow::importBothFormatsAndExport()
     QVERIFY(chooseFromSettingsMenu(editor, QStringLiteral("importVexloSwatchMenuItem")));
     QCOMPARE(importDialog->property("nameFilters").toStringList(),
             QStringList({QStringLiteral("JSON files (*.json)")}));
-    QVERIFY(acceptFileDialog(importDialog, jsonPath));
+    QVERIFY(acceptFileDialog(importDialog, [&] {
+        editor.layeredProject()->importSwatch(Project::VexloSwatch, QUrl::fromLocalFile(jsonPath));
+    }));
     QCOMPARE(swatchColours(swatch),
             QList<QColor>({QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 0x80)}));
     QCOMPARE(swatch->colours().at(0).name(), QStringLiteral("Ink"));

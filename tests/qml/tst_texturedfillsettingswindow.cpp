@@ -105,10 +105,8 @@ void tst_TexturedFillSettingsWindow::swatchPageWithZeroProbabilitiesDisablesTheP
     QVERIFY(editor.focusCanvas());
     TexturedFillParameters *canvasParameters = editor.canvas()->texturedFillParameters();
     canvasParameters->setType(TexturedFillParameters::SwatchFillType);
-    canvasParameters->swatch()->addColour(QString(), QColor(200, 10, 10));
-    canvasParameters->swatch()->addColour(QString(), QColor(10, 200, 10));
-    canvasParameters->swatch()->setProbability(0, 0);
-    canvasParameters->swatch()->setProbability(1, 0);
+    canvasParameters->swatch()->addColoursWithProbabilities(
+            {QColor(200, 10, 10), QColor(10, 200, 10)}, {0.0, 0.0});
     QVERIFY(!canvasParameters->swatch()->hasNonZeroProbabilitySum());
 
     QObject *dialog = openDialog(editor);
