@@ -3,6 +3,7 @@
 #include "animation/animation.h"
 #include "animation/animationframe.h"
 #include "animation/animationplayback.h"
+#include "animation/gifexportprogress.h"
 #include "animation/gifwriter.h"
 
 #include <QLoggingCategory>
@@ -21,6 +22,9 @@ constexpr int largestFrameCount = 10000;
 // Frames up to 8192 x 8192 pixels: well above the largest that the settings offer (512 pixels
 // at scale 10), and small enough that the writer's working memory stays around a gigabyte.
 constexpr qint64 largestFramePixels = qint64(8192) * 8192;
+// All frames together: 4096 million pixels, a few minutes of dithering. That is 160 frames of the
+// largest that the settings offer; more only comes from a damaged document.
+constexpr qint64 largestExportPixels = qint64(4096) * 1024 * 1024;
 
 // side * scale rounded to the nearest integer, halves away from zero, within the int range; 0
 // for a scale that is not a number.
@@ -50,7 +54,7 @@ int truncatedSide(int side, double scale)
 namespace ImageUtils {
 
 bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &playback,
-        QString &errorMessage)
+        QString &errorMessage, GifExportProgress *progress)
 {
     const QString path = url.toLocalFile();
     if (!path.endsWith(QLatin1String(".gif"))) {
@@ -120,13 +124,23 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
                                .arg(scale);
         return false;
     }
-    if (frameSize.width() > GifWriter::maximumSide
-            || frameSize.height() > GifWriter::maximumSide
+    if (frameSize.width() > GifWriter::maximumSide || frameSize.height() > GifWriter::maximumSide
             || qint64(frameSize.width()) * frameSize.height() > largestFramePixels) {
         errorMessage = QObject::tr(
                 "Failed to export GIF: frames of %1 x %2 pixels are too large to export")
                                .arg(frameSize.width())
                                .arg(frameSize.height());
+        return false;
+    }
+
+    const qint64 exportPixels = qint64(frameSize.width()) * frameSize.height() * frameCount;
+    if (exportPixels > largestExportPixels) {
+        errorMessage = QObject::tr("Failed to export GIF: %1 frames of %2 x %3 pixels are more "
+                                   "than an export may write (%4 million pixels)")
+                               .arg(frameCount)
+                               .arg(frameSize.width())
+                               .arg(frameSize.height())
+                               .arg(largestExportPixels / (1024 * 1024));
         return false;
     }
 
@@ -139,16 +153,29 @@ bool exportGif(const QImage &image, const QUrl &url, const AnimationPlayback &pl
         return false;
     }
 
+    if (progress)
+        progress->start(frameCount);
+    bool cancelled = false;
     {
         GifWriter writer(frameSize, delay, file);
         writer.setDither(true);
         for (int n = 0; n < frameCount; ++n) {
+            cancelled = progress && progress->isCancelled();
+            if (cancelled)
+                break;
             const QImage frame = n == 0 ? firstFrame : imageForAnimationFrame(sheet, playback, n);
             writer.writeFrame(
                     frame.scaled(frameSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            if (progress)
+                progress->setFramesWritten(n + 1);
         }
     }
 
+    // Uncommitted, the temporary file goes away and an existing file stays as it was.
+    if (cancelled) {
+        errorMessage = QObject::tr("Exporting the GIF was cancelled");
+        return false;
+    }
     if (!file.commit()) {
         errorMessage = QObject::tr("Failed to export GIF: can't write %1: %2")
                                .arg(path, file.errorString());

@@ -126,7 +126,7 @@ void ProjectAnimationHelper::removeAnimation(int index)
                     new DeleteAnimationCommand(mAnimationSystem, index));
 }
 
-bool ProjectAnimationHelper::exportGif(const QUrl &url, QString &errorMessage) const
+bool ProjectAnimationHelper::exportGif(const QUrl &url, QString &errorMessage)
 {
     if (!*mUsingAnimation) {
         errorMessage = QObject::tr(
@@ -134,5 +134,10 @@ bool ProjectAnimationHelper::exportGif(const QUrl &url, QString &errorMessage) c
         return false;
     }
     return ImageUtils::exportGif(mProject->exportedImage(), url,
-            *mAnimationSystem->currentAnimationPlayback(), errorMessage);
+            *mAnimationSystem->currentAnimationPlayback(), errorMessage, &mExportProgress);
+}
+
+GifExportProgress *ProjectAnimationHelper::exportProgress()
+{
+    return &mExportProgress;
 }

@@ -1,6 +1,8 @@
 #ifndef PROJECTANIMATIONHELPER_H
 #define PROJECTANIMATIONHELPER_H
 
+#include "animation/gifexportprogress.h"
+
 #include <QString>
 
 class QUrl;
@@ -29,8 +31,9 @@ public:
 
     // Writes the current animation, cut from the project's exported image, as an animated GIF.
     // False, with the reason in errorMessage, when the project isn't using animation or the
-    // export fails.
-    bool exportGif(const QUrl &url, QString &errorMessage) const;
+    // export fails or is cancelled through exportProgress().
+    bool exportGif(const QUrl &url, QString &errorMessage);
+    GifExportProgress *exportProgress();
 
 private:
     enum ChangedSettings {
@@ -44,6 +47,7 @@ private:
     Project *mProject = nullptr;
     AnimationSystem *mAnimationSystem = nullptr;
     const bool *mUsingAnimation = nullptr;
+    GifExportProgress mExportProgress;
 };
 
 #endif // PROJECTANIMATIONHELPER_H

@@ -205,7 +205,29 @@ QStringList ApplicationSettings::shortcutKeys() const
 void ApplicationSettings::resetShortcutsToDefaults()
 {
     static const QStringList keys = shortcutKeys();
+    resetKeys(keys);
+}
 
+// Every writable property is a preference stored under its name.
+QStringList ApplicationSettings::preferenceKeys() const
+{
+    QStringList keys;
+    const QMetaObject *meta = metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).isWritable())
+            keys.append(QString::fromLatin1(meta->property(i).name()));
+    }
+    return keys;
+}
+
+void ApplicationSettings::resetToDefaults()
+{
+    static const QStringList keys = preferenceKeys();
+    resetKeys(keys);
+}
+
+void ApplicationSettings::resetKeys(const QStringList &keys)
+{
     // Bound shortcuts must learn of every key whose effective value the reset changes, or they
     // would keep the old sequence until the next start.
     const QMetaObject *meta = metaObject();

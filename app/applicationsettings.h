@@ -338,6 +338,8 @@ public:
     QString defaultSelectNextLayerDownShortcut() const;
 
     Q_INVOKABLE void resetShortcutsToDefaults();
+    // Every preference and shortcut, the recent files aside.
+    Q_INVOKABLE void resetToDefaults();
 
 signals:
     void loadLastOnStartupChanged();
@@ -403,6 +405,8 @@ private:
 
     void setRecentFiles(const QStringList &files);
     QStringList shortcutKeys() const;
+    QStringList preferenceKeys() const;
+    void resetKeys(const QStringList &keys);
 };
 
 #endif // APPLICATIONSETTINGS_H

@@ -2,6 +2,7 @@
 
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
+#include "projects/tilesetproject.h"
 #include "qml/clipboard.h"
 
 #include <QLoggingCategory>
@@ -171,8 +172,8 @@ Project *ProjectManager::createProject(Project::Type projectType)
         return project;
     }
     case Project::TilesetType:
+        return new TilesetProject;
     case Project::UnknownType:
-        // Not part of this build yet.
         break;
     }
     return nullptr;

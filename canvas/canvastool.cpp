@@ -41,8 +41,9 @@ LayerImage CanvasTool::currentImage() const
 
 QColor CanvasTool::currentImagePixel(const QPoint &scenePixel) const
 {
-    const QImage *image = currentImage().image();
-    if (!image || !image->rect().contains(scenePixel))
+    const LayerImage target = currentImage();
+    LayerImage::Placement placement;
+    if (!target.placementAt(scenePixel, placement))
         return QColor();
-    return image->pixelColor(scenePixel);
+    return target.image()->pixelColor(scenePixel + placement.offset);
 }

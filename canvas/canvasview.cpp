@@ -140,7 +140,7 @@ bool CanvasView::isSplitScreen() const
     return mSplitScreen;
 }
 
-void CanvasView::setSplitScreen(bool splitScreen)
+void CanvasView::setSplitScreen(bool splitScreen, PaneSizeRule paneSizeRule)
 {
     if (splitScreen == mSplitScreen)
         return;
@@ -150,9 +150,11 @@ void CanvasView::setSplitScreen(bool splitScreen)
     if (mCurrentPane == &mSecondPane)
         setCurrentPane(&mFirstPane);
 
-    setDefaultPaneSizes();
-    if (mProject)
-        centrePanes(true);
+    if (paneSizeRule == ResetPaneSizes) {
+        setDefaultPaneSizes();
+        if (mProject)
+            centrePanes(true);
+    }
 
     updateVisibleSceneArea();
     emit contentPaintRequested(-1);

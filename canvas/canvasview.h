@@ -20,6 +20,12 @@ class CanvasView : public QObject
     Q_OBJECT
 
 public:
+    // What switching split screen does to the pane sizes: a restored view brings its own.
+    enum PaneSizeRule {
+        ResetPaneSizes,
+        KeepPaneSizes
+    };
+
     CanvasView();
 
     void setProject(const Project *project);
@@ -43,7 +49,7 @@ public:
     bool mouseOverSplitterHandle(const QPoint &pos) const;
 
     bool isSplitScreen() const;
-    void setSplitScreen(bool splitScreen);
+    void setSplitScreen(bool splitScreen, PaneSizeRule paneSizeRule = ResetPaneSizes);
     void setDefaultPaneSizes();
     // Centres the panes on the scene; with respectSceneCentred only those still marked centred.
     void centrePanes(bool respectSceneCentred);

@@ -1,11 +1,11 @@
 #include "canvas/imagecanvas.h"
 
+#include "canvas/canvasselection.h"
 #include "canvas/tooloptions.h"
 #include "commands/layerimage.h"
 #include "imaging/imageutils.h"
 
 #include <QCursor>
-#include <QEasingCurve>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QQmlEngine>
@@ -22,18 +22,6 @@ Q_LOGGING_CATEGORY(lcImageCanvasHoverEvents, "app.canvas.events.hover")
 Q_LOGGING_CATEGORY(lcImageCanvasFocusEvents, "app.canvas.events.focus")
 Q_LOGGING_CATEGORY(lcImageCanvasLifecycle, "app.canvas.lifecycle")
 
-namespace {
-
-template<typename T>
-QString toString(const T &value)
-{
-    QString string;
-    QDebug(&string).noquote().nospace() << value;
-    return string;
-}
-
-} // namespace
-
 ImageCanvas::ImageCanvas(QQuickItem *parent)
     : QQuickItem(parent)
     , mToolOptions(std::make_unique<ToolOptions>())
@@ -42,9 +30,13 @@ ImageCanvas::ImageCanvas(QQuickItem *parent)
     , mFillTool(mToolOptions.get(), false)
     , mTexturedFillTool(mToolOptions.get(), true)
     , mNoteTool(mToolOptions.get())
+    , mSelection(std::make_unique<CanvasSelection>(mToolOptions.get(), &mView))
     , mPanning(mView)
+    , mZoomInput(mView)
     , mSplitterDrag(mView)
-    , mInputHandlers{&mPanning, &mSplitterDrag}
+    , mGuides(mView, *this)
+    , mNotes(mView, *mToolOptions, *this)
+    , mInputHandlers{&mPanning, &mSplitterDrag, &mGuides, &mNotes}
 {
     setEnabled(false);
     setFlag(QQuickItem::ItemIsFocusScope);
@@ -73,11 +65,27 @@ ImageCanvas::ImageCanvas(QQuickItem *parent)
     connect(options, &ToolOptions::penToolRightClickBehaviourChanged, this,
             &ImageCanvas::penToolRightClickBehaviourChanged);
 
-    for (CanvasTool *tool : std::initializer_list<CanvasTool *>{
-                 &mStrokeTool, &mEyeDropper, &mFillTool, &mTexturedFillTool, &mNoteTool})
+    for (CanvasTool *tool : std::initializer_list<CanvasTool *>{&mStrokeTool, &mEyeDropper,
+                 &mFillTool, &mTexturedFillTool, &mNoteTool, mSelection.get()})
         connect(tool, &CanvasTool::errorOccurred, this, &ImageCanvas::errorOccurred);
     connect(&mNoteTool, &NotePlacementTool::noteCreationRequested, this,
             &ImageCanvas::noteCreationRequested);
+
+    const CanvasSelection *selection = mSelection.get();
+    for (const auto &[partSignal, canvasSignal] :
+            std::initializer_list<std::pair<void (CanvasSelection::*)(), void (ImageCanvas::*)()>>{
+                    {&CanvasSelection::hasSelectionChanged, &ImageCanvas::hasSelectionChanged},
+                    {&CanvasSelection::selectionAreaChanged, &ImageCanvas::selectionAreaChanged},
+                    {&CanvasSelection::hasModifiedSelectionChanged,
+                            &ImageCanvas::hasModifiedSelectionChanged},
+                    {&CanvasSelection::adjustingImageChanged, &ImageCanvas::adjustingImageChanged},
+                    {&CanvasSelection::snapToChanged, &ImageCanvas::snapSelectionsToChanged},
+                    {&CanvasSelection::pasteSelectionConfirmed,
+                            &ImageCanvas::pasteSelectionConfirmed},
+                    {&CanvasSelection::contentPaintRequested, &ImageCanvas::requestContentPaint}})
+        connect(selection, partSignal, this, canvasSignal);
+    connect(selection, &CanvasSelection::hasSelectionChanged, this,
+            &ImageCanvas::updateWindowCursorShape);
 
     recreateCheckerImage();
 
@@ -109,8 +117,8 @@ void ImageCanvas::setProject(Project *project)
 
     mProject = project;
     mView.setProject(project);
-    for (CanvasTool *tool : std::initializer_list<CanvasTool *>{
-                 &mStrokeTool, &mEyeDropper, &mFillTool, &mTexturedFillTool, &mNoteTool})
+    for (CanvasTool *tool : std::initializer_list<CanvasTool *>{&mStrokeTool, &mEyeDropper,
+                 &mFillTool, &mTexturedFillTool, &mNoteTool, mSelection.get()})
         tool->setProject(project);
 
     if (!mProject) {
@@ -123,9 +131,7 @@ void ImageCanvas::setProject(Project *project)
     }
 
     connectSignals();
-    // A project that brings no saved view gets a single pane that fills the canvas, centred.
-    mView.setDefaultPaneSizes();
-    mView.centrePanes(true);
+    restoreState();
 
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptHoverEvents(true);
@@ -146,6 +152,7 @@ void ImageCanvas::connectSignals()
     connect(mProject, &Project::sizeChanged, this, &ImageCanvas::requestContentPaint);
     connect(mProject, &Project::contentsModified, this, &ImageCanvas::requestContentPaint);
     connect(mProject, &Project::pixelsChanged, this, &ImageCanvas::onPixelsChanged);
+    connect(mProject, &Project::preProjectSaved, this, &ImageCanvas::saveState);
 
     if (window()) {
         mWindowConnection = connect(window(), &QQuickWindow::activeFocusItemChanged, this,
@@ -191,12 +198,15 @@ void ImageCanvas::reset()
 
     mToolOptions->resetColours();
     mStrokeTool.resetLineStart();
+    mGuides.reset();
+    mNotes.reset();
 
     setAltPressed(false);
     mToolBeforeAltPressed = PenTool;
     mPanning.setSpacePressed(false);
     mHasBlankCursor = false;
     mToolsForbiddenReason.clear();
+    mSelection->reset();
 
     requestContentPaint();
 }
@@ -205,13 +215,14 @@ void ImageCanvas::componentComplete()
 {
     QQuickItem::componentComplete();
     mView.setViewportSize(size());
+    mGuides.findRulers();
     requestContentPaint();
 }
 
 void ImageCanvas::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
     mView.setViewportSize(newGeometry.size());
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (mProject) {
         mView.centrePanes(true);
         updateCursorPos(QPoint(mView.cursorX(), mView.cursorY()));
@@ -378,73 +389,6 @@ void ImageCanvas::requestContentPaint()
     emit contentPaintRequested(-1);
 }
 
-// Panes, zoom and split screen
-
-CanvasView *ImageCanvas::view()
-{
-    return &mView;
-}
-
-Splitter *ImageCanvas::splitter()
-{
-    return mView.splitter();
-}
-
-CanvasPane *ImageCanvas::firstPane()
-{
-    return mView.firstPane();
-}
-
-CanvasPane *ImageCanvas::secondPane()
-{
-    return mView.secondPane();
-}
-
-CanvasPane *ImageCanvas::currentPane()
-{
-    return mView.currentPane();
-}
-
-CanvasPane *ImageCanvas::paneAt(int index)
-{
-    return mView.paneAt(index);
-}
-
-int ImageCanvas::paneWidth(int index) const
-{
-    return mView.paneWidth(index);
-}
-
-int ImageCanvas::paneX(int index) const
-{
-    return mView.paneX(index);
-}
-
-bool ImageCanvas::isSplitScreen() const
-{
-    return mView.isSplitScreen();
-}
-
-void ImageCanvas::setSplitScreen(bool splitScreen)
-{
-    mView.setSplitScreen(splitScreen);
-}
-
-void ImageCanvas::centreView()
-{
-    mView.centrePanes(false);
-}
-
-void ImageCanvas::zoomIn()
-{
-    mView.zoomIn();
-}
-
-void ImageCanvas::zoomOut()
-{
-    mView.zoomOut();
-}
-
 // Cursor
 
 int ImageCanvas::cursorX() const
@@ -539,7 +483,7 @@ void ImageCanvas::setMouseButtonPressed(Qt::MouseButton button)
 void ImageCanvas::updateCursorPos(const QPoint &itemPos)
 {
     // While panning the drag stays with the pane it started in.
-    mView.updateCursorPos(itemPos, isPanning(), hasLoadedProject());
+    mView.updateCursorPos(itemPos, isPanning() || mSelection->keepsPane(), hasLoadedProject());
 
     const QPoint scenePos = mView.cursorScenePos();
     const QRect projectRect = hasLoadedProject()
@@ -569,8 +513,14 @@ void ImageCanvas::updateWindowCursorShape()
     const bool nothingOverUs = mProject->hasLoaded() && hasActiveFocus() && mContainsMouse;
     const Splitter *splitter = mView.splitter();
     const bool splitterHovered = splitter->isEnabled() && splitter->isHovered();
+    const bool overRuler = mGuides.isOverRuler();
+    const bool overNote = !overRuler && mNotes.isOverNote();
+    const bool overGuide = !overRuler && !overNote && mGuides.isOverGuide();
+    const bool overSelection = !overRuler && !overNote && !overGuide
+            && mSelection->isCursorOverSelection();
 
-    setHasBlankCursor(nothingOverUs && !isPanning() && !splitterHovered && !toolsForbidden);
+    setHasBlankCursor(nothingOverUs && !isPanning() && !splitterHovered && !overRuler && !overNote
+            && !overGuide && !overSelection && !toolsForbidden);
 
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (mHasBlankCursor) {
@@ -580,6 +530,11 @@ void ImageCanvas::updateWindowCursorShape()
         shape = mMouseButtonPressed == Qt::LeftButton || mMouseButtonPressed == Qt::MiddleButton
                 ? Qt::ClosedHandCursor
                 : Qt::OpenHandCursor;
+    } else if (overNote || overGuide) {
+        const bool dragging = mNotes.pressedNoteIndex() != -1 || mGuides.pressedGuideIndex() != -1;
+        shape = dragging ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+    } else if (overSelection) {
+        shape = Qt::SizeAllCursor;
     } else if (splitterHovered) {
         shape = Qt::SplitHCursor;
     } else if (toolsForbidden && nothingOverUs) {
@@ -593,8 +548,9 @@ void ImageCanvas::updateWindowCursorShape()
             << "\n    containsMouse=" << mContainsMouse
             << "\n    hasBlankCursor=" << mHasBlankCursor << " (nothingOverUs=" << nothingOverUs
             << " !isPanning()=" << !isPanning() << " !splitterHovered=" << !splitterHovered
-            << " !toolsForbidden=" << !toolsForbidden << ")"
-            << "\n    cursor shape=" << toString(shape);
+            << " !overNote=" << !overNote << " !overRuler=" << !overRuler
+            << " !overGuide=" << !overGuide << " !toolsForbidden=" << !toolsForbidden << ")"
+            << "\n    cursor shape=" << shape;
 
     setCursor(shape);
 }
@@ -726,7 +682,7 @@ CanvasTool *ImageCanvas::toolFor(Qt::MouseButton button)
     case NoteTool:
         return &mNoteTool;
     case SelectionTool:
-        break;
+        return mSelection.get();
     }
     return nullptr;
 }
@@ -765,6 +721,105 @@ QImage *ImageCanvas::currentProjectImage() const
     if (!mProject)
         return nullptr;
     return LayerImage(mProject, mProject->currentLayerIndex()).image();
+}
+
+// Selection
+
+bool ImageCanvas::hasSelection() const
+{
+    return mSelection->hasSelection();
+}
+
+bool ImageCanvas::hasModifiedSelection() const
+{
+    return mSelection->hasModifiedSelection();
+}
+
+QRect ImageCanvas::selectionArea() const
+{
+    return mSelection->area();
+}
+
+bool ImageCanvas::isAdjustingImage() const
+{
+    return mSelection->isAdjustingImage();
+}
+
+ImageCanvas::SnapFlags ImageCanvas::snapSelectionsTo() const
+{
+    return mSelection->snapTo();
+}
+
+void ImageCanvas::setSnapSelectionsTo(SnapFlags flags)
+{
+    mSelection->setSnapTo(flags);
+}
+
+void ImageCanvas::finaliseSelection()
+{
+    mSelection->finalise();
+}
+
+void ImageCanvas::flipSelection(Qt::Orientation orientation)
+{
+    mSelection->flip(orientation);
+}
+
+void ImageCanvas::rotateSelection(int angle)
+{
+    mSelection->rotate(angle);
+}
+
+void ImageCanvas::beginModifyingSelectionHsl()
+{
+    mSelection->beginModifyingHsl();
+}
+
+void ImageCanvas::modifySelectionHsl(qreal hue, qreal saturation, qreal lightness, qreal alpha,
+        AlphaAdjustmentFlags alphaAdjustmentFlags)
+{
+    mSelection->modifyHsl(hue, saturation, lightness, alpha,
+            AlphaAdjustment::AlphaAdjustmentFlags(alphaAdjustmentFlags.toInt()));
+}
+
+void ImageCanvas::endModifyingSelectionHsl(AdjustmentAction adjustmentAction)
+{
+    mSelection->endModifyingHsl(adjustmentAction);
+}
+
+void ImageCanvas::copySelection()
+{
+    mSelection->copy();
+}
+
+void ImageCanvas::paste()
+{
+    mSelection->paste();
+}
+
+void ImageCanvas::deleteSelectionOrContents()
+{
+    mSelection->deleteSelectionOrContents();
+}
+
+void ImageCanvas::selectAll()
+{
+    mSelection->selectAll();
+}
+
+void ImageCanvas::addSelectedColoursToTexturedFillSwatch()
+{
+    mSelection->addSelectedColoursToTexturedFillSwatch();
+}
+
+void ImageCanvas::undo()
+{
+    mSelection->undo();
+}
+
+void ImageCanvas::redo()
+{
+    mSelection->redo();
 }
 
 // Line mode
@@ -834,7 +889,7 @@ QImage ImageCanvas::getContentImage()
         return QImage();
 
     // A shallow copy: the pixels are only copied when the line preview is drawn in.
-    QImage content = *image;
+    QImage content = mSelection->floats() ? mSelection->previewImage() : *image;
     if (isLineVisible()) {
         QPainter painter(&content);
         linePen().drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
@@ -966,38 +1021,6 @@ void ImageCanvas::hoverLeaveEvent(QHoverEvent *event)
     setContainsMouse(false);
 }
 
-// The digit keys choose tools on the canvas itself, beside the window's configurable tool
-// shortcuts; "4" switches between the two fills once a fill tool is current.
-bool ImageCanvas::selectToolForDigitKey(int key)
-{
-    switch (key) {
-    case Qt::Key_1:
-        setTool(PenTool);
-        return true;
-    case Qt::Key_2:
-        setTool(EyeDropperTool);
-        return true;
-    case Qt::Key_3:
-        setTool(EraserTool);
-        return true;
-    case Qt::Key_4:
-        if (tool() == FillTool || tool() == TexturedFillTool)
-            cycleFillTools();
-        else
-            setTool(FillTool);
-        return true;
-    case Qt::Key_5:
-        if (supportsSelectionTool())
-            setTool(SelectionTool);
-        return true;
-    case Qt::Key_6:
-        setTool(NoteTool);
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool ImageCanvas::supportsSelectionTool() const
 {
     return true;
@@ -1010,10 +1033,10 @@ void ImageCanvas::keyPressEvent(QKeyEvent *event)
     // The key stays unaccepted whatever it does, so the items around the canvas see it too.
     event->ignore();
 
-    if (!hasLoadedProject() || event->isAutoRepeat())
+    if (!hasLoadedProject() || mSelection->keyPress(event->key()) || event->isAutoRepeat())
         return;
 
-    if (selectToolForDigitKey(event->key()))
+    if (mToolOptions->selectToolForDigitKey(event->key(), supportsSelectionTool()))
         return;
 
     if (event->key() == Qt::Key_Space) {
@@ -1074,58 +1097,14 @@ void ImageCanvas::focusOutEvent(QFocusEvent *event)
 void ImageCanvas::wheelEvent(QWheelEvent *event)
 {
     qCDebug(lcImageCanvasEvents) << "wheelEvent:" << event;
-    CanvasPane *pane = mView.currentPane();
-    if (!hasLoadedProject() || !mScrollZoom || !pane) {
+    if (!hasLoadedProject() || !mScrollZoom || !mZoomInput.wheel(event, mGesturesEnabled))
         event->ignore();
-        return;
-    }
-
-    pane->setSceneCentered(false);
-
-    const QPoint pixelDelta = event->pixelDelta();
-    const QPoint angleDelta = event->angleDelta();
-    if (mGesturesEnabled) {
-        if (pixelDelta.isNull())
-            return;
-        pane->setOffset(pane->offset() + QPointF(pixelDelta) * 0.1);
-        mView.requestContentPaint(mView.currentPaneIndex());
-        return;
-    }
-
-    qreal zoomLevel = 0;
-    if (!pixelDelta.isNull())
-        zoomLevel = pane->zoomLevel() + pixelDelta.y() * 0.01;
-    else if (!angleDelta.isNull())
-        zoomLevel = pane->zoomLevel() + (angleDelta.y() > 0 ? 1 : -1);
-    else
-        return;
-
-    if (qAbs(zoomLevel) <= 1e-12)
-        return;
-    mView.applyZoom(zoomLevel, event->position().toPoint());
 }
 
 bool ImageCanvas::event(QEvent *event)
 {
-    if (!mGesturesEnabled || event->type() != QEvent::NativeGesture)
-        return QQuickItem::event(event);
-
-    auto *gesture = static_cast<QNativeGestureEvent *>(event);
-    const Qt::NativeGestureType type = gesture->gestureType();
-    if (type != Qt::BeginNativeGesture && type != Qt::EndNativeGesture
-            && type != Qt::ZoomNativeGesture)
-        return QQuickItem::event(event);
-
-    CanvasPane *pane = mView.currentPane();
-    const qreal value = gesture->value();
-    if (qAbs(value) <= 1e-12 || !pane)
+    if (mGesturesEnabled && event->type() == QEvent::NativeGesture
+            && mZoomInput.nativeGesture(static_cast<QNativeGestureEvent *>(event)))
         return true;
-
-    pane->setSceneCentered(false);
-    const qreal zoom = pane->zoomLevel();
-    const qreal maxZoom = pane->maxZoomLevel();
-    const qreal factor = qMax(
-            3.0, QEasingCurve(QEasingCurve::OutQuart).valueForProgress(zoom / maxZoom) * 10);
-    mView.applyZoom(zoom + factor * value, gesture->position().toPoint());
-    return true;
+    return QQuickItem::event(event);
 }

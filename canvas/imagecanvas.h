@@ -1,14 +1,20 @@
 #ifndef IMAGECANVAS_H
 #define IMAGECANVAS_H
 
+#include "canvas/canvasguides.h"
+#include "canvas/canvasnotes.h"
 #include "canvas/canvasview.h"
+#include "canvas/canvasviewstate.h"
+#include "canvas/canvaszoominput.h"
 #include "canvas/eyedropper.h"
 #include "canvas/noteplacementtool.h"
 #include "canvas/panninghandler.h"
 #include "canvas/pixelfilltool.h"
+#include "canvas/ruler.h"
 #include "canvas/splitterdraghandler.h"
 #include "canvas/stroketool.h"
 #include "commands/pixelpen.h"
+#include "imaging/alphaadjustment.h"
 #include "imaging/texturedfillparameters.h"
 #include "projects/project.h"
 
@@ -25,6 +31,7 @@
 
 #include <memory>
 
+class CanvasSelection;
 class ToolOptions;
 
 Q_DECLARE_LOGGING_CATEGORY(lcImageCanvas)
@@ -94,9 +101,26 @@ class ImageCanvas : public QQuickItem
                     FINAL)
     Q_PROPERTY(bool hasBlankCursor READ hasBlankCursor NOTIFY hasBlankCursorChanged)
     Q_PROPERTY(bool altPressed READ isAltPressed NOTIFY altPressedChanged)
+    Q_PROPERTY(bool rulersVisible READ areRulersVisible WRITE setRulersVisible NOTIFY
+                    rulersVisibleChanged)
+    Q_PROPERTY(bool guidesVisible READ areGuidesVisible WRITE setGuidesVisible NOTIFY
+                    guidesVisibleChanged)
+    Q_PROPERTY(
+            bool guidesLocked READ areGuidesLocked WRITE setGuidesLocked NOTIFY guidesLockedChanged)
+    Q_PROPERTY(Ruler *pressedRuler READ pressedRuler NOTIFY pressedRulerChanged)
+    Q_PROPERTY(int pressedGuideIndex READ pressedGuideIndex NOTIFY existingGuideDragged)
+    Q_PROPERTY(
+            bool notesVisible READ areNotesVisible WRITE setNotesVisible NOTIFY notesVisibleChanged)
     Q_PROPERTY(bool lineVisible READ isLineVisible NOTIFY lineVisibleChanged)
     Q_PROPERTY(int lineLength READ lineLength NOTIFY lineChanged)
     Q_PROPERTY(qreal lineAngle READ lineAngle NOTIFY lineChanged)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY hasSelectionChanged)
+    Q_PROPERTY(
+            bool hasModifiedSelection READ hasModifiedSelection NOTIFY hasModifiedSelectionChanged)
+    Q_PROPERTY(QRect selectionArea READ selectionArea NOTIFY selectionAreaChanged)
+    Q_PROPERTY(bool adjustingImage READ isAdjustingImage NOTIFY adjustingImageChanged)
+    Q_PROPERTY(SnapFlags snapSelectionsTo READ snapSelectionsTo WRITE setSnapSelectionsTo NOTIFY
+                    snapSelectionsToChanged)
 
 public:
     enum Tool {
@@ -122,6 +146,40 @@ public:
         PenToolRightClickAppliesBackgroundColour
     };
     Q_ENUM(PenToolRightClickBehaviour)
+
+    enum SnapFlag {
+        SnapToNone = 0x0,
+        SnapToGuides = 0x1,
+        SnapToCanvasEdges = 0x2,
+        SnapToAll = SnapToGuides | SnapToCanvasEdges
+    };
+    Q_DECLARE_FLAGS(SnapFlags, SnapFlag)
+    Q_FLAG(SnapFlags)
+
+    enum SelectionModification {
+        NoSelectionModification,
+        SelectionPaste,
+        SelectionMove,
+        SelectionFlip,
+        SelectionRotate,
+        SelectionHsl
+    };
+    Q_ENUM(SelectionModification)
+
+    enum AdjustmentAction {
+        RollbackAdjustment,
+        CommitAdjustment
+    };
+    Q_ENUM(AdjustmentAction)
+
+    // The adjustment's options for QML, passed on to ImageUtils::modifyHsl() unchanged.
+    enum AlphaAdjustmentOption {
+        DefaultAlphaAdjustment = AlphaAdjustment::DefaultAlphaAdjustment,
+        DoNotModifyFullyTransparentPixels = AlphaAdjustment::DoNotModifyFullyTransparentPixels,
+        DoNotModifyFullyOpaquePixels = AlphaAdjustment::DoNotModifyFullyOpaquePixels
+    };
+    Q_DECLARE_FLAGS(AlphaAdjustmentFlags, AlphaAdjustmentOption)
+    Q_FLAG(AlphaAdjustmentFlags)
 
     explicit ImageCanvas(QQuickItem *parent = nullptr);
     ~ImageCanvas() override;
@@ -152,16 +210,16 @@ public:
     const QPixmap &checkerPixmap() const;
 
     // Panes, zoom and split screen; the view has the rest.
-    CanvasView *view();
-    Splitter *splitter();
-    CanvasPane *firstPane();
-    CanvasPane *secondPane();
-    CanvasPane *currentPane();
-    Q_INVOKABLE CanvasPane *paneAt(int index);
-    Q_INVOKABLE int paneWidth(int index) const;
-    Q_INVOKABLE int paneX(int index) const;
-    bool isSplitScreen() const;
-    void setSplitScreen(bool splitScreen);
+    CanvasView *view() { return &mView; }
+    Splitter *splitter() { return mView.splitter(); }
+    CanvasPane *firstPane() { return mView.firstPane(); }
+    CanvasPane *secondPane() { return mView.secondPane(); }
+    CanvasPane *currentPane() { return mView.currentPane(); }
+    Q_INVOKABLE CanvasPane *paneAt(int index) { return mView.paneAt(index); }
+    Q_INVOKABLE int paneWidth(int index) const { return mView.paneWidth(index); }
+    Q_INVOKABLE int paneX(int index) const { return mView.paneX(index); }
+    bool isSplitScreen() const { return mView.isSplitScreen(); }
+    void setSplitScreen(bool splitScreen) { mView.setSplitScreen(splitScreen); }
 
     // Cursor.
     int cursorX() const;
@@ -202,6 +260,27 @@ public:
     QPointF linePoint1() const;
     QPointF linePoint2() const;
 
+    // Rulers, guides and notes; their parts have the rest.
+    CanvasGuides *guides() { return &mGuides; }
+    CanvasNotes *notes() { return &mNotes; }
+    bool areRulersVisible() const { return mGuides.areRulersVisible(); }
+    void setRulersVisible(bool visible) { mGuides.setRulersVisible(visible); }
+    bool areGuidesVisible() const { return mGuides.areGuidesVisible(); }
+    void setGuidesVisible(bool visible) { mGuides.setGuidesVisible(visible); }
+    bool areGuidesLocked() const { return mGuides.areGuidesLocked(); }
+    void setGuidesLocked(bool locked) { mGuides.setGuidesLocked(locked); }
+    Ruler *pressedRuler() const { return mGuides.pressedRuler(); }
+    int pressedGuideIndex() const { return mGuides.pressedGuideIndex(); }
+    bool areNotesVisible() const { return mNotes.areNotesVisible(); }
+    void setNotesVisible(bool visible) { mNotes.setNotesVisible(visible); }
+    // The selection; its part has the rest. Selections snap to the guides and the image's edges.
+    bool hasSelection() const;
+    bool hasModifiedSelection() const;
+    QRect selectionArea() const;
+    bool isAdjustingImage() const;
+    SnapFlags snapSelectionsTo() const;
+    void setSnapSelectionsTo(SnapFlags flags);
+
     // The image that the tools edit: the current layer's, or the image project's.
     QImage *currentProjectImage() const;
 
@@ -209,10 +288,33 @@ public:
     QImage contentImage();
 
 public slots:
-    void centreView();
-    void zoomIn();
-    void zoomOut();
+    void centreView() { mView.centrePanes(false); }
+    void zoomIn() { mView.zoomIn(); }
+    void zoomOut() { mView.zoomOut(); }
     void cycleFillTools();
+    void addNote(const QPoint &position, const QString &text) { mNotes.addNote(position, text); }
+    void modifyNote(int noteIndex, const QPoint &position, const QString &text)
+    {
+        mNotes.modifyNote(noteIndex, position, text);
+    }
+    void removeNote(int noteIndex) { mNotes.removeNote(noteIndex); }
+    int noteIndexAtCursorPos() const { return mNotes.noteIndexAtCursorPos(); }
+    void removeAllGuides() { mGuides.removeAllGuides(); }
+    void finaliseSelection();
+    void flipSelection(Qt::Orientation orientation);
+    void rotateSelection(int angle);
+    void beginModifyingSelectionHsl();
+    void modifySelectionHsl(qreal hue, qreal saturation, qreal lightness, qreal alpha = 0,
+            ImageCanvas::AlphaAdjustmentFlags alphaAdjustmentFlags = DefaultAlphaAdjustment);
+    void endModifyingSelectionHsl(ImageCanvas::AdjustmentAction adjustmentAction);
+    void copySelection();
+    void paste();
+    void deleteSelectionOrContents();
+    void selectAll();
+    void addSelectedColoursToTexturedFillSwatch();
+    // Undo and redo with a floating selection settled first.
+    void undo();
+    void redo();
 
 signals:
     void projectChanged();
@@ -247,6 +349,21 @@ signals:
     void lineVisibleChanged();
     void lineChanged();
     void noteCreationRequested();
+    void rulersVisibleChanged();
+    void guidesVisibleChanged();
+    void guidesLockedChanged();
+    void pressedRulerChanged();
+    void existingGuideDragged(int index);
+    void notesVisibleChanged();
+    void notesChanged();
+    void noteModificationRequested(int noteIndex);
+    void noteContextMenuRequested(int noteIndex);
+    void snapSelectionsToChanged();
+    void hasSelectionChanged();
+    void hasModifiedSelectionChanged();
+    void selectionAreaChanged();
+    void adjustingImageChanged();
+    void pasteSelectionConfirmed();
     void contentPaintRequested(int paneIndex);
     void errorOccurred(const QString &errorMessage);
 
@@ -254,8 +371,15 @@ protected slots:
     virtual void reset();
     void requestContentPaint();
     void updateWindowCursorShape();
+    // The view state kept in the project: written before it saves, read when it is set.
+    virtual void saveState() { CanvasViewState::save(*this, *mProject->uiState()); }
+    virtual void restoreState() { CanvasViewState::restore(*this, *mProject->uiState()); }
 
 protected:
+    Q_INVOKABLE void addNewGuides(int horizontalSpacing, int verticalSpacing)
+    {
+        mGuides.addNewGuides(horizontalSpacing, verticalSpacing);
+    }
     virtual void updateToolsForbidden();
     virtual QImage getContentImage();
     virtual void connectSignals();
@@ -264,10 +388,15 @@ protected:
     virtual void onPixelsChanged(int layerIndex, const QRect &area);
 
     void setToolsForbiddenReason(const QString &reason);
+    CanvasSelection *selection() const { return mSelection.get(); }
+    // The tool that acts for a press of the button.
+    virtual CanvasTool *toolFor(Qt::MouseButton button);
     // The pen that the line preview is drawn with.
     PixelPen linePen() const;
 
     void componentComplete() override;
+    // Gives the view the new size before the size signals, on which the pane items' bindings ask
+    // it for the pane geometry.
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -300,13 +429,9 @@ private:
     bool hasLoadedProject() const;
     // Tile canvases edit whole tiles and have no selection.
     virtual bool supportsSelectionTool() const;
-    bool selectToolForDigitKey(int key);
     bool isPanning() const;
     // The button held, or the one held last: what the pen colour and the line preview follow.
     Qt::MouseButton effectivePressedMouseButton() const;
-    // The tool that acts for a press of the button; none for the selection tool, which has no
-    // behaviour of its own yet.
-    CanvasTool *toolFor(Qt::MouseButton button);
     CanvasInput inputAt(const QPoint &itemPos) const;
     // Whether tools may act: they are refused while the image can't be edited.
     bool toolsAllowed();
@@ -330,8 +455,12 @@ private:
     PixelFillTool mFillTool;
     PixelFillTool mTexturedFillTool;
     NotePlacementTool mNoteTool;
+    std::unique_ptr<CanvasSelection> mSelection;
     PanningHandler mPanning;
+    CanvasZoomInput mZoomInput;
     SplitterDragHandler mSplitterDrag;
+    CanvasGuides mGuides;
+    CanvasNotes mNotes;
     // Asked for each press before the current tool, in order.
     QList<CanvasInputHandler *> mInputHandlers;
     // The handler that took the press being dragged, if any.
@@ -347,5 +476,8 @@ private:
     bool mHasBlankCursor = false;
     QMetaObject::Connection mWindowConnection;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::SnapFlags)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ImageCanvas::AlphaAdjustmentFlags)
 
 #endif // IMAGECANVAS_H

@@ -1,5 +1,6 @@
 #include "canvas/layeredimagecanvas.h"
 
+#include "canvas/canvasselection.h"
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
 
@@ -25,66 +26,27 @@ void LayeredImageCanvas::updateToolsForbidden()
 
 void LayeredImageCanvas::onPixelsChanged(int layerIndex, const QRect &area)
 {
-    markCurrentLayerChanged(layerIndex, area);
+    if (mLayeredImageProject)
+        mCompositor.markCurrentLayerChanged(*mLayeredImageProject, layerIndex, area);
     ImageCanvas::onPixelsChanged(layerIndex, area);
 }
 
-void LayeredImageCanvas::markCurrentLayerChanged(int layerIndex, const QRect &area)
+QRegion LayeredImageCanvas::shownArea()
 {
-    if (!mLayeredImageProject || layerIndex != mLayeredImageProject->currentLayerIndex())
-        return;
-    mCurrentLayerChangedArea += area;
-    mCurrentLayerKeyAfterChange = mLayeredImageProject->layerAt(layerIndex)->image()->cacheKey();
-}
-
-QList<LayeredImageCanvas::LayerState> LayeredImageCanvas::layerStates() const
-{
-    QList<LayerState> states;
-    for (int index = 0; index < mLayeredImageProject->layerCount(); ++index) {
-        const ImageLayer *layer = mLayeredImageProject->layerAt(index);
-        states.append({layer, layer->image()->cacheKey(), layer->isVisible(), layer->opacity()});
+    const QRect bounds = mLayeredImageProject->bounds();
+    const CanvasView *canvasView = view();
+    QRegion area;
+    bool hasPane = false;
+    for (int index = 0; index < (isSplitScreen() ? 2 : 1); ++index) {
+        const QRect paneArea = canvasView->paneVisibleSceneArea(index);
+        if (paneArea.isEmpty())
+            continue;
+        hasPane = true;
+        // The pane's area leaves out pixels that it shows only in part.
+        area += paneArea.adjusted(-1, -1, 1, 1) & bounds;
     }
-    return states;
-}
-
-void LayeredImageCanvas::updateContentCache()
-{
-    const QList<LayerState> states = layerStates();
-    const int currentIndex = mLayeredImageProject->currentLayerIndex();
-    const QRect bounds(QPoint(0, 0), mLayeredImageProject->size());
-
-    bool onlyStrokesChanged = !mContentCache.isNull() && mContentCache.size() == bounds.size()
-            && states.size() == mContentCacheStates.size() && currentIndex >= 0
-            && currentIndex < states.size();
-    for (qsizetype i = 0; onlyStrokesChanged && i < states.size(); ++i) {
-        LayerState cached = mContentCacheStates.at(i);
-        if (i == currentIndex && states.at(i).imageKey == mCurrentLayerKeyAfterChange)
-            cached.imageKey = mCurrentLayerKeyAfterChange;
-        onlyStrokesChanged = states.at(i) == cached;
-    }
-
-    if (onlyStrokesChanged) {
-        if (mCurrentLayerChangedArea.isEmpty())
-            return;
-        // The last content handed out shares the cache's pixels; let go of it so that painting
-        // into the cache doesn't copy the whole image first.
-        mContentImage = QImage();
-        QPainter painter(&mContentCache);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &rect : mCurrentLayerChangedArea) {
-            const QRect area = rect & bounds;
-            if (!area.isEmpty())
-                painter.drawImage(area.topLeft(),
-                        mLayeredImageProject->flattenedArea(area, 0, states.size() - 1));
-        }
-        mCurrentLayerChangedArea = QRegion();
-        mContentCacheStates = states;
-        return;
-    }
-
-    mContentCache = mLayeredImageProject->flattenedImage();
-    mContentCacheStates = states;
-    mCurrentLayerChangedArea = QRegion();
+    // Before the canvas has a size no pane shows anything, and the content is all there is.
+    return hasPane ? area : QRegion(bounds);
 }
 
 QImage LayeredImageCanvas::getContentImage()
@@ -92,15 +54,26 @@ QImage LayeredImageCanvas::getContentImage()
     if (!mLayeredImageProject || mLayeredImageProject->layerCount() == 0)
         return QImage();
 
-    updateContentCache();
+    // The floating selection is shown in the current layer's place, under the layers above it.
+    if (selection()->floats()) {
+        const int currentIndex = mLayeredImageProject->currentLayerIndex();
+        return mLayeredImageProject->flattenedImage([this, currentIndex](int layerIndex) {
+            return layerIndex == currentIndex ? selection()->previewImage() : QImage();
+        });
+    }
+
+    // The last content handed out shares the compositor's pixels; let go of it so that composing
+    // doesn't copy the whole image first.
+    mContentImage = QImage();
+    const QImage composed = mCompositor.image(*mLayeredImageProject, shownArea());
     if (!isLineVisible())
-        return mContentCache;
+        return composed;
 
     // The line preview is drawn in the current layer's place, under the layers above it.
     const PixelPen pen = linePen();
-    const QRect area = pen.lineRect(linePoint1(), linePoint2()) & mContentCache.rect();
+    const QRect area = pen.lineRect(linePoint1(), linePoint2()) & composed.rect();
     if (area.isEmpty())
-        return mContentCache;
+        return composed;
     const int currentIndex = mLayeredImageProject->currentLayerIndex();
     const QImage preview = mLayeredImageProject->flattenedArea(area, 0,
             mLayeredImageProject->layerCount() - 1, [this, &pen, currentIndex](int layerIndex) {
@@ -112,7 +85,7 @@ QImage LayeredImageCanvas::getContentImage()
                         &painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
                 return image;
             });
-    QImage content = mContentCache.copy();
+    QImage content = composed.copy();
     QPainter painter(&content);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(area.topLeft(), preview);
@@ -137,6 +110,9 @@ void LayeredImageCanvas::connectSignals()
             &LayeredImageCanvas::onPostLayerMoved);
     connect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged, this,
             &LayeredImageCanvas::onPostLayerImageChanged);
+    // A selection floating over the current layer is settled on it before another becomes current.
+    connect(mLayeredImageProject, &LayeredImageProject::preCurrentLayerChanged, this,
+            &LayeredImageCanvas::finaliseSelection);
     connect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged, this,
             &LayeredImageCanvas::onPostCurrentLayerChanged);
     connect(mLayeredImageProject, &LayeredImageProject::contentsMoved, this,
@@ -161,6 +137,8 @@ void LayeredImageCanvas::disconnectSignals()
                 &LayeredImageCanvas::onPostLayerMoved);
         disconnect(mLayeredImageProject, &LayeredImageProject::postLayerImageChanged, this,
                 &LayeredImageCanvas::onPostLayerImageChanged);
+        disconnect(mLayeredImageProject, &LayeredImageProject::preCurrentLayerChanged, this,
+                &LayeredImageCanvas::finaliseSelection);
         disconnect(mLayeredImageProject, &LayeredImageProject::postCurrentLayerChanged, this,
                 &LayeredImageCanvas::onPostCurrentLayerChanged);
         disconnect(mLayeredImageProject, &LayeredImageProject::contentsMoved, this,
@@ -171,9 +149,7 @@ void LayeredImageCanvas::disconnectSignals()
             onPreLayerRemoved(index);
     }
     mLayeredImageProject = nullptr;
-    mContentCache = QImage();
-    mContentCacheStates.clear();
-    mCurrentLayerChangedArea = QRegion();
+    mCompositor.clear();
 }
 
 void LayeredImageCanvas::onPostLayerAdded(int index)

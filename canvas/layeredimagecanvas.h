@@ -2,6 +2,7 @@
 #define LAYEREDIMAGECANVAS_H
 
 #include "canvas/imagecanvas.h"
+#include "canvas/layercompositor.h"
 
 #include <QRegion>
 #include <QtQml/qqmlregistration.h>
@@ -39,29 +40,11 @@ protected:
     void onPixelsChanged(int layerIndex, const QRect &area) override;
 
 private:
-    // What a layer contributed to the cached content: any difference recomposes the whole image.
-    struct LayerState
-    {
-        const ImageLayer *layer = nullptr;
-        qint64 imageKey = 0;
-        bool visible = false;
-        qreal opacity = 0;
-
-        bool operator==(const LayerState &other) const = default;
-    };
-
-    QList<LayerState> layerStates() const;
-    void markCurrentLayerChanged(int layerIndex, const QRect &area);
-    void updateContentCache();
+    // What the panes show, in scene pixels: the part of the image that must be up to date.
+    QRegion shownArea();
 
     LayeredImageProject *mLayeredImageProject = nullptr;
-    // The flattened layers without previews, kept between paints. Strokes on the current layer
-    // recompose only the areas they changed, provided that nothing else touched that layer since
-    // (its image key is then the one the last stroke left).
-    QImage mContentCache;
-    QList<LayerState> mContentCacheStates;
-    QRegion mCurrentLayerChangedArea;
-    qint64 mCurrentLayerKeyAfterChange = 0;
+    LayerCompositor mCompositor;
 };
 
 #endif // LAYEREDIMAGECANVAS_H

@@ -8,6 +8,8 @@
 #include "imaging/probabilityswatch.h"
 #include "projects/project.h"
 
+#include <QPainter>
+
 PixelFillTool::PixelFillTool(ToolOptions *options, bool textured)
     : CanvasTool(options)
     , mTextured(textured)
@@ -16,20 +18,40 @@ PixelFillTool::PixelFillTool(ToolOptions *options, bool textured)
 QImage PixelFillTool::filledImage(
         const QPoint &scenePixel, Qt::MouseButton button, bool greedy) const
 {
-    const QImage *image = currentImage().image();
-    if (!image || !image->rect().contains(scenePixel))
+    const LayerImage target = currentImage();
+    const QImage *image = target.image();
+    LayerImage::Placement placement;
+    if (!image || !target.placementAt(scenePixel, placement))
         return QImage();
 
-    const QColor target = image->pixelColor(scenePixel);
+    // The fill stays inside the part of the image that shows the pixel: the whole image, or on a
+    // tile canvas the tile under the pixel.
+    const bool wholeImage = placement.area == image->rect();
+    const QImage part = wholeImage ? *image : image->copy(placement.area);
+    const QImage result = filledPart(
+            part, scenePixel + placement.offset - placement.area.topLeft(), button, greedy);
+    if (wholeImage || result.isNull())
+        return result;
+
+    QImage filled = *image;
+    QPainter painter(&filled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(placement.area.topLeft(), result);
+    return filled;
+}
+
+QImage PixelFillTool::filledPart(
+        const QImage &image, const QPoint &pixel, Qt::MouseButton button, bool greedy) const
+{
+    const QColor target = image.pixelColor(pixel);
     const QColor replacement = mOptions->penColour(button);
     const TexturedFillParameters &parameters = *mOptions->texturedFillParameters();
     if (mTextured) {
-        return greedy ? greedyTexturedFill(image, scenePixel, target, replacement, parameters)
-                      : texturedFill(image, scenePixel, target, replacement, parameters);
+        return greedy ? greedyTexturedFill(&image, pixel, target, replacement, parameters)
+                      : texturedFill(&image, pixel, target, replacement, parameters);
     }
-    return greedy
-            ? imageGreedyPixelFill(image, scenePixel, target, replacement, FillColourProvider())
-            : imagePixelFloodFill(image, scenePixel, target, replacement, FillColourProvider());
+    return greedy ? imageGreedyPixelFill(&image, pixel, target, replacement, FillColourProvider())
+                  : imagePixelFloodFill(&image, pixel, target, replacement, FillColourProvider());
 }
 
 void PixelFillTool::apply(const CanvasInput &input)

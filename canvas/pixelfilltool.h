@@ -22,6 +22,10 @@ protected:
     void apply(const CanvasInput &input) override;
 
 private:
+    // The image after a fill from the pixel, which lies inside it.
+    QImage filledPart(
+            const QImage &image, const QPoint &pixel, Qt::MouseButton button, bool greedy) const;
+
     bool mTextured = false;
 };
 

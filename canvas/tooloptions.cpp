@@ -190,3 +190,33 @@ void ToolOptions::resetColours()
     setPenBackgroundColour(Qt::white);
     mTexturedFillParameters.reset();
 }
+
+bool ToolOptions::selectToolForDigitKey(int key, bool selectionToolSupported)
+{
+    switch (key) {
+    case Qt::Key_1:
+        setTool(ImageCanvas::PenTool);
+        return true;
+    case Qt::Key_2:
+        setTool(ImageCanvas::EyeDropperTool);
+        return true;
+    case Qt::Key_3:
+        setTool(ImageCanvas::EraserTool);
+        return true;
+    case Qt::Key_4:
+        if (mTool == ImageCanvas::FillTool || mTool == ImageCanvas::TexturedFillTool)
+            cycleFillTools();
+        else
+            setTool(ImageCanvas::FillTool);
+        return true;
+    case Qt::Key_5:
+        if (selectionToolSupported)
+            setTool(ImageCanvas::SelectionTool);
+        return true;
+    case Qt::Key_6:
+        setTool(ImageCanvas::NoteTool);
+        return true;
+    default:
+        return false;
+    }
+}

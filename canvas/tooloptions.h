@@ -22,6 +22,8 @@ public:
     void setTool(ImageCanvas::Tool tool);
     // The fill tool chosen last, so that the fill shortcut can return to it or switch between them.
     ImageCanvas::Tool lastFillToolUsed() const;
+    // Choosing a fill tool sets it; a restored view sets it too.
+    void setLastFillToolUsed(ImageCanvas::Tool tool);
     void cycleFillTools();
     int toolSize() const;
     void setToolSize(int toolSize);
@@ -46,6 +48,11 @@ public:
     // the right button is the pen's eyedropper.
     void setPenColourThroughEyedropper(const QColor &colour, Qt::MouseButton button);
 
+    // The digit keys choose tools on the canvas itself, beside the window's configurable tool
+    // shortcuts; "4" switches between the two fills once a fill tool is current. False for other
+    // keys.
+    bool selectToolForDigitKey(int key, bool selectionToolSupported);
+
     // Back to black on white and the default textured fill.
     void resetColours();
 
@@ -59,8 +66,6 @@ signals:
     void penToolRightClickBehaviourChanged();
 
 private:
-    void setLastFillToolUsed(ImageCanvas::Tool tool);
-
     ImageCanvas::Tool mTool = ImageCanvas::PenTool;
     ImageCanvas::Tool mLastFillToolUsed = ImageCanvas::FillTool;
     int mToolSize = 1;

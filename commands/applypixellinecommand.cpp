@@ -14,13 +14,26 @@ ApplyPixelLineCommand::ApplyPixelLineCommand(Project *project, int layerIndex, c
     , mOldLastPixelPenReleaseScenePos(oldLastPixelPenReleaseScenePos)
 {
     QImage *image = mTarget.image();
-    mBounds = pen.lineRect(point1, point2) & image->rect();
+    const QRect lineRect = pen.lineRect(point1, point2);
+    // Each part of the image that shows the segment gets it drawn where it shows it; a tile shown
+    // in several cells can get it more than once.
+    QList<LayerImage::Placement> placements = mTarget.placementsIn(lineRect);
+    for (LayerImage::Placement &placement : placements) {
+        placement.area &= lineRect.translated(placement.offset) & image->rect();
+        mBounds |= placement.area;
+    }
     if (!mBounds.isEmpty()) {
         mUndoImage = image->copy(mBounds);
         {
             QPainter painter(image);
-            painter.setClipRect(mBounds, Qt::ReplaceClip);
-            pen.drawLine(&painter, point1, point2, mode);
+            for (const LayerImage::Placement &placement : std::as_const(placements)) {
+                if (placement.area.isEmpty())
+                    continue;
+                painter.resetTransform();
+                painter.setClipRect(placement.area, Qt::ReplaceClip);
+                painter.translate(placement.offset);
+                pen.drawLine(&painter, point1, point2, mode);
+            }
         }
         mRedoImage = image->copy(mBounds);
     }

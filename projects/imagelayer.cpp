@@ -1,6 +1,6 @@
 #include "projects/imagelayer.h"
 
-#include <QBuffer>
+#include "imaging/base64png.h"
 
 ImageLayer::ImageLayer() = default;
 
@@ -81,27 +81,30 @@ ImageLayer *ImageLayer::clone() const
 
 void ImageLayer::read(const QJsonObject &object)
 {
+    readProperties(object);
+    const QImage decoded = Base64Png::decode(
+            object.value(QStringLiteral("imageData")).toString().toLatin1());
+    // An image that doesn't decode leaves the previous one; the document reader checks for that.
+    if (!decoded.isNull())
+        mImage = decoded;
+}
+
+void ImageLayer::readProperties(const QJsonObject &object)
+{
     setName(object.value(QStringLiteral("name")).toString());
     setOpacity(object.value(QStringLiteral("opacity")).toDouble(0.0));
     setVisible(object.value(QStringLiteral("visible")).toBool(false));
-
-    const QByteArray png = QByteArray::fromBase64(
-            object.value(QStringLiteral("imageData")).toString().toLatin1());
-    QImage decoded;
-    // An image that doesn't decode leaves the previous one; the document reader checks for that.
-    if (decoded.loadFromData(png, "PNG"))
-        mImage = decoded;
 }
 
 void ImageLayer::write(QJsonObject &object) const
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    mImage.save(&buffer, "PNG");
+    writeProperties(object);
+    object.insert(QStringLiteral("imageData"), QString::fromLatin1(Base64Png::encode(mImage)));
+}
 
+void ImageLayer::writeProperties(QJsonObject &object) const
+{
     object.insert(QStringLiteral("name"), mName);
     object.insert(QStringLiteral("opacity"), mOpacity);
     object.insert(QStringLiteral("visible"), mVisible);
-    object.insert(QStringLiteral("imageData"), QString::fromLatin1(png.toBase64()));
 }

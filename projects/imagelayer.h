@@ -36,6 +36,9 @@ public:
 
     void read(const QJsonObject &object);
     void write(QJsonObject &object) const;
+    // Everything but the image ("imageData"), which documents encode and decode side by side.
+    void readProperties(const QJsonObject &object);
+    void writeProperties(QJsonObject &object) const;
 
 signals:
     void nameChanged();

@@ -3,6 +3,7 @@
 #include "commands/changeimagecanvassizecommand.h"
 #include "commands/changeimagesizecommand.h"
 #include "commands/rearrangeimagecontentsintogridcommand.h"
+#include "imaging/imagememorybudget.h"
 #include "imaging/imageutils.h"
 #include "projects/projectutils.h"
 
@@ -17,12 +18,29 @@ Q_LOGGING_CATEGORY(
 
 namespace {
 
-// The format is taken from the file's content, not from its name.
-QImage readImage(const QString &filePath)
+// The format is taken from the file's content, not from its name. An image whose header declares
+// more pixels than a document may hold is refused before it is decoded, with the reason in
+// errorMessage; any other failure gives the message "Failed to open project's image at ...".
+QImage readImage(const QString &filePath, QString &errorMessage)
 {
     QImageReader reader(filePath);
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    const QSize declared = reader.size();
+    const qint64 needed = ImageMemoryBudget::bytesFor(declared);
+    const qint64 budget = ImageMemoryBudget::bytes();
+    if (needed > budget) {
+        errorMessage = QStringLiteral("The image at %1 is %2 x %3 pixels: it needs %4 MB of memory, "
+                                      "more than the %5 MB that a document may use")
+                        .arg(filePath, QString::number(declared.width()),
+                                QString::number(declared.height()),
+                                ImageMemoryBudget::megabytes(needed),
+                                ImageMemoryBudget::megabytes(budget));
+        return QImage();
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        errorMessage = QStringLiteral("Failed to open project's image at %1").arg(filePath);
+    return image;
 }
 
 // A preview's undo step: a Command from the image before the preview to the one shown.
@@ -158,9 +176,10 @@ void ImageProject::createNew(int imageWidth, int imageHeight, bool transparentBa
                        << "imageWidth =" << imageWidth << "imageHeight =" << imageHeight
                        << "imageUrl =" << mImageUrl;
 
-    mImage = readImage(mImageUrl.toLocalFile());
+    QString errorMessage;
+    mImage = readImage(mImageUrl.toLocalFile(), errorMessage);
     if (mImage.isNull()) {
-        error(QStringLiteral("Failed to open project's image at %1").arg(mImageUrl.toLocalFile()));
+        error(errorMessage);
         return;
     }
 
@@ -175,9 +194,10 @@ void ImageProject::doLoad(const QUrl &url)
     mUsingTempImage = false;
 
     const QString filePath = url.toLocalFile();
-    mImage = readImage(filePath);
+    QString errorMessage;
+    mImage = readImage(filePath, errorMessage);
     if (mImage.isNull()) {
-        error(QStringLiteral("Failed to open project's image at %1").arg(filePath));
+        error(errorMessage);
         return;
     }
 

@@ -1,10 +1,13 @@
 #ifndef JSONUTILS_H
 #define JSONUTILS_H
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
-// Writing of the program's JSON files: documents and swatch files.
+// Writing and reading of the program's JSON files: documents and swatch files.
 namespace JsonUtils {
 
 enum class WriteResult {
@@ -18,6 +21,39 @@ enum class WriteResult {
 // Writes the object as an indented document (keys come out sorted) to a new file that replaces
 // the one at the path only once it is complete. On failure errorString holds the file's error text.
 WriteResult writeDocument(const QString &filePath, const QJsonObject &object, QString &errorString);
+
+// A string value too large to copy into the document's text (a layer's image): the object holds
+// the placeholder as the value, and the file gets the text, which must need no escaping (such as
+// Base64), in its place.
+struct LargeString
+{
+    QString placeholder;
+    QByteArray text;
+};
+
+// As above, with the large strings written straight from their own memory.
+WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, QString &errorString);
+
+// A document's text with its long string values (layer images) cut out, so that the JSON parser
+// goes through a short text and never copies them: the text holds a placeholder in the place of
+// each, and the values are read from the original text, which must outlive this.
+class CutText
+{
+public:
+    // Cuts out the string values of at least minimumLength bytes that hold no escape.
+    CutText(QByteArrayView original, qsizetype minimumLength);
+
+    const QByteArray &text() const;
+    // The Latin-1 bytes of a string value read from text(): the cut-out value (not copied) for a
+    // placeholder, the string's own otherwise.
+    QByteArray latin1(const QString &value) const;
+
+private:
+    QByteArray mText;
+    QString mPlaceholderPrefix;
+    QList<QByteArrayView> mValues;
+};
 
 } // namespace JsonUtils
 

@@ -13,7 +13,10 @@
 #include "commands/movelayeredimagecontentscommand.h"
 #include "commands/pasteacrosslayerscommand.h"
 #include "commands/rearrangelayeredimagecontentsintogridcommand.h"
+#include "imaging/base64png.h"
+#include "imaging/imagememorybudget.h"
 #include "imaging/imageutils.h"
+#include "imaging/parallelbands.h"
 #include "projects/jsonutils.h"
 #include "projects/projectutils.h"
 
@@ -27,11 +30,10 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QThreadPool>
+#include <QUuid>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 Q_LOGGING_CATEGORY(lcLayeredMoveContents, "app.layeredimageproject.movecontents")
 Q_LOGGING_CATEGORY(lcLayeredPasteAcrossLayers, "app.layeredimageproject.pasteacrosslayers")
@@ -42,6 +44,9 @@ namespace {
 
 const QString projectKey = QStringLiteral("project");
 const QString layersKey = QStringLiteral("layers");
+const QString imageDataKey = QStringLiteral("imageData");
+// Image data at least this long is read from the document's text in place.
+constexpr qsizetype minimumCutImageDataLength = 4096;
 const QString currentLayerIndexKey = QStringLiteral("currentLayerIndex");
 const QString autoExportEnabledKey = QStringLiteral("autoExportEnabled");
 const QString usingAnimationKey = QStringLiteral("usingAnimation");
@@ -849,8 +854,11 @@ void LayeredImageProject::doLoad(const QUrl &url)
         error(QStringLiteral("Layered image project file is missing a \"%1\" key:\n\n%2").arg(
                 key, filePath));
     };
-    // Text that is not JSON gives no root object and so no "project".
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    // Text that is not JSON gives no root object and so no "project". The images, nearly all of
+    // the text, are read from it in place rather than copied by the JSON parser.
+    const QByteArray text = file.readAll();
+    const JsonUtils::CutText cutText(text, minimumCutImageDataLength);
+    const QJsonObject root = QJsonDocument::fromJson(cutText.text()).object();
     if (!root.contains(projectKey)) {
         missingKey(projectKey);
         return;
@@ -869,29 +877,45 @@ void LayeredImageProject::doLoad(const QUrl &url)
         return;
     }
 
+    // Decoding the images is nearly all the time that loading takes: they are decoded side by
+    // side, touching no layer object, and the layers are made on this thread afterwards.
+    QList<QByteArray> imageTexts;
+    imageTexts.reserve(layers.size());
+    for (const QJsonValue &layer : layers)
+        imageTexts.append(cutText.latin1(layer.toObject().value(imageDataKey).toString()));
+    if (!fitsMemoryBudget(imageTexts, filePath))
+        return;
+
+    QList<QImage> images(layers.size());
+    inParallelBands(layers.size(), 1, [&](qsizetype first, qsizetype end) {
+        for (qsizetype i = first; i < end; ++i) {
+            // The PNG decoder gives an opaque layer a format without alpha, in which erasing
+            // would paint black; layers work in the format that new layers have.
+            images[i] = Base64Png::decode(imageTexts.at(i))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+    });
+
     // The document holds the bottom layer first; each layer read goes on top of the ones before.
     for (qsizetype i = 0; i < layers.size(); ++i) {
-        auto *layer = new ImageLayer;
-        layer->read(layers.at(i).toObject());
         QString layerError;
-        if (layer->image()->isNull()) {
+        if (images.at(i).isNull()) {
             layerError = QStringLiteral("Failed to load image for layer:\n\n%1").arg(i);
-        } else if (!mLayers.isEmpty() && layer->size() != size()) {
+        } else if (!mLayers.isEmpty() && images.at(i).size() != size()) {
             layerError = QStringLiteral(
                 "Layer %1 of the layered image project is %2 x %3 pixels, unlike the layers below it:\n\n%4")
-                            .arg(QString::number(i), QString::number(layer->size().width()),
-                                    QString::number(layer->size().height()), filePath);
+                            .arg(QString::number(i), QString::number(images.at(i).width()),
+                                    QString::number(images.at(i).height()), filePath);
         }
         if (!layerError.isEmpty()) {
-            delete layer;
             clearLayers();
             setCurrentLayerIndex(0);
             error(layerError);
             return;
         }
-        // The PNG decoder gives an opaque layer a format without alpha, in which erasing would
-        // paint black; layers work in the format that new layers have.
-        *layer->image() = layer->image()->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        auto *layer = new ImageLayer;
+        layer->readProperties(layers.at(i).toObject());
+        *layer->image() = std::exchange(images[i], QImage());
         addLayer(layer, 0);
     }
 
@@ -915,6 +939,25 @@ void LayeredImageProject::doLoad(const QUrl &url)
     emit projectLoaded();
 }
 
+bool LayeredImageProject::fitsMemoryBudget(
+        const QList<QByteArray> &imageTexts, const QString &filePath)
+{
+    // A small document can declare layers that take gigabytes once decoded; they are added up
+    // from the images' headers before the first one is decoded.
+    qint64 needed = 0;
+    for (const QByteArray &imageText : imageTexts)
+        needed += ImageMemoryBudget::bytesFor(Base64Png::declaredSize(imageText));
+    const qint64 budget = ImageMemoryBudget::bytes();
+    if (needed <= budget)
+        return true;
+
+    error(QStringLiteral("The layers of the layered image project need %1 MB of memory, more than "
+                         "the %2 MB that a document may use:\n\n%3")
+                    .arg(ImageMemoryBudget::megabytes(needed), ImageMemoryBudget::megabytes(budget),
+                            filePath));
+    return false;
+}
+
 void LayeredImageProject::doClose()
 {
     clearLayers();
@@ -934,19 +977,23 @@ bool LayeredImageProject::doSaveAs(const QUrl &url)
     writeVersionNumbers(project);
     // Encoding the layers as PNG is nearly all the time that saving a large project takes, and
     // each layer is encoded on its own: they are encoded side by side while this thread waits.
-    std::vector<QJsonObject> layerObjects(mLayers.size());
-    {
-        QThreadPool pool;
-        for (qsizetype i = 0; i < mLayers.size(); ++i) {
-            pool.start([layer = std::as_const(mLayers).at(i), object = &layerObjects[i]] {
-                layer->write(*object);
-            });
-        }
-        pool.waitForDone();
-    }
+    // The encoded text goes from its own memory into the file, never through the document's
+    // text, which holds a placeholder in its place.
+    const QList<QImage> images = layerImages();
+    QList<JsonUtils::LargeString> imageTexts(images.size());
+    inParallelBands(images.size(), 1, [&images, &imageTexts](qsizetype first, qsizetype end) {
+        for (qsizetype i = first; i < end; ++i)
+            imageTexts[i].text = Base64Png::encode(images.at(i));
+    });
+    const QString placeholderPrefix = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonArray layers;
-    for (auto it = layerObjects.crbegin(); it != layerObjects.crend(); ++it)
-        layers.append(*it);
+    for (qsizetype i = mLayers.size() - 1; i >= 0; --i) {
+        imageTexts[i].placeholder = placeholderPrefix + QString::number(i);
+        QJsonObject layer;
+        mLayers.at(i)->writeProperties(layer);
+        layer[imageDataKey] = imageTexts.at(i).placeholder;
+        layers.append(layer);
+    }
     project[layersKey] = layers;
     project[currentLayerIndexKey] = mCurrentLayerIndex;
     writeGuides(project);
@@ -972,7 +1019,8 @@ bool LayeredImageProject::doSaveAs(const QUrl &url)
 
     const bool existed = QFileInfo::exists(filePath);
     QString fileError;
-    switch (JsonUtils::writeDocument(filePath, QJsonObject{{projectKey, project}}, fileError)) {
+    switch (JsonUtils::writeDocument(
+            filePath, QJsonObject{{projectKey, project}}, imageTexts, fileError)) {
     case JsonUtils::WriteResult::Written:
         break;
     case JsonUtils::WriteResult::OpenFailed:

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -145,6 +146,9 @@ private:
     };
 
     bool isValidIndex(int index) const;
+    // False, with the error reported, when the layers' images would together exceed the memory
+    // budget of a document.
+    bool fitsMemoryBudget(const QList<QByteArray> &imageTexts, const QString &filePath);
     // Stores the index and announces it with the three current-index signals.
     void changeCurrentLayerIndex(int index);
     void clearLayers();

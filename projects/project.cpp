@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
@@ -39,6 +40,23 @@ Qt::Orientation orientationFromJson(int value)
 {
     return value >= 0 && value <= 3 ? static_cast<Qt::Orientation>(value)
                                     : static_cast<Qt::Orientation>(0);
+}
+
+// The guides in their order, each only where it first appears. A document may hold tens of
+// thousands of guides, so the repeats are found through a hash rather than by searching the list.
+QList<Guide> withoutRepeats(const QList<Guide> &guides)
+{
+    QList<Guide> unique;
+    unique.reserve(guides.size());
+    QSet<Guide> seen;
+    seen.reserve(guides.size());
+    for (const Guide &guide : guides) {
+        if (!seen.contains(guide)) {
+            seen.insert(guide);
+            unique.append(guide);
+        }
+    }
+    return unique;
 }
 
 } // namespace
@@ -438,12 +456,7 @@ void Project::addGuides(const QList<Guide> &guides)
                                        << guides << "\nexisting guides:\n"
                                        << mGuides;
 
-    QList<Guide> toAdd;
-    for (const Guide &guide : guides) {
-        if (!toAdd.contains(guide))
-            toAdd.append(guide);
-    }
-    appendGuides(toAdd);
+    appendGuides(withoutRepeats(guides));
 }
 
 void Project::restoreGuides(const QList<Guide> &guides)
@@ -577,20 +590,16 @@ void Project::writeGuides(QJsonObject &json) const
 
 void Project::readGuides(const QJsonObject &json)
 {
-    mGuides.clear();
-    bool duplicates = false;
     const QJsonArray array = json.value(guidesKey).toArray();
+    QList<Guide> read;
+    read.reserve(array.size());
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
-        const Guide guide(object.value(QStringLiteral("position")).toInt(),
-                orientationFromJson(object.value(QStringLiteral("orientation")).toInt()));
-        if (mGuides.contains(guide)) {
-            duplicates = true;
-            continue;
-        }
-        mGuides.append(guide);
+        read.append(Guide(object.value(QStringLiteral("position")).toInt(),
+                orientationFromJson(object.value(QStringLiteral("orientation")).toInt())));
     }
-    if (duplicates)
+    mGuides = withoutRepeats(read);
+    if (mGuides.size() != read.size())
         qCWarning(lcProjectGuides) << "Project contains duplicate guides; they will be removed";
 }
 
@@ -793,6 +802,11 @@ void Project::setUsingAnimation(bool usingAnimation)
 AnimationSystem *Project::animationSystem()
 {
     return &mAnimationSystem;
+}
+
+GifExportProgress *Project::gifExportProgress()
+{
+    return mAnimationHelper.exportProgress();
 }
 
 void Project::addAnimation()

@@ -53,6 +53,7 @@ class Project : public QObject
     Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
                     usingAnimationChanged)
     Q_PROPERTY(AnimationSystem *animationSystem READ animationSystem CONSTANT)
+    Q_PROPERTY(GifExportProgress *gifExportProgress READ gifExportProgress CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("")
 
@@ -127,6 +128,8 @@ public:
     bool isUsingAnimation() const;
     void setUsingAnimation(bool usingAnimation);
     AnimationSystem *animationSystem();
+    // How far exportGif() has come; cancelling it stops the export and keeps an existing file.
+    GifExportProgress *gifExportProgress();
 
     // Undo protocol.
     void addChange(UndoCommand *undoCommand);

@@ -2,6 +2,7 @@
 
 #include "projects/project.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -62,8 +63,13 @@ bool writeImage(const QImage &image, const QString &filePath)
     }
 
     // A writer on a device cannot see a file name to guess from, so the suffix is named here; it is
-    // checked before anything is written, so that an unknown one never reaches the old file.
-    QImageWriter writer(&file, QFileInfo(filePath).suffix().toLower().toLatin1());
+    // checked before anything is written, so that an unknown one never reaches the old file. The
+    // image is encoded in memory and then written: the PNG encoder leaks the image it works on
+    // when the device fails halfway, as a full disk does.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(filePath).suffix().toLower().toLatin1());
     if (!writer.canWrite()) {
         qWarning() << "Cannot write" << filePath << "-" << writer.errorString();
         file.cancelWriting();
@@ -71,6 +77,11 @@ bool writeImage(const QImage &image, const QString &filePath)
     }
     if (!writer.write(image)) {
         qWarning() << "Failed to write" << filePath << "-" << writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(encoded) != encoded.size()) {
+        qWarning() << "Failed to write" << filePath << "-" << file.errorString();
         file.cancelWriting();
         return false;
     }

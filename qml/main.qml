@@ -37,6 +37,11 @@ ApplicationWindow {
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
     property alias texturedFillSettingsDialog: texturedFillSettingsDialog
+    property alias optionsDialog: optionsDialog
+    property alias addGuidesDialog: addGuidesDialog
+    property alias hueSaturationDialog: hueSaturationDialog
+    property alias opacityDialog: opacityDialog
+    property alias newProjectPopup: newProjectPopup
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -52,6 +57,16 @@ ApplicationWindow {
         const temporaryProject = projectManager.temporaryProject
         if (temporaryProject)
             temporaryProject.createNew(256, 256, false)
+        projectManager.completeCreation()
+    }
+
+    function createNewTilesetProject(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
+            canvasTilesWide, canvasTilesHigh, transparentBackground) {
+        projectManager.beginCreation(Project.TilesetType)
+        const temporaryProject = projectManager.temporaryProject
+        if (temporaryProject)
+            temporaryProject.createNew(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
+                canvasTilesWide, canvasTilesHigh, transparentBackground)
         projectManager.completeCreation()
     }
 
@@ -153,6 +168,31 @@ ApplicationWindow {
         function onErrorOccurred(errorMessage) { errorPopup.showError(errorMessage) }
     }
 
+    // The canvas asks for the note dialog and the note context menu.
+    Connections {
+        target: mainWindow.canvas
+        function onNoteCreationRequested() {
+            noteDialog.currentAction = Ui.NoteDialog.Create
+            noteDialog.newNoteX = mainWindow.canvas.cursorSceneX
+            noteDialog.newNoteY = mainWindow.canvas.cursorSceneY
+            noteDialog.open()
+        }
+        function onNoteModificationRequested(noteIndex) {
+            noteDialog.currentAction = Ui.NoteDialog.Modify
+            noteDialog.modifyingNoteIndex = noteIndex
+            noteDialog.open()
+        }
+        function onNoteContextMenuRequested(noteIndex) {
+            noteContextMenu.noteIndex = noteIndex
+            noteContextMenu.popup()
+        }
+    }
+
+    Connections {
+        target: mainWindow.project as TilesetProject
+        function onTilesetImageMoved(message) { errorPopup.showNote(message) }
+    }
+
     Ui.UiStateSerialisation {
         project: mainWindow.project
         onReadyToLoad: {
@@ -241,7 +281,16 @@ ApplicationWindow {
                 SplitView.preferredHeight: minimumUsefulHeight + 100
             }
 
+            Ui.TilesetSwatchPanel {
+                id: tilesetSwatchPanel
+                tileCanvas: mainWindow.canvas as TileCanvas
+                project: mainWindow.projectManager.ready ? mainWindow.project as TilesetProject : null
+                visible: project !== null
+                SplitView.fillHeight: true
+            }
+
             Item {
+                visible: !tilesetSwatchPanel.visible
                 SplitView.fillHeight: true
             }
         }
@@ -269,6 +318,60 @@ ApplicationWindow {
         anchors.centerIn: parent
         project: mainWindow.project
         canvas: mainWindow.canvas
+    }
+
+    Ui.HueSaturationDialog {
+        id: hueSaturationDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.OptionsDialog {
+        id: optionsDialog
+        anchors.centerIn: parent
+        window: mainWindow
+    }
+
+    Ui.AddGuidesDialog {
+        id: addGuidesDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.OpacityDialog {
+        id: opacityDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.NoteDialog {
+        id: noteDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.NoteContextMenu {
+        id: noteContextMenu
+        canvas: mainWindow.canvas
+    }
+
+    Ui.NewProjectPopup {
+        id: newProjectPopup
+        anchors.centerIn: parent
+        onChoseLayeredImageProject: mainWindow.createNewProject(Project.LayeredImageType)
+        onChoseImageProject: mainWindow.createNewProject(Project.ImageType)
+        onChoseTilesetProject: newTilesetProjectPopup.open()
+    }
+
+    Ui.NewTilesetProjectPopup {
+        id: newTilesetProjectPopup
+        anchors.centerIn: parent
+        onAccepted: mainWindow.createNewTilesetProject(tilesetPath, tileWidth, tileHeight, tilesetTilesWide,
+            tilesetTilesHigh, canvasTilesWide, canvasTilesHigh, transparentBackground)
     }
 
     Platform.FileDialog {

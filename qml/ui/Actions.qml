@@ -26,6 +26,9 @@ QtObject {
     readonly property bool layersEditable: canvas !== null && layeredProject !== null
     // Never while a button is held on the canvas, so that a stroke is not split across two layers.
     readonly property bool layerSelectable: layersEditable && layeredProject.loaded && canvas.mouseButtonPressed === Qt.NoButton
+    // The selection's actions work on image and layered image projects.
+    readonly property bool selectionEditable: canvasReady && isImageProjectType
+    readonly property bool hasSelection: selectionEditable && canvas.hasSelection
     readonly property bool texturedFillLastUsed: canvas !== null && canvas.lastFillToolUsed === ImageCanvas.TexturedFillTool
     readonly property var playback: project && project.animationSystem
         ? project.animationSystem.currentAnimationPlayback : null
@@ -49,7 +52,7 @@ QtObject {
         objectName: "newAction"
         text: qsTr("New")
         shortcut: settings.newShortcut
-        onTriggered: root.promptThen(() => root.window.createNewProject(Project.LayeredImageType), true)
+        onTriggered: root.promptThen(() => root.window.newProjectPopup.open(), true)
     }
 
     readonly property Action clearRecentFiles: Action {
@@ -132,8 +135,10 @@ QtObject {
         objectName: "undoAction"
         text: qsTr("Undo")
         shortcut: settings.undoShortcut
-        enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canUndo
-        onTriggered: root.project.undoStack.undo()
+        // A changed selection that is not committed yet can be undone too.
+        enabled: root.project !== null && root.canvas !== null
+            && (root.project.undoStack.canUndo || root.canvas.hasModifiedSelection)
+        onTriggered: root.canvas.undo()
     }
 
     readonly property Action redo: Action {
@@ -141,7 +146,151 @@ QtObject {
         text: qsTr("Redo")
         shortcut: settings.redoShortcut
         enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canRedo
-        onTriggered: root.project.undoStack.redo()
+        onTriggered: root.canvas.redo()
+    }
+
+    readonly property Action copy: Action {
+        objectName: "copyAction"
+        text: qsTr("Copy")
+        shortcut: StandardKey.Copy
+        enabled: root.hasSelection
+        onTriggered: root.canvas.copySelection()
+    }
+
+    readonly property Action paste: Action {
+        objectName: "pasteAction"
+        text: qsTr("Paste")
+        shortcut: StandardKey.Paste
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.paste()
+    }
+
+    readonly property Action selectAll: Action {
+        objectName: "selectAllAction"
+        text: qsTr("Select All")
+        shortcut: StandardKey.SelectAll
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.selectAll()
+    }
+
+    readonly property Action deleteSelection: Action {
+        objectName: "deleteAction"
+        text: qsTr("Delete")
+        shortcut: StandardKey.Delete
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.deleteSelectionOrContents()
+    }
+
+    // Some keyboards have no key for the platform's Delete binding.
+    readonly property Action deleteViaBackspace: Action {
+        objectName: "deleteViaBackspaceAction"
+        text: qsTr("Delete")
+        shortcut: "Backspace"
+        enabled: root.selectionEditable
+        onTriggered: root.canvas.deleteSelectionOrContents()
+    }
+
+    readonly property Action rotateClockwise: Action {
+        objectName: "rotateClockwiseAction"
+        text: qsTr("Rotate 90° Clockwise")
+        icon.source: "qrc:/images/rotate-90-cw.png"
+        enabled: root.hasSelection
+        onTriggered: root.canvas.rotateSelection(90)
+    }
+
+    readonly property Action rotateCounterClockwise: Action {
+        objectName: "rotateCounterClockwiseAction"
+        text: qsTr("Rotate 90° Counter Clockwise")
+        icon.source: "qrc:/images/rotate-90-ccw.png"
+        enabled: root.hasSelection
+        onTriggered: root.canvas.rotateSelection(-90)
+    }
+
+    readonly property Action flipHorizontally: Action {
+        objectName: "flipHorizontallyAction"
+        text: qsTr("Flip Horizontally")
+        icon.source: "qrc:/images/flip-horizontally.png"
+        shortcut: settings.flipHorizontallyShortcut
+        enabled: root.hasSelection
+        onTriggered: root.canvas.flipSelection(Qt.Horizontal)
+    }
+
+    readonly property Action flipVertically: Action {
+        objectName: "flipVerticallyAction"
+        text: qsTr("Flip Vertically")
+        icon.source: "qrc:/images/flip-vertically.png"
+        shortcut: settings.flipVerticallyShortcut
+        enabled: root.hasSelection
+        onTriggered: root.canvas.flipSelection(Qt.Vertical)
+    }
+
+    readonly property Action hueSaturation: Action {
+        objectName: "hueSaturationAction"
+        text: qsTr("Hue/Saturation...")
+        enabled: root.hasSelection
+        onTriggered: root.window.hueSaturationDialog.open()
+    }
+
+    readonly property Action opacity: Action {
+        objectName: "opacityAction"
+        text: qsTr("Opacity...")
+        enabled: root.hasSelection
+        onTriggered: root.window.opacityDialog.open()
+    }
+
+    readonly property Action cropToSelection: Action {
+        objectName: "cropToSelectionAction"
+        text: qsTr("Crop to Selection")
+        icon.source: "qrc:/images/crop-to-selection.png"
+        enabled: root.hasSelection
+        onTriggered: root.project.crop(root.canvas.selectionArea)
+    }
+
+    function toggleSnapFlag(flag) {
+        canvas.snapSelectionsTo = canvas.snapSelectionsTo ^ flag
+    }
+
+    readonly property Action snapSelectionsToGuides: Action {
+        objectName: "snapSelectionsToGuidesAction"
+        text: qsTr("Guides")
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && (root.canvas.snapSelectionsTo & ImageCanvas.SnapToGuides) !== 0
+        onTriggered: root.toggleSnapFlag(ImageCanvas.SnapToGuides)
+    }
+
+    readonly property Action snapSelectionsToCanvasEdges: Action {
+        objectName: "snapSelectionsToCanvasEdgesAction"
+        text: qsTr("Canvas Edges")
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && (root.canvas.snapSelectionsTo & ImageCanvas.SnapToCanvasEdges) !== 0
+        onTriggered: root.toggleSnapFlag(ImageCanvas.SnapToCanvasEdges)
+    }
+
+    readonly property Action snapSelectionsToAll: Action {
+        objectName: "snapSelectionsToAllAction"
+        text: qsTr("All")
+        enabled: root.canvas !== null && root.canvas.snapSelectionsTo !== ImageCanvas.SnapToAll
+        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToAll
+    }
+
+    readonly property Action snapSelectionsToNone: Action {
+        objectName: "snapSelectionsToNoneAction"
+        text: qsTr("None")
+        enabled: root.canvas !== null && root.canvas.snapSelectionsTo !== ImageCanvas.SnapToNone
+        onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToNone
+    }
+
+    readonly property Action addSelectedColoursToTexturedFillSwatch: Action {
+        objectName: "addSelectedColoursToTexturedFillSwatchAction"
+        text: qsTr("Add to Textured Fill Swatch...")
+        enabled: root.hasSelection
+        onTriggered: {
+            root.canvas.addSelectedColoursToTexturedFillSwatch()
+            root.canvas.texturedFillParameters.type = TexturedFillParameters.SwatchFillType
+            root.window.texturedFillSettingsDialog.open()
+        }
     }
 
     readonly property Action texturedFillSettings: Action {
@@ -292,6 +441,13 @@ QtObject {
         onTriggered: root.window.toggleFullScreen()
     }
 
+    readonly property Action options: Action {
+        objectName: "optionsAction"
+        text: qsTr("Options")
+        shortcut: settings.optionsShortcut
+        onTriggered: root.window.optionsDialog.open()
+    }
+
     readonly property Action onlineDocumentation: Action {
         objectName: "onlineDocumentationAction"
         text: qsTr("Online Documentation...")
@@ -307,6 +463,28 @@ QtObject {
     // The tools: one of them is checked, the canvas's, whoever chose it. The checked action of the
     // exclusive group stays checked when it is triggered again.
     readonly property ActionGroup tools: ActionGroup {}
+
+    readonly property TileCanvas tileCanvas: canvas as TileCanvas
+    readonly property Action toolMode: Action {
+        objectName: "toolModeAction"
+        text: qsTr("Tile Mode")
+        shortcut: settings.toolModeShortcut
+        checkable: true
+        checked: root.tileCanvas !== null && root.tileCanvas.mode === TileCanvas.TileMode
+        enabled: root.canvasReady && root.tileCanvas !== null
+        onTriggered: root.tileCanvas.mode = root.tileCanvas.mode === TileCanvas.TileMode
+            ? TileCanvas.PixelMode : TileCanvas.TileMode
+    }
+
+    readonly property Action showGrid: Action {
+        objectName: "showGridAction"
+        text: qsTr("Show Grid")
+        shortcut: settings.gridVisibleShortcut
+        checkable: true
+        enabled: root.tileCanvas !== null
+        checked: enabled && root.tileCanvas.gridVisible
+        onTriggered: root.tileCanvas.gridVisible = checked
+    }
 
     readonly property Action penTool: Action {
         objectName: "penToolAction"
@@ -428,5 +606,62 @@ QtObject {
         shortcut: settings.increaseToolSizeShortcut
         enabled: root.canvasReady
         onTriggered: root.canvas.toolSize += 1
+    }
+
+    // Rulers, guides and notes of the canvas.
+    readonly property Action showRulers: Action {
+        objectName: "showRulersAction"
+        text: qsTr("Show Rulers")
+        icon.source: "qrc:/images/show-rulers.png"
+        shortcut: settings.rulersVisibleShortcut
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && root.canvas.rulersVisible
+        onTriggered: root.canvas.rulersVisible = checked
+    }
+
+    readonly property Action showGuides: Action {
+        objectName: "showGuidesAction"
+        text: qsTr("Show Guides")
+        icon.source: "qrc:/images/show-guides.png"
+        shortcut: settings.guidesVisibleShortcut
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && root.canvas.guidesVisible
+        onTriggered: root.canvas.guidesVisible = checked
+    }
+
+    readonly property Action lockGuides: Action {
+        objectName: "lockGuidesAction"
+        text: qsTr("Lock Guides")
+        icon.source: "qrc:/images/lock-guides.png"
+        checkable: true
+        enabled: root.canvas !== null
+        checked: enabled && root.canvas.guidesLocked
+        onTriggered: root.canvas.guidesLocked = checked
+    }
+
+    readonly property Action addGuides: Action {
+        objectName: "addGuidesAction"
+        text: qsTr("Add Guides...")
+        enabled: root.canvas !== null
+        onTriggered: root.window.addGuidesDialog.open()
+    }
+
+    readonly property Action deleteAllGuides: Action {
+        objectName: "deleteAllGuidesAction"
+        text: qsTr("Delete All Guides")
+        enabled: root.canvas !== null
+        onTriggered: root.canvas.removeAllGuides()
+    }
+
+    readonly property Action showNotes: Action {
+        objectName: "showNotesAction"
+        text: qsTr("Show Notes")
+        icon.source: "qrc:/images/show-notes.png"
+        checkable: true
+        enabled: root.canvasReady && root.isImageProjectType
+        checked: enabled && root.canvas.notesVisible
+        onTriggered: root.canvas.notesVisible = checked
     }
 }

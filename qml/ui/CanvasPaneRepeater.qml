@@ -4,7 +4,8 @@ import QtQuick
 
 import Vexlo
 
-// One view item per canvas pane; the second shows only while the screen is split.
+// One view item per canvas pane, with its guides, notes and rulers; the second shows only while
+// the screen is split.
 Repeater {
     id: root
     objectName: "canvasPaneRepeater"
@@ -18,19 +19,109 @@ Repeater {
         canvas: root.canvas
         pane: root.canvas.paneAt(index)
         paneIndex: index
-        x: index === 0 ? 0 : Math.floor(root.canvas.width - width)
-        width: pane ? Math.floor(pane.size * root.canvas.width) : 0
+        // The canvas's own pane geometry, which painting and input use too; it follows the first
+        // pane's share of the canvas width.
+        x: paneGeometry(root.canvas.firstPane.size, root.canvas.width).x
+        width: paneGeometry(root.canvas.firstPane.size, root.canvas.width).width
         height: root.canvas.height
         clip: true
         visible: index === 0 || root.canvas.splitScreen
 
         required property int index
 
+        readonly property string rulerPrefix: index === 0 ? "first" : "second"
+
+        // The arguments are what the geometry depends on; the canvas computes it.
+        function paneGeometry(firstPaneSize: real, canvasWidth: real): rect {
+            return Qt.rect(root.canvas.paneX(index), 0, root.canvas.paneWidth(index), 0)
+        }
+
         Rectangle {
             z: -1
-            width: paneItem.pane ? Math.floor(paneItem.pane.size * paneItem.parent.width) : 0
+            width: parent.width
             height: parent.height
             color: Theme.canvasBackgroundColour
+        }
+
+        SelectionItem {
+            anchors.fill: parent
+            canvas: root.canvas
+            pane: paneItem.pane
+            paneIndex: paneItem.index
+            visible: root.canvas.hasSelection
+        }
+
+        SelectionCursorGuide {
+            anchors.fill: parent
+            canvas: root.canvas
+            pane: paneItem.pane
+            paneIndex: paneItem.index
+            visible: root.canvas.tool === ImageCanvas.SelectionTool && !root.canvas.hasSelection
+                && root.canvas.containsMouse
+        }
+
+        GuideModel {
+            id: guideModel
+            project: root.canvas.project
+            canvas: root.canvas
+        }
+
+        Repeater {
+            objectName: paneItem.objectName + "GuideRepeater"
+            model: root.canvas.guidesVisible ? guideModel : null
+
+            delegate: Guide {
+                pane: paneItem.pane
+            }
+        }
+
+        // The guide being pulled out of a ruler.
+        Guide {
+            objectName: paneItem.objectName + "DraggedGuide"
+            pane: paneItem.pane
+            orientation: root.canvas.pressedRuler ? root.canvas.pressedRuler.orientation : Qt.Horizontal
+            position: orientation === Qt.Horizontal ? root.canvas.cursorSceneY : root.canvas.cursorSceneX
+            visible: root.canvas.pressedRuler !== null
+        }
+
+        NotesItem {
+            objectName: paneItem.objectName + "NotesItem"
+            width: parent.width
+            height: parent.height
+            canvas: root.canvas
+            pane: paneItem.pane
+            paneIndex: paneItem.index
+            visible: root.canvas.notesVisible
+        }
+
+        Ruler {
+            objectName: paneItem.rulerPrefix + "HorizontalRuler"
+            width: parent.width
+            height: 20
+            orientation: Qt.Horizontal
+            from: paneItem.pane ? paneItem.pane.integerOffset.x : 0
+            zoomLevel: paneItem.pane ? paneItem.pane.integerZoomLevel : 1
+            foregroundColour: Theme.rulerForegroundColour
+            backgroundColour: Theme.rulerBackgroundColour
+            visible: root.canvas.rulersVisible && (paneItem.index === 0 || root.canvas.splitScreen)
+        }
+
+        Ruler {
+            objectName: paneItem.rulerPrefix + "VerticalRuler"
+            width: 20
+            height: parent.height
+            orientation: Qt.Vertical
+            from: paneItem.pane ? paneItem.pane.integerOffset.y : 0
+            zoomLevel: paneItem.pane ? paneItem.pane.integerZoomLevel : 1
+            foregroundColour: Theme.rulerForegroundColour
+            backgroundColour: Theme.rulerBackgroundColour
+            drawCorner: true
+            visible: root.canvas.rulersVisible && (paneItem.index === 0 || root.canvas.splitScreen)
+        }
+
+        AnimationFrameMarkerRepeater {
+            canvas: root.canvas
+            paneItem: paneItem
         }
     }
 }

@@ -12,7 +12,15 @@ Dialog {
     property alias text: errorLabel.text
 
     function showError(errorMessage) {
+        title = "Error"
         text = errorMessage
+        open()
+    }
+
+    // Something the user should know that is no failure.
+    function showNote(message) {
+        title = qsTr("Note")
+        text = message
         open()
     }
 

@@ -22,19 +22,32 @@ Controls.MenuBar {
 
     // Menu items keep their focus while the menu is open, for the arrow keys; once it closes the
     // canvas takes the focus back so that its shortcuts work again. Moving to the next menu by
-    // keyboard closes one menu before it opens the other, which must keep the focus.
+    // keyboard closes one menu before it opens the other, which must keep the focus, and a dialog
+    // that an item opened keeps it for its fields.
     function restoreCanvasFocus() {
-        Qt.callLater(focusCanvasUnlessAMenuIsOpen)
+        Qt.callLater(focusCanvasUnlessAPopupIsOpen)
     }
 
-    function focusCanvasUnlessAMenuIsOpen() {
+    function focusCanvasUnlessAPopupIsOpen() {
         if (!canvas)
             return
         for (let i = 0; i < menus.length; ++i) {
             if (menus[i].visible)
                 return
         }
+        if (focusIsInAPopup())
+            return
         canvas.forceActiveFocus()
+    }
+
+    // Popups place their items in the window's overlay.
+    function focusIsInAPopup() {
+        const overlay = root.Overlay.overlay
+        for (let item = root.window ? root.window.activeFocusItem : null; item; item = item.parent) {
+            if (item.parent === overlay)
+                return true
+        }
+        return false
     }
 
     Component.onCompleted: model.populate(root, {

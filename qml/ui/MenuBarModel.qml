@@ -2,8 +2,9 @@ import QtQml
 
 // The menus of the menu bar, described once for both of its forms, the one drawn in the window and
 // the platform's native one, so that the two cannot drift apart. Each menu has a title, an object
-// name and its entries; an entry is an action with the object name of its item, a separator, or the
-// sub-menu of recent files, whose files come before the entries it lists itself.
+// name and its entries; an entry is an action with the object name of its item, a separator, a
+// sub-menu ("subMenu") with entries of its own, or the sub-menu of recent files, whose files come
+// before the entries it lists itself.
 QtObject {
     id: root
 
@@ -51,7 +52,36 @@ QtObject {
                 item(actions.undo, "undoMenuItem"),
                 item(actions.redo, "redoMenuItem"),
                 separator,
-                item(actions.texturedFillSettings, "texturedFillSettingsMenuItem")
+                item(actions.copy, "copyMenuItem"),
+                item(actions.paste, "pasteMenuItem"),
+                separator,
+                item(actions.selectAll, "selectAllMenuItem"),
+                item(actions.deleteSelection, "deleteMenuItem"),
+                separator,
+                item(actions.addSelectedColoursToTexturedFillSwatch, "addSelectedColoursToTexturedFillSwatchMenuItem"),
+                item(actions.texturedFillSettings, "texturedFillSettingsMenuItem"),
+                separator,
+                item(actions.rotateClockwise, "rotateClockwiseMenuItem"),
+                item(actions.rotateCounterClockwise, "rotateCounterClockwiseMenuItem"),
+                item(actions.flipHorizontally, "flipHorizontallyMenuItem"),
+                item(actions.flipVertically, "flipVerticallyMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Image"),
+            objectName: "imageMenu",
+            entries: [
+                {
+                    kind: "subMenu",
+                    title: qsTr("Adjustments"),
+                    objectName: "adjustmentsSubMenu",
+                    entries: [
+                        item(actions.hueSaturation, "hueSaturationMenuItem"),
+                        item(actions.opacity, "opacityMenuItem")
+                    ]
+                },
+                separator,
+                item(actions.cropToSelection, "cropToSelectionMenuItem")
             ]
         },
         {
@@ -81,11 +111,38 @@ QtObject {
             entries: [
                 item(actions.centre, "centreMenuItem"),
                 separator,
+                item(actions.showRulers, "showRulersMenuItem"),
+                item(actions.showGuides, "showGuidesMenuItem"),
+                item(actions.lockGuides, "lockGuidesMenuItem"),
+                item(actions.addGuides, "addGuidesMenuItem"),
+                item(actions.deleteAllGuides, "deleteAllGuidesMenuItem"),
+                separator,
+                {
+                    kind: "subMenu",
+                    title: qsTr("Snap Selections To"),
+                    objectName: "snapSelectionsToSubMenu",
+                    entries: [
+                        item(actions.snapSelectionsToGuides, "snapSelectionsToGuidesMenuItem"),
+                        item(actions.snapSelectionsToCanvasEdges, "snapSelectionsToCanvasEdgesMenuItem"),
+                        separator,
+                        item(actions.snapSelectionsToAll, "snapSelectionsToAllMenuItem"),
+                        item(actions.snapSelectionsToNone, "snapSelectionsToNoneMenuItem")
+                    ]
+                },
+                separator,
                 item(actions.splitScreen, "splitScreenMenuItem"),
                 item(actions.splitterLocked, "splitterLockedMenuItem"),
                 item(actions.scrollZoom, "scrollZoomMenuItem"),
                 separator,
-                item(actions.showAnimationFrameMarkers, "showAnimationFrameMarkersMenuItem")
+                item(actions.showAnimationFrameMarkers, "showAnimationFrameMarkersMenuItem"),
+                item(actions.showGrid, "showGridMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Tools"),
+            objectName: "toolsMenu",
+            entries: [
+                item(actions.options, "optionsMenuItem")
             ]
         },
         {
@@ -117,7 +174,8 @@ QtObject {
             } else if (entry.kind === "separator") {
                 menu.addItem(components.separator.createObject(bar))
             } else {
-                const subMenu = components.recentFiles.createObject(bar, { title: entry.title, objectName: entry.objectName })
+                const component = entry.kind === "recentFiles" ? components.recentFiles : components.menu
+                const subMenu = component.createObject(bar, { title: entry.title, objectName: entry.objectName })
                 addEntries(bar, subMenu, entry.entries, components)
                 menu.addMenu(subMenu)
             }

@@ -16,6 +16,7 @@ Pane {
     property ImageCanvas canvas
 
     readonly property bool projectShown: project !== null && canvas !== null && project.loaded
+    readonly property bool selectionToolUsed: canvas !== null && canvas.tool === ImageCanvas.SelectionTool
     readonly property bool lineShown: canvas !== null && canvas.lineVisible
     readonly property bool layerNameShown: settings.showCurrentLayerInStatusBar && project !== null
         && project.type === Project.LayeredImageType && project.currentLayer !== null
@@ -61,6 +62,28 @@ Pane {
             TextMetrics {
                 id: positionMetrics
                 text: "9999, 9999"
+            }
+        }
+
+        OptionalToolSeparator {
+            shown: root.selectionToolUsed
+        }
+
+        Image {
+            source: "qrc:/images/selection.png"
+            visible: root.selectionToolUsed
+        }
+
+        Label {
+            objectName: "selectionSizeLabel"
+            text: root.canvas ? root.canvas.selectionArea.width + " x " + root.canvas.selectionArea.height : "0 x 0"
+            visible: root.selectionToolUsed
+            Layout.leftMargin: 5
+            Layout.minimumWidth: selectionSizeMetrics.width
+
+            TextMetrics {
+                id: selectionSizeMetrics
+                text: "9999 x 9999"
             }
         }
 

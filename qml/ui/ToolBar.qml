@@ -52,6 +52,18 @@ ToolBarBase {
             id: toolSeparator
         }
 
+        IconToolButton {
+            objectName: "modeToolButton"
+            action: root.actions.toolMode
+            text: "\uf044"
+            visible: root.projectLoaded && root.isTilesetProject
+            toolTipText: qsTr("Operate on either pixels or whole tiles")
+        }
+
+        ToolSeparator {
+            visible: root.projectLoaded && root.isTilesetProject
+        }
+
         Row {
             spacing: 5
             height: parent.height
@@ -105,6 +117,62 @@ ToolBarBase {
                     actions: root.actions
                     y: parent.height
                 }
+            }
+
+            ToolButton {
+                objectName: "selectionToolButton"
+                action: root.actions.selectionTool
+                visible: !root.isTilesetProject
+                toolTipText: qsTr("Select pixels within an area and move them")
+            }
+
+            ToolButton {
+                objectName: "noteToolButton"
+                action: root.actions.noteTool
+                visible: !root.isTilesetProject
+                toolTipText: qsTr("Add and edit notes on the canvas")
+            }
+        }
+
+        ToolSeparator {
+            visible: !root.isTilesetProject
+        }
+
+        // What can be done with a selection.
+        Row {
+            spacing: 5
+            height: parent.height
+            visible: !root.isTilesetProject
+            enabled: root.projectLoaded
+
+            ToolButton {
+                objectName: "cropToSelectionToolButton"
+                action: root.actions.cropToSelection
+                toolTipText: qsTr("Crop the image to the current selection")
+            }
+
+            ToolButton {
+                objectName: "rotate90CcwToolButton"
+                action: root.actions.rotateCounterClockwise
+                toolTipText: qsTr("Rotate the selection by 90 degrees counter-clockwise")
+            }
+
+            ToolButton {
+                objectName: "rotate90CwToolButton"
+                action: root.actions.rotateClockwise
+                toolTipText: qsTr("Rotate the selection by 90 degrees clockwise")
+            }
+
+            ToolButton {
+                objectName: "flipHorizontallyToolButton"
+                action: root.actions.flipHorizontally
+                toolTipText: qsTr("Flip the selection horizontally")
+            }
+
+            ToolButton {
+                objectName: "flipVerticallyToolButton"
+                action: root.actions.flipVertically
+                toolTipText: qsTr("Flip the selection vertically")
             }
         }
 
@@ -175,6 +243,43 @@ ToolBarBase {
                         onTriggered: root.canvas.toolShape = ImageCanvas.CircleToolShape
                     }
                 }
+            }
+        }
+
+        ToolSeparator {}
+
+        Row {
+            spacing: 5
+            height: parent.height
+            enabled: root.projectLoaded
+
+            ToolButton {
+                objectName: "showRulersToolButton"
+                action: root.actions.showRulers
+                toolTipText: qsTr("Show rulers")
+            }
+
+            ToolButton {
+                objectName: "showGuidesToolButton"
+                action: root.actions.showGuides
+                toolTipText: qsTr("Show guides")
+            }
+
+            ToolButton {
+                objectName: "lockGuidesToolButton"
+                action: root.actions.lockGuides
+                toolTipText: qsTr("Lock guides")
+            }
+
+            ToolSeparator {
+                visible: !root.isTilesetProject
+            }
+
+            ToolButton {
+                objectName: "showNotesToolButton"
+                action: root.actions.showNotes
+                visible: !root.isTilesetProject
+                toolTipText: qsTr("Show notes")
             }
         }
 

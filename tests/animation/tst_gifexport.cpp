@@ -1,10 +1,13 @@
 #include "animation/animation.h"
 #include "animation/animationplayback.h"
 #include "animation/gifexport.h"
+#include "animation/gifexportprogress.h"
 #include "gifdecoders.h"
 #include "testregistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -19,6 +22,8 @@ private slots:
     void refusals();
     void refusalLeavesExistingFile();
     void replacesExistingFile();
+    void progressCountsTheFrames();
+    void cancellingKeepsTheExistingFile();
     void delays_data();
     void delays();
     void scales_data();
@@ -29,7 +34,8 @@ private:
     // Exports frames of frameSize starting at (frameX, 0) from sheet to fileName in the
     // temporary folder.
     bool exportTo(const QString &fileName, const QImage &sheet, int fps, int frameCount,
-            QSize frameSize, double scale, QString &errorMessage, int frameX = 0);
+            QSize frameSize, double scale, QString &errorMessage, int frameX = 0,
+            GifExportProgress *progress = nullptr);
     QString path(const QString &fileName) const;
 
     QTemporaryDir mDir;
@@ -72,7 +78,8 @@ QString tst_GifExport::path(const QString &fileName) const
 }
 
 bool tst_GifExport::exportTo(const QString &fileName, const QImage &sheet, int fps, int frameCount,
-        QSize frameSize, double scale, QString &errorMessage, int frameX)
+        QSize frameSize, double scale, QString &errorMessage, int frameX,
+        GifExportProgress *progress)
 {
     Animation animation;
     animation.setFps(fps);
@@ -84,7 +91,7 @@ bool tst_GifExport::exportTo(const QString &fileName, const QImage &sheet, int f
     playback.setAnimation(&animation);
     playback.setScale(scale);
     return ImageUtils::exportGif(
-            sheet, QUrl::fromLocalFile(path(fileName)), playback, errorMessage);
+            sheet, QUrl::fromLocalFile(path(fileName)), playback, errorMessage, progress);
 }
 
 void tst_GifExport::refusals_data()
@@ -138,6 +145,10 @@ void tst_GifExport::refusals_data()
     QTest::newRow("frames of too many pixels") << QStringLiteral("huge.gif")
             << QSize(512, 512) << 1 << QSize(512, 512) << 20.0
             << QStringLiteral("Failed to export GIF: frames of 10240 x 10240 pixels are too large to export");
+    // Each frame is allowed, but all of them together would take hours to write.
+    QTest::newRow("frames of too many pixels in all") << QStringLiteral("long.gif")
+            << QSize(64, 64) << 10000 << QSize(64, 64) << 11.0
+            << QStringLiteral("Failed to export GIF: 10000 frames of 704 x 704 pixels are more than an export may write (4096 million pixels)");
 }
 
 void tst_GifExport::refusals()
@@ -180,6 +191,54 @@ void tst_GifExport::replacesExistingFile()
     QCOMPARE(GifDecoders::readStrictly(contents(path(QStringLiteral("replaced.gif"))), stream),
             QString());
     QCOMPARE(stream.frames.size(), 4);
+}
+
+void tst_GifExport::progressCountsTheFrames()
+{
+    GifExportProgress progress;
+    progress.cancel();
+    QSignalSpy progressSpy(&progress, &GifExportProgress::progressChanged);
+    QSignalSpy cancelledSpy(&progress, &GifExportProgress::cancelledChanged);
+    QList<int> written;
+    connect(&progress, &GifExportProgress::progressChanged, this,
+            [&] { written.append(progress.framesWritten()); });
+
+    // A cancel left from an earlier export does not stop the next one.
+    QString errorMessage;
+    QVERIFY(exportTo(QStringLiteral("counted.gif"), plainSheet(12, 6), 10, 5, QSize(3, 3), 2.0,
+            errorMessage, 0, &progress));
+    QCOMPARE(errorMessage, QString());
+    QCOMPARE(cancelledSpy.size(), 1);
+    QVERIFY(!progress.isCancelled());
+    QCOMPARE(progress.frameCount(), 5);
+    QCOMPARE(progress.framesWritten(), 5);
+    QCOMPARE(written, (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(progressSpy.size(), 6);
+}
+
+void tst_GifExport::cancellingKeepsTheExistingFile()
+{
+    const QByteArray previous("an earlier export");
+    const QString fileName = QStringLiteral("cancelled.gif");
+    QVERIFY(writeContents(path(fileName), previous));
+
+    // Cancelled from a slot while the third frame is announced, as a progress dialog would.
+    GifExportProgress progress;
+    connect(&progress, &GifExportProgress::progressChanged, &progress, [&progress] {
+        if (progress.framesWritten() == 3)
+            progress.cancel();
+    });
+    QString errorMessage;
+    QVERIFY(!exportTo(
+            fileName, plainSheet(12, 6), 10, 40, QSize(3, 3), 4.0, errorMessage, 0, &progress));
+    QCOMPARE(errorMessage, QStringLiteral("Exporting the GIF was cancelled"));
+    QVERIFY(progress.isCancelled());
+    QCOMPARE(progress.framesWritten(), 3);
+    QCOMPARE(contents(path(fileName)), previous);
+    // No temporary file is left beside it.
+    QCOMPARE(
+            QDir(mDir.path())
+                    .entryList({QStringLiteral("cancelled*")}, QDir::Files), QStringList{fileName});
 }
 
 void tst_GifExport::delays_data()

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 // A value other than the given one, of the same type.
@@ -63,6 +65,7 @@ private slots:
 
     void shortcutDefaults();
     void resetShortcutsRestoresDefaultsAndNotifiesChangedOnes();
+    void resetToDefaultsForgetsEveryPreferenceButTheRecentFiles();
 
     void recentFilesKeepTheTwentyNewest();
     void recentFileAlreadyPresentMovesToTheFront();
@@ -233,6 +236,28 @@ void tst_ApplicationSettings::resetShortcutsRestoresDefaultsAndNotifiesChangedOn
     settings.resetShortcutsToDefaults();
     QCOMPARE(settings.penToolShortcut(), QStringLiteral("B"));
     QCOMPARE(penSpy.count(), 3);
+}
+
+void tst_ApplicationSettings::resetToDefaultsForgetsEveryPreferenceButTheRecentFiles()
+{
+    ApplicationSettings settings;
+    const QList<QMetaProperty> properties = writableProperties(settings);
+    for (const QMetaProperty &property : properties)
+        QVERIFY(property.write(&settings, differentValue(property.read(&settings))));
+    settings.addRecentFile(fileUrl(QStringLiteral("/projects/kept.vlp")));
+
+    QList<std::shared_ptr<QSignalSpy>> spies;
+    for (const QMetaProperty &property : properties)
+        spies.append(std::make_shared<QSignalSpy>(&settings, property.notifySignal()));
+    settings.resetToDefaults();
+
+    // Every value differed from its default, so each one announces its change once.
+    for (qsizetype i = 0; i < properties.size(); ++i) {
+        const QMetaProperty &property = properties.at(i);
+        QVERIFY2(!settings.contains(QString::fromLatin1(property.name())), property.name());
+        QVERIFY2(spies.at(i)->count() == 1, property.name());
+    }
+    QCOMPARE(settings.recentFiles(), QStringList{fileUrl(QStringLiteral("/projects/kept.vlp"))});
 }
 
 void tst_ApplicationSettings::recentFilesKeepTheTwentyNewest()

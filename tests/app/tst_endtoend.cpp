@@ -21,7 +21,7 @@ constexpr int stepTimeout = 30000;
 
 // Where the menu bar shows a title in the window, with the fonts the editor brings along, and how
 // far down an open menu's first item lies.
-const QPoint layersMenuTitle(141, 21);
+const QPoint layersMenuTitle(211, 21);
 constexpr int firstMenuItemY = 67;
 
 // The longest run of one colour along a line of the image: its first and last position.

@@ -1,6 +1,7 @@
 #include "app/applicationsettings.h"
 #include "app/projectmanager.h"
 #include "projects/layeredimageproject.h"
+#include "projects/tilesetproject.h"
 #include "qml/clipboard.h"
 #include "signalrecorder.h"
 #include "testproject.h"
@@ -284,13 +285,13 @@ void tst_ProjectManager::unknownTypeCreatesNothing()
     QTest::ignoreMessage(QtWarningMsg, "No project was being created");
     QVERIFY(!manager.completeCreation());
 
-    // The kinds that are not part of this build give nothing either.
+    // Each known kind gives its own project.
     ProjectManager plain;
     plain.beginCreation(Project::TilesetType);
-    QVERIFY(!plain.temporaryProject());
-    // The layered kind is.
-    plain.beginCreation(Project::LayeredImageType);
-    QVERIFY(qobject_cast<LayeredImageProject *>(plain.temporaryProject()));
+    QVERIFY(qobject_cast<TilesetProject *>(plain.temporaryProject()));
+    ProjectManager layered;
+    layered.beginCreation(Project::LayeredImageType);
+    QVERIFY(qobject_cast<LayeredImageProject *>(layered.temporaryProject()));
 }
 
 void tst_ProjectManager::recentFilesFollowTheCurrentProject()

@@ -60,12 +60,24 @@ int main(int argc, char *argv[])
                         + QByteArray::number(zoom),
                 runs, repaint);
     }
-    // Changing a layer's visibility recomposes every layer once.
+    // Changing a layer's visibility, opacity or place recomposes what the pane shows: at zoom 1
+    // a whole 1280 x 800 pane of pixels, at zoom 8 a sixty-fourth of that.
     ImageLayer *topLayer = project.layerAt(0);
-    benchmark(
-            "pane repaint after a layer was hidden or shown", runs,
-            [&] { topLayer->setVisible(!topLayer->isVisible()); }, repaint);
-    topLayer->setVisible(true);
+    for (int zoom : {1, 8}) {
+        canvas.firstPane()->setZoomLevel(zoom);
+        const QByteArray atZoom = ", zoom " + QByteArray::number(zoom);
+        benchmark(
+                "pane repaint after a layer was hidden or shown" + atZoom, runs,
+                [&] { topLayer->setVisible(!topLayer->isVisible()); }, repaint);
+        topLayer->setVisible(true);
+        benchmark(
+                "pane repaint after a layer's opacity changed" + atZoom, runs,
+                [&] { topLayer->setOpacity(topLayer->opacity() == 1.0 ? 0.0 : 1.0); }, repaint);
+        topLayer->setOpacity(1.0);
+        benchmark(
+                "pane repaint after two layers changed places" + atZoom, runs,
+                [&] { project.moveLayer(0, 1); }, repaint);
+    }
 
     const PixelPen pen(Qt::black, 1, PixelPen::Square);
     int segment = 0;

@@ -4,6 +4,7 @@
 #include "projects/imagelayer.h"
 #include "testregistry.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void layerChangesRepaint();
     void leftProjectsNoLongerReachTheCanvas();
     void shownContentStaysTheFlattenedLayers();
+    void partlyShownContentStaysTheFlattenedLayers();
 };
 
 struct LayeredFixture
@@ -217,6 +219,80 @@ void tst_LayeredImageCanvas::shownContentStaysTheFlattenedLayers()
     QVERIFY(check());
     project->moveCurrentLayerUp();
     QVERIFY(check());
+}
+
+void tst_LayeredImageCanvas::partlyShownContentStaysTheFlattenedLayers()
+{
+    // An image larger than the pane shows at zoom 4, of semi-transparent layers of noise, so that
+    // a part composed in the wrong order or left stale shows.
+    const QSize size(96, 64);
+    auto project = std::make_unique<LayeredImageProject>();
+    project->createNew(size.width(), size.height(), true);
+    for (int i = 1; i < 5; ++i)
+        project->addNewLayer(size.width(), size.height(), true, false);
+    QRandomGenerator random(22);
+    for (int i = 0; i < project->layerCount(); ++i) {
+        QImage *image = project->layerAt(i)->image();
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image->setPixelColor(x, y, QColor::fromRgba(random.generate() | 0x40000000));
+        }
+    }
+    CanvasHarness<LayeredImageCanvas> harness(QSize(200, 100));
+    LayeredImageCanvas *canvas = harness.canvas;
+    canvas->setProject(project.get());
+    canvas->setPenForegroundColour(QColor(20, 20, 250, 90));
+
+    // The pixels of the first pane that it shows whole.
+    const auto shownPixels = [&] {
+        const int zoom = canvas->firstPane()->integerZoomLevel();
+        const QPoint offset = canvas->firstPane()->integerOffset();
+        const QPoint first((-offset.x() + zoom - 1) / zoom, (-offset.y() + zoom - 1) / zoom);
+        const QPoint last((200 - offset.x()) / zoom - 1, (100 - offset.y()) / zoom - 1);
+        return QRect(first, last) & project->bounds();
+    };
+    const auto shownIsFlattened = [&] {
+        const QRect shown = shownPixels();
+        return canvas->contentImage().copy(shown) == project->flattenedImage().copy(shown);
+    };
+
+    for (int step = 0; step < 60; ++step) {
+        harness.setView(4,
+                QPoint(-random.bounded(size.width() * 4 - 200),
+                        -random.bounded(size.height() * 4 - 100)));
+        const int layer = random.bounded(project->layerCount());
+        switch (random.bounded(5)) {
+        case 0:
+            project->setLayerVisible(layer, !project->layerAt(layer)->isVisible());
+            break;
+        case 1:
+            project->setLayerOpacity(layer, QList<double>{0.0, 0.5, 1.0}.at(random.bounded(3)));
+            break;
+        case 2:
+            project->setCurrentLayerIndex(layer);
+            random.bounded(2) ? project->moveCurrentLayerUp() : project->moveCurrentLayerDown();
+            break;
+        case 3:
+            project->setCurrentLayerIndex(layer);
+            if (!canvas->areToolsForbidden()) {
+                const QRect shown = shownPixels();
+                harness.click(harness.itemPointForPixel(shown.x() + random.bounded(shown.width()),
+                        shown.y() + random.bounded(shown.height())));
+            }
+            break;
+        default:
+            project->undoStack()->undo();
+            break;
+        }
+        QVERIFY2(shownIsFlattened(), qPrintable(QString::number(step)));
+        // Now and then the whole image is shown, parts left stale until now among it.
+        if (step % 7 == 6) {
+            harness.setView(1, QPoint(0, 0));
+            QVERIFY2(canvas->contentImage() == project->flattenedImage(),
+                    qPrintable(QString::number(step)));
+        }
+    }
+    canvas->setProject(nullptr);
 }
 
 VEXLO_TEST_MAIN(tst_LayeredImageCanvas)

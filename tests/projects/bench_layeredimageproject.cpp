@@ -1,8 +1,10 @@
 // Times saving, loading and flattening a large layered project. Run on demand; see the README.
 #include "benchmark.h"
+#include "imaging/base64png.h"
 #include "projects/layeredimageproject.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -25,14 +27,61 @@ QImage randomImage(int size, const QList<QRgb> &palette, QRandomGenerator &rando
     return image;
 }
 
+// A size x size image of the palette's colours, each pixel a little lighter or darker at random:
+// shaded pixel art, of many more colours than an indexed image holds, that still compresses.
+QImage shadedImage(int size, const QList<QRgb> &palette, QRandomGenerator &random)
+{
+    QImage image = randomImage(size, palette, random);
+    for (int y = 0; y < size; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size; ++x) {
+            const int shade = random.bounded(-3, 4);
+            line[x] = qRgb(qBound(0, qRed(line[x]) + shade, 255),
+                    qBound(0, qGreen(line[x]) + shade, 255),
+                    qBound(0, qBlue(line[x]) + shade, 255));
+        }
+    }
+    return image;
+}
+
+// A value of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in bytes.
+qint64 processMemory(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// The memory that a save needs on top of what the process held before it, from the peak of the
+// resident set, which writing 5 to clear_refs resets to the current size.
+qint64 saveMemoryPeak(LayeredImageProject &project, const QUrl &url)
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        return -1;
+    clearRefs.close();
+    const qint64 before = processMemory("VmRSS");
+    project.saveAs(url);
+    return processMemory("VmHWM") - before;
+}
+
 // Saves and loads the project, then flattens it.
 void benchmarkProject(LayeredImageProject &project, const QByteArray &description)
 {
     QTemporaryDir directory;
     const QUrl url = QUrl::fromLocalFile(directory.filePath(QStringLiteral("bench.vlp")));
     benchmark("save, " + description, 3, [&] { project.saveAs(url); });
-    QTextStream(stdout) << "document size " << QFileInfo(url.toLocalFile()).size() / (1024 * 1024)
-                        << " MiB" << Qt::endl;
+    const qint64 documentSize = QFileInfo(url.toLocalFile()).size();
+    const qint64 peak = saveMemoryPeak(project, url);
+    QTextStream(stdout) << "document size " << documentSize / (1024 * 1024)
+                        << " MiB; memory a save takes at its peak " << peak / (1024 * 1024)
+                        << " MiB (" << QString::number(double(peak) / documentSize, 'f', 2)
+                        << " times the document)" << Qt::endl;
 
     LayeredImageProject loaded;
     benchmark("load, " + description, 3, [&] { loaded.load(url); });
@@ -52,6 +101,28 @@ int main(int argc, char **argv)
     constexpr int size = 2048;
 
     QRandomGenerator random(3);
+    QList<QRgb> sixteenColours;
+    for (int i = 0; i < 16; ++i)
+        sixteenColours.append(random.generate() | 0xff000000);
+
+    // The zlib level of RGBA layers: size and time of one layer at each level, for an image of
+    // random pixels and one of shaded pixel art.
+    const QImage noise = randomImage(size, {}, random);
+    const QImage shaded = shadedImage(size, sixteenColours, random);
+    for (int level = 0; level <= 9; ++level) {
+        for (const auto &[name, image] :
+                {std::pair("random pixels", &noise), std::pair("shaded pixel art", &shaded)}) {
+            qsizetype encodedSize = 0;
+            benchmark(QByteArray("encode one 2048x2048 layer of ") + name + " at zlib level "
+                            + QByteArray::number(level),
+                    3, [&] { encodedSize = Base64Png::encode(*image, level).size(); });
+            QTextStream(stdout) << "    Base64 size " << encodedSize / 1024 << " KiB" << Qt::endl;
+        }
+    }
+    const QImage sixteenColourImage = randomImage(size, sixteenColours, random);
+    benchmark("encode one 2048x2048 layer of 16 colours (indexed)", 3,
+            [&] { Base64Png::encode(sixteenColourImage); });
+
     LayeredImageProject project;
     project.createNew(size, size, true);
     for (int i = 1; i < layerCount; ++i)
@@ -61,9 +132,6 @@ int main(int argc, char **argv)
     for (int i = 0; i < layerCount; ++i)
         *project.layerAt(i)->image() = randomImage(size, {}, random);
     benchmarkProject(project, "16 layers 2048x2048, random pixels");
-    QList<QRgb> sixteenColours;
-    for (int i = 0; i < 16; ++i)
-        sixteenColours.append(random.generate() | 0xff000000);
     for (int i = 0; i < layerCount; ++i)
         *project.layerAt(i)->image() = randomImage(size, sixteenColours, random);
     benchmarkProject(project, "16 layers 2048x2048, 16 colours");

@@ -55,6 +55,20 @@ inline std::unique_ptr<LayeredImageProject> projectWithLayers(
     return project;
 }
 
+// Opaque noise of the given side from a seed: it compresses badly, so that what is written of it
+// is large.
+inline QImage noiseImage(int side, quint32 seed = 12345)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed | 0xff000000u);
+        }
+    }
+    return image;
+}
+
 inline QStringList layerNames(const LayeredImageProject &project)
 {
     QStringList names;

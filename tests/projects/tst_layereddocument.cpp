@@ -45,18 +45,40 @@ QString pngBase64(const QImage &image)
     return QString::fromLatin1(png.toBase64());
 }
 
-// Noise compresses badly, so that a document with it is large.
-QImage noiseImage(int size)
+// An image of count different colours, each pixel drawn from them at random, in the format that
+// layers have. Semi-transparent colours differ in alpha too, which tests that the palette holds
+// them exactly.
+QImage imageOfColours(int count, bool semiTransparent)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    QList<QRgb> colours;
+    for (int i = 0; i < count; ++i) {
+        // i % 128 and i / 128 tell the colours apart, the alpha (when semi-transparent) or the
+        // red the first, the green the second.
+        const int alpha = semiTransparent ? 128 + i % 128 : 255;
+        const int red = semiTransparent ? (i * 53) % alpha : i % 128;
+        colours.append(qRgba(red, (i / 128) * 60, (i * 11) % alpha, alpha));
+    }
+    QImage image(32, 24, QImage::Format_ARGB32_Premultiplied);
+    quint32 state = 777;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             state = state * 1664525u + 1013904223u;
-            image.setPixel(x, y, state | 0xff000000u);
+            // Every colour appears at least once: the first pixels take them in turn.
+            const int pixel = y * image.width() + x;
+            const int index = pixel < count ? pixel : int((state >> 8) % quint32(count));
+            // Premultiplied already: every channel is at most the alpha.
+            image.setPixel(x, y, colours.at(index));
         }
     }
     return image;
+}
+
+// Whether a layer's image data is a PNG of at most one byte a pixel: a palette (colour type 3)
+// or, for grey palettes, grey (0).
+bool isIndexedPng(const QJsonValue &imageData)
+{
+    const QByteArray png = QByteArray::fromBase64(imageData.toString().toLatin1());
+    return png.size() > 25 && (png.at(25) == 3 || png.at(25) == 0);
 }
 
 } // namespace
@@ -84,6 +106,10 @@ private slots:
     void uncreatableDocumentFails();
     void autoExportNamesGroupsAfterTheWrittenDocument();
     void savingIntoTheTemporaryDirectoryIsRefused();
+    void fewColoursAreWrittenIndexedAndReadBackExactly_data();
+    void fewColoursAreWrittenIndexedAndReadBackExactly();
+    void documentsOfEarlierVersionsStillRead();
+    void longStringsReadAsWritten();
 
 private:
     QString path(const QString &name) const;
@@ -476,3 +502,122 @@ void tst_LayeredDocument::savingIntoTheTemporaryDirectoryIsRefused()
 VEXLO_TEST_MAIN(tst_LayeredDocument)
 
 #include "tst_layereddocument.moc"
+
+void tst_LayeredDocument::fewColoursAreWrittenIndexedAndReadBackExactly_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("one colour") << imageOfColours(1, false) << true;
+    QTest::newRow("transparent with one red pixel") << markedImage(QSize(8, 4), 5, Qt::red) << true;
+    QTest::newRow("semi-transparent colours") << imageOfColours(200, true) << true;
+    QTest::newRow("256 colours") << imageOfColours(256, false) << true;
+    QTest::newRow("256 semi-transparent colours") << imageOfColours(256, true) << true;
+    QTest::newRow("257 colours") << imageOfColours(257, false) << false;
+    QTest::newRow("257 semi-transparent colours") << imageOfColours(257, true) << false;
+    QTest::newRow("noise") << noiseImage(32).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                           << false;
+}
+
+void tst_LayeredDocument::fewColoursAreWrittenIndexedAndReadBackExactly()
+{
+    QFETCH(QImage, image);
+    QFETCH(bool, indexed);
+    LayeredImageProject project;
+    project.createNew(image.width(), image.height(), true);
+    *project.layerAt(0)->image() = image;
+    // A second layer of one colour, which is written indexed whatever the first is.
+    project.addNewLayer(image.width(), image.height(), false, false);
+    const QString file = path(u"colours.vlp"_s);
+    QVERIFY(project.saveAs(QUrl::fromLocalFile(file)));
+
+    // Any reader of the document finds PNG images in it, the layers bottom first.
+    const QJsonArray layers = projectObject(file).value(u"layers"_s).toArray();
+    QCOMPARE(layers.size(), 2);
+    QCOMPARE(isIndexedPng(layers.at(0).toObject().value(u"imageData"_s)), indexed);
+    QVERIFY(isIndexedPng(layers.at(1).toObject().value(u"imageData"_s)));
+    QImage plainlyRead;
+    QVERIFY(plainlyRead.loadFromData(QByteArray::fromBase64(
+            layers.at(0).toObject().value(u"imageData"_s).toString().toLatin1())));
+    QCOMPARE(plainlyRead.convertToFormat(QImage::Format_ARGB32_Premultiplied), image);
+
+    LayeredImageProject loaded;
+    loaded.load(QUrl::fromLocalFile(file));
+    QVERIFY(loaded.hasLoaded());
+    QCOMPARE(loaded.layerCount(), 2);
+    QCOMPARE(loaded.layerAt(1)->image()->format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(*loaded.layerAt(1)->image(), image);
+    QCOMPARE(*loaded.layerAt(0)->image(), *project.layerAt(0)->image());
+}
+
+void tst_LayeredDocument::documentsOfEarlierVersionsStillRead()
+{
+    // As earlier versions wrote them: every layer as RGBA PNG at the default level, the document
+    // text made whole by the JSON writer.
+    const QImage bottom = imageOfColours(12, true);
+    const QImage top
+            = noiseImage(32).copy(0, 0, 32, 24).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QJsonArray layers{QJsonObject{{u"imageData"_s, pngBase64(bottom)}, {u"name"_s, u"B"_s},
+                                    {u"opacity"_s, 1.0}, {u"visible"_s, true}},
+            QJsonObject{{u"imageData"_s, pngBase64(top)}, {u"name"_s, u"T"_s}, {u"opacity"_s, 0.5},
+                    {u"visible"_s, false}}};
+    const QJsonObject project{{u"layers"_s, layers}, {u"currentLayerIndex"_s, 1},
+            {u"creationVersion"_s, u"0.9.0"_s}, {u"modificationVersion"_s, u"0.9.0"_s}};
+    const QString file = path(u"earlier.vlp"_s);
+    QVERIFY(writeFile(file, QJsonDocument(QJsonObject{{u"project"_s, project}}).toJson()));
+
+    LayeredImageProject loaded;
+    loaded.load(QUrl::fromLocalFile(file));
+    QVERIFY(loaded.hasLoaded());
+    QCOMPARE(layerNames(loaded), (QStringList{u"T"_s, u"B"_s}));
+    QCOMPARE(*loaded.layerAt(0)->image(), top);
+    QCOMPARE(*loaded.layerAt(1)->image(), bottom);
+    QCOMPARE(loaded.layerAt(0)->opacity(), 0.5);
+    QVERIFY(!loaded.layerAt(0)->isVisible());
+    QCOMPARE(loaded.currentLayerIndex(), 1);
+
+    // Saved again, it reads back the same.
+    const QString again = path(u"again.vlp"_s);
+    QVERIFY(loaded.saveAs(QUrl::fromLocalFile(again)));
+    LayeredImageProject reloaded;
+    reloaded.load(QUrl::fromLocalFile(again));
+    QCOMPARE(*reloaded.layerAt(0)->image(), top);
+    QCOMPARE(*reloaded.layerAt(1)->image(), bottom);
+}
+
+void tst_LayeredDocument::longStringsReadAsWritten()
+{
+    // Long strings other than images, with quotes and backslashes, and image data that other JSON
+    // writers escape ("\\/" for "/"): the reader takes images from the text in place, and must
+    // take nothing else for one.
+    LayeredImageProject project;
+    project.createNew(64, 64, true);
+    *project.layerAt(0)->image() = noiseImage(64).convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    const QString longText = u"\"imageData\": \"\\\"a\\"_s.repeated(250);
+    project.addNote(Note(QPoint(1, 2), longText));
+    const QString longPlainText = u"abc"_s.repeated(1500);
+    project.uiState()->setValue(u"imageData"_s, longPlainText);
+    const QString file = path(u"long.vlp"_s);
+    QVERIFY(project.saveAs(QUrl::fromLocalFile(file)));
+
+    QByteArray bytes = fileContents(file);
+    const QByteArray imageData = projectObject(file)
+                                         .value(u"layers"_s)
+                                         .toArray()
+                                         .at(0)
+                                         .toObject()
+                                         .value(u"imageData"_s)
+                                         .toString()
+                                         .toLatin1();
+    QVERIFY(imageData.size() > 8192);
+    QVERIFY(imageData.contains('/'));
+    bytes.replace(imageData, QByteArray(imageData).replace("/", "\\/"));
+    QVERIFY(writeFile(file, bytes));
+
+    LayeredImageProject loaded;
+    loaded.load(QUrl::fromLocalFile(file));
+    QVERIFY(loaded.hasLoaded());
+    QCOMPARE(*loaded.layerAt(0)->image(), *project.layerAt(0)->image());
+    QCOMPARE(loaded.notes(), project.notes());
+    QCOMPARE(loaded.uiState()->value(u"imageData"_s).toString(), longPlainText);
+}

@@ -60,6 +60,16 @@ QObject *Editor::find(const QString &objectName) const
     return found == objects.cend() ? nullptr : *found;
 }
 
+int Editor::menuIndex(const QString &objectName) const
+{
+    const QQmlListReference menus(window()->property("menuBar").value<QObject *>(), "menus");
+    for (qsizetype i = 0; i < menus.count(); ++i) {
+        if (menus.at(i)->objectName() == objectName)
+            return int(i);
+    }
+    return -1;
+}
+
 bool Editor::openMenuByMouse(int index) const
 {
     auto *menuBar = window()->property("menuBar").value<QQuickItem *>();
@@ -79,6 +89,16 @@ bool Editor::openMenuByMouse(int index) const
     return false;
 }
 
+bool Editor::chooseNewProject(const QString &kindButtonName) const
+{
+    QObject *chooser = find(QStringLiteral("newProjectPopup"));
+    if (!chooser || !click(newMenuItem())
+            || !QTest::qWaitFor([chooser] { return chooser->property("opened").toBool(); }, 10000))
+        return false;
+    return click(find(kindButtonName))
+            && QTest::qWaitFor([chooser] { return !chooser->property("visible").toBool(); }, 10000);
+}
+
 bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
 {
     QObject *menuItem = find(itemName);
@@ -94,8 +114,19 @@ bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
                 sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
         QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000);
     }
-    // The canvas gets the focus back once the menu has closed.
-    return QTest::qWaitFor([this] { return canvas()->hasActiveFocus(); }, 10000);
+    // Once the menu has closed, the canvas gets the focus back, unless the item opened a dialog.
+    return QTest::qWaitFor(
+            [this] { return canvas()->hasActiveFocus() || focusIsInAPopup(); }, 10000);
+}
+
+bool Editor::focusIsInAPopup() const
+{
+    // Popups place their items in the window's overlay.
+    for (const QQuickItem *item = window()->activeFocusItem(); item; item = item->parentItem()) {
+        if (item->parentItem() && item->parentItem()->inherits("QQuickOverlay"))
+            return true;
+    }
+    return false;
 }
 
 QList<QObject *> objectTree(const QList<QObject *> &roots)

@@ -39,6 +39,10 @@ public:
 
     QObject *newMenuItem() const { return find(QStringLiteral("newMenuItem")); }
 
+    // Chooses File > New and then the project kind of the named button in the chooser; returns
+    // once the chooser has closed.
+    bool chooseNewProject(const QString &kindButtonName) const;
+
     // Activates the window and waits until the canvas has the keyboard focus its shortcuts need.
     bool focusCanvas() const;
 
@@ -46,13 +50,22 @@ public:
     // given name.
     QObject *find(const QString &objectName) const;
 
+    // The index of the menu bar's menu of the given object name, or -1.
+    int menuIndex(const QString &objectName) const;
+
     // Opens the menu at the index of the window's menu bar by clicking its title.
     bool openMenuByMouse(int index) const;
 
+    // The index of the menu bar's menu of the given object name, or -1.
+    int menuIndex(const QString &objectName) const;
+
     // Opens the menu at the index and clicks the named item in it, as a user does; with the native
     // menu bar, which the platform draws, the item is activated instead. Returns once the menu has
-    // closed and the canvas has the focus back.
+    // closed and the canvas (or the dialog the item opened) has the focus.
     bool triggerMenuItem(int menuIndex, const QString &itemName) const;
+
+    // Whether the item with the keyboard focus belongs to a popup, such as a dialog.
+    bool focusIsInAPopup() const;
 
 private:
     int mArgc = 1;

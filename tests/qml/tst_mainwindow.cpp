@@ -223,7 +223,7 @@ void tst_MainWindow::brokenRecentFileShowsTheErrorAndNoProject()
     // The editor can still make a new project afterwards.
     QVERIFY(QMetaObject::invokeMethod(errorPopup, "close"));
     QTRY_COMPARE(errorPopup->property("text").toString(), QString());
-    QVERIFY(click(editor.newMenuItem()));
+    QVERIFY(editor.chooseNewProject(QStringLiteral("layeredImageProjectButton")));
     QVERIFY(editor.layeredProject());
     QTRY_VERIFY(editor.canvas());
 }
@@ -258,7 +258,7 @@ void tst_MainWindow::recentFilesMenuListsAndOpensEntries()
     QVERIFY2(item, qPrintable(itemName));
 
     // A new project with an edit: opening the recent file asks about the changes first.
-    QVERIFY(click(editor.newMenuItem()));
+    QVERIFY(editor.chooseNewProject(QStringLiteral("layeredImageProjectButton")));
     QVERIFY(editor.layeredProject()->url().isEmpty());
     editor.layeredProject()->addNewLayer();
     QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));
@@ -608,7 +608,8 @@ void tst_MainWindow::undoAndRedoAgreeByKeyMenuAndButton()
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(button));
             return true;
         }
-        return editor.triggerMenuItem(1, name + QStringLiteral("MenuItem"));
+        return editor.triggerMenuItem(
+                editor.menuIndex(QStringLiteral("editMenu")), name + QStringLiteral("MenuItem"));
     };
     const auto enabledEverywhere = [&](const QString &name) {
         const bool enabled = editor.find(
@@ -671,7 +672,7 @@ void tst_MainWindow::menuItemsShowTheirShortcuts()
 
     // Drawn right of the item's text, and really drawn: the label's area is not a plain colour.
     editor.layeredProject()->addNewLayer();
-    QVERIFY(editor.openMenuByMouse(1));
+    QVERIFY(editor.openMenuByMouse(editor.menuIndex(QStringLiteral("editMenu"))));
     QVERIFY(label->isVisible());
     auto *item = qobject_cast<QQuickItem *>(undoItem);
     auto *text = item->property("contentItem").value<QQuickItem *>();
@@ -899,6 +900,8 @@ void tst_MainWindow::popupsDrawTheirBackground()
     QQuickWindow *window = editor.window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ImageCanvas *canvas = editor.canvas();
+    // The menu under the tool bar lies over the top edge of the canvas, where the ruler is.
+    canvas->setRulersVisible(false);
     while (canvas->firstPane()->integerZoomLevel() < 6)
         canvas->zoomIn();
     canvas->centreView();
@@ -934,10 +937,11 @@ void tst_MainWindow::menusByKeyboard()
     auto *menuBar = window->property("menuBar").value<QQuickItem *>();
     const QQmlListReference menus(menuBar, "menus");
     QObject *fileMenu = menus.at(0);
-    QObject *layersMenu = menus.at(2);
+    QObject *layersMenu = menus.at(3);
 
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, menuBar->height() / 2));
     QTRY_VERIFY(fileMenu->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);
     QTRY_VERIFY(layersMenu->property("opened").toBool());

@@ -1,0 +1,143 @@
+#include "canvas/tilecanvas.h"
+
+#include "canvas/tooloptions.h"
+#include "projects/tile.h"
+#include "projects/tileset.h"
+#include "projects/tilesetproject.h"
+
+#include <QPainter>
+
+TileCanvas::TileCanvas(QQuickItem *parent)
+    : ImageCanvas(parent)
+    , mTilePenTool(toolOptions(), [this] { return penTile(); })
+    , mTileFillTool(toolOptions(), [this] { return penTile(); })
+    , mTilePickerTool(toolOptions(), [this](Tile *tile) { setPenTile(tile); })
+{
+    qCDebug(lcImageCanvasLifecycle) << "constructing TileCanvas" << this;
+    connect(this, &ImageCanvas::projectChanged, this, [this] {
+        mTilePenTool.setProject(project());
+        mTileFillTool.setProject(project());
+        mTilePickerTool.setProject(project());
+    });
+}
+
+TileCanvas::~TileCanvas()
+{
+    qCDebug(lcImageCanvasLifecycle) << "destructing TileCanvas" << this;
+}
+
+TileCanvas::Mode TileCanvas::mode() const
+{
+    return mMode;
+}
+
+void TileCanvas::setMode(Mode mode)
+{
+    if (mode == mMode)
+        return;
+    mMode = mode;
+    emit modeChanged();
+}
+
+Tile *TileCanvas::penTile() const
+{
+    return mPenTile;
+}
+
+void TileCanvas::setPenTile(Tile *penTile)
+{
+    if (penTile == mPenTile)
+        return;
+    mPenTile = penTile;
+    emit penTileChanged();
+}
+
+bool TileCanvas::isGridVisible() const
+{
+    return mGridVisible;
+}
+
+void TileCanvas::setGridVisible(bool gridVisible)
+{
+    if (gridVisible == mGridVisible)
+        return;
+    mGridVisible = gridVisible;
+    emit gridVisibleChanged();
+}
+
+CanvasTool *TileCanvas::toolFor(Qt::MouseButton button)
+{
+    if (mMode == PixelMode)
+        return ImageCanvas::toolFor(button);
+
+    switch (toolOptions()->effectiveTool(button)) {
+    case PenTool:
+    case EraserTool:
+        return &mTilePenTool;
+    case FillTool:
+    case TexturedFillTool:
+        return &mTileFillTool;
+    case EyeDropperTool:
+        return &mTilePickerTool;
+    default:
+        return ImageCanvas::toolFor(button);
+    }
+}
+
+void TileCanvas::onTilesetChanged()
+{
+    // The tiles of a replaced tileset no longer show in the grid.
+    setPenTile(nullptr);
+    requestContentPaint();
+}
+
+QImage TileCanvas::getContentImage()
+{
+    if (!mTilesetProject || !mTilesetProject->tileset())
+        return QImage();
+
+    const QSize tileSize = mTilesetProject->tileSize();
+    const QImage &tilesetImage = *mTilesetProject->tileset()->image();
+    QImage content(mTilesetProject->widthInPixels(), mTilesetProject->heightInPixels(),
+            QImage::Format_ARGB32_Premultiplied);
+    if (content.isNull())
+        return QImage();
+    content.fill(Qt::transparent);
+
+    QPainter painter(&content);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int row = 0; row < mTilesetProject->tilesHigh(); ++row) {
+        for (int column = 0; column < mTilesetProject->tilesWide(); ++column) {
+            const Tile *tile = mTilesetProject->tileAtTilePos(QPoint(column, row));
+            if (tile) {
+                painter.drawImage(QPoint(column * tileSize.width(), row * tileSize.height()),
+                        tilesetImage, tile->sourceRect());
+            }
+        }
+    }
+    if (isLineVisible())
+        linePen().drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
+    return content;
+}
+
+void TileCanvas::connectSignals()
+{
+    ImageCanvas::connectSignals();
+
+    mTilesetProject = qobject_cast<TilesetProject *>(mProject);
+    if (!mTilesetProject)
+        return;
+
+    connect(mTilesetProject, &TilesetProject::tilesCleared, this, &TileCanvas::requestContentPaint);
+    connect(mTilesetProject, &TilesetProject::tilesetChanged, this, &TileCanvas::onTilesetChanged);
+    connect(mTilesetProject, &TilesetProject::tilesChanged, this, &TileCanvas::requestContentPaint);
+    // Pixel edits announce themselves through the project; the tile edits replace the image.
+    connect(mTilesetProject, &TilesetProject::pixelsChanged, this,
+            &TileCanvas::requestContentPaint);
+}
+
+void TileCanvas::disconnectSignals()
+{
+    ImageCanvas::disconnectSignals();
+    mTilesetProject = nullptr;
+}

@@ -1,0 +1,15 @@
+#include "commands/applytileerasercommand.h"
+
+Q_LOGGING_CATEGORY(lcApplyTileEraserCommand, "app.undo.applyTileEraserCommand")
+
+ApplyTileEraserCommand::ApplyTileEraserCommand(
+        TilesetProject *project, const QPoint &tilePos, int previousId, UndoCommand *parent)
+    : TileIdsCommand(lcApplyTileEraserCommand, project, {tilePos}, {previousId}, -1, parent)
+{
+    qCDebug(lcApplyTileEraserCommand) << "constructed" << this;
+}
+
+QDebug operator<<(QDebug debug, const ApplyTileEraserCommand *command)
+{
+    return writeTileIdsCommand(debug, "ApplyTileEraserCommand", command);
+}

@@ -1,0 +1,16 @@
+#ifndef APPLYTILEFILLCOMMAND_H
+#define APPLYTILEFILLCOMMAND_H
+
+#include "commands/tileidscommand.h"
+
+// A tile fill: every cell of a connected area of one id gets another id.
+class ApplyTileFillCommand : public TileIdsCommand
+{
+public:
+    ApplyTileFillCommand(TilesetProject *project, const QList<QPoint> &tilePositions,
+            int previousId, int id, UndoCommand *parent = nullptr);
+};
+
+QDebug operator<<(QDebug debug, const ApplyTileFillCommand *command);
+
+#endif // APPLYTILEFILLCOMMAND_H

@@ -1,0 +1,38 @@
+#include "commands/tileidscommand.h"
+
+#include "projects/tilesetproject.h"
+
+TileIdsCommand::TileIdsCommand(LoggingCategory category, TilesetProject *project,
+        const QList<QPoint> &tilePositions, const QList<int> &previousIds, int id,
+        UndoCommand *parent)
+    : UndoCommand(parent)
+    , mCategory(category)
+    , mProject(project)
+    , mTilePositions(tilePositions)
+    , mPreviousIds(previousIds)
+    , mId(id)
+{}
+
+void TileIdsCommand::undo()
+{
+    qCDebug(mCategory) << "undoing" << this;
+    for (qsizetype i = mTilePositions.size() - 1; i >= 0; --i)
+        mProject->setTileAtPixelPos(mTilePositions.at(i), mPreviousIds.at(i));
+}
+
+void TileIdsCommand::redo()
+{
+    qCDebug(mCategory) << "redoing" << this;
+    for (const QPoint &tilePos : std::as_const(mTilePositions))
+        mProject->setTileAtPixelPos(tilePos, mId);
+}
+
+QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command)
+{
+    QDebugStateSaver saver(debug);
+    if (!command)
+        return debug.nospace() << className << "(0x0)";
+    debug.nospace() << "(" << className << " tilePositions=" << command->mTilePositions
+                    << ", previousIds=" << command->mPreviousIds << ", id=" << command->mId << ")";
+    return debug;
+}

@@ -1,0 +1,44 @@
+#ifndef TILEIDSCOMMAND_H
+#define TILEIDSCOMMAND_H
+
+#include "projects/undocommand.h"
+
+#include <QDebug>
+#include <QList>
+#include <QLoggingCategory>
+#include <QPoint>
+
+class TilesetProject;
+
+// What the tile commands share: they put one tile id into cells of a tileset project's grid
+// (column, row) and keep each cell's previous id. Undo gives the cells their ids back, last cell
+// first, so that a cell painted twice ends with the id it had before the first time. Tile ids are
+// the grid's own state, not pixels: the commands do not modify contents.
+class TileIdsCommand : public UndoCommand
+{
+public:
+    void undo() override;
+    void redo() override;
+
+protected:
+    using LoggingCategory = const QLoggingCategory &(*)();
+
+    TileIdsCommand(LoggingCategory category, TilesetProject *project,
+            const QList<QPoint> &tilePositions, const QList<int> &previousIds, int id,
+            UndoCommand *parent);
+
+    // The debug form: the class name, the cells, their previous ids and the id.
+    friend QDebug writeTileIdsCommand(
+            QDebug debug, const char *className, const TileIdsCommand *command);
+
+private:
+    LoggingCategory mCategory;
+    TilesetProject *mProject = nullptr;
+    QList<QPoint> mTilePositions;
+    QList<int> mPreviousIds;
+    int mId = -1;
+};
+
+QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command);
+
+#endif // TILEIDSCOMMAND_H

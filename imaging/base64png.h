@@ -1,0 +1,30 @@
+#ifndef BASE64PNG_H
+#define BASE64PNG_H
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+
+// The Base64 PNG text in which documents hold images. Images of at most 256 colours are written
+// as indexed PNG (with transparency), which is exact and several times smaller and faster to
+// write and read; other images as RGBA. Reading accepts any PNG. Neither touches a QObject, so
+// images can be encoded and decoded on any thread.
+class Base64Png
+{
+public:
+    // The zlib level of RGBA images: the measurements in bench_layeredimageproject show level 1
+    // writing several times faster than the default (6), for files about as large.
+    static constexpr int rgbaCompressionLevel = 1;
+
+    static QByteArray encode(const QImage &image, int rgbaLevel = rgbaCompressionLevel);
+    // A null image when the text does not hold a PNG.
+    static QImage decode(QByteArray base64);
+    // The size that the PNG's header declares, read from the start of the text without decoding
+    // the pixels; an invalid size when the text holds no image.
+    static QSize declaredSize(const QByteArray &base64);
+    // The image as an indexed image of its (unpremultiplied) colours, or a null image when it has
+    // more than 256 of them.
+    static QImage indexed(const QImage &image);
+};
+
+#endif // BASE64PNG_H

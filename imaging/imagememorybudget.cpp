@@ -1,0 +1,63 @@
+#include "imaging/imagememorybudget.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qint64 megabyte = 1024 * 1024;
+constexpr qint64 smallestBudget = 256 * megabyte;
+constexpr qint64 largestBudget = 2048 * megabyte;
+
+qint64 physicalMemory()
+{
+#ifdef Q_OS_UNIX
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        return qint64(pages) * pageSize;
+#endif
+    return 0;
+}
+
+} // namespace
+
+qint64 ImageMemoryBudget::bytes()
+{
+    // A machine whose memory cannot be found gets the largest budget, as one with plenty would.
+    const qint64 memory = physicalMemory();
+    return memory > 0 ? std::clamp(memory / 8, smallestBudget, largestBudget) : largestBudget;
+}
+
+qint64 ImageMemoryBudget::bytesFor(const QSize &size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return 0;
+    return qint64(size.width()) * size.height() * 4;
+}
+
+QSize ImageMemoryBudget::declaredSize(QIODevice *device)
+{
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+QSize ImageMemoryBudget::declaredSize(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return declaredSize(&buffer);
+}
+
+QString ImageMemoryBudget::megabytes(qint64 bytes)
+{
+    return QString::number((bytes + megabyte - 1) / megabyte);
+}

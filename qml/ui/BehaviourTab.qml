@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+import Vexlo
+
+// How the editor behaves: start-up, input, the automatic swatch, and the key sequence of every
+// shortcut that has a row. The controls hold their values until the dialog applies them.
+Item {
+    id: root
+
+    readonly property var shortcuts: [
+        { key: "newShortcut", name: qsTr("New Project") },
+        { key: "openShortcut", name: qsTr("Open Project") },
+        { key: "saveShortcut", name: qsTr("Save Project") },
+        { key: "saveAsShortcut", name: qsTr("Save Project As") },
+        { key: "exportShortcut", name: qsTr("Export Project") },
+        { key: "closeShortcut", name: qsTr("Close Project") },
+        { key: "revertShortcut", name: qsTr("Revert To Last Save") },
+        { key: "undoShortcut", name: qsTr("Undo Action") },
+        { key: "redoShortcut", name: qsTr("Redo Action") },
+        { key: "flipHorizontallyShortcut", name: qsTr("Flip Horizontally") },
+        { key: "flipVerticallyShortcut", name: qsTr("Flip Vertically") },
+        { key: "resizeCanvasShortcut", name: qsTr("Resize Canvas") },
+        { key: "resizeImageShortcut", name: qsTr("Resize Image") },
+        { key: "moveContentsShortcut", name: qsTr("Move Contents") },
+        { key: "centreShortcut", name: qsTr("Centre View") },
+        { key: "zoomInShortcut", name: qsTr("Zoom In") },
+        { key: "zoomOutShortcut", name: qsTr("Zoom Out") },
+        { key: "gridVisibleShortcut", name: qsTr("Toggle Grid Visibility") },
+        { key: "rulersVisibleShortcut", name: qsTr("Toggle Ruler Visibility") },
+        { key: "guidesVisibleShortcut", name: qsTr("Toggle Guide Visibility") },
+        { key: "splitScreenShortcut", name: qsTr("Toggle Split Screen") },
+        { key: "animationPlaybackShortcut", name: qsTr("Animation Playback") },
+        { key: "optionsShortcut", name: qsTr("Options") },
+        { key: "penToolShortcut", name: qsTr("Pen Tool") },
+        { key: "eyeDropperToolShortcut", name: qsTr("Eye Dropper Tool") },
+        { key: "fillToolShortcut", name: qsTr("Fill Tool") },
+        { key: "eraserToolShortcut", name: qsTr("Eraser Tool") },
+        { key: "selectionToolShortcut", name: qsTr("Selection Tool") },
+        { key: "toolModeShortcut", name: qsTr("Toggle Tool Mode") },
+        { key: "decreaseToolSizeShortcut", name: qsTr("Decrease Tool Size") },
+        { key: "increaseToolSizeShortcut", name: qsTr("Increase Tool Size") },
+        { key: "swatchLeftShortcut", name: qsTr("Move Swatch Selection Left") },
+        { key: "swatchRightShortcut", name: qsTr("Move Swatch Selection Right") },
+        { key: "swatchUpShortcut", name: qsTr("Move Swatch Selection Up") },
+        { key: "swatchDownShortcut", name: qsTr("Move Swatch Selection Down") },
+        { key: "fullScreenToggleShortcut", name: qsTr("Toggle fullscreen") },
+        { key: "selectNextLayerUpShortcut", name: qsTr("Select Next Layer Up") },
+        { key: "selectNextLayerDownShortcut", name: qsTr("Select Next Layer Down") }
+    ]
+
+    readonly property var penToolRightClickBehaviours: [
+        { value: ImageCanvas.PenToolRightClickAppliesEraser, text: qsTr("Apply eraser") },
+        { value: ImageCanvas.PenToolRightClickAppliesEyeDropper, text: qsTr("Apply colour picker") },
+        { value: ImageCanvas.PenToolRightClickAppliesBackgroundColour, text: qsTr("Apply background colour") }
+    ]
+
+    function shortcutRows() {
+        const rows = []
+        for (let i = 0; i < shortcutRepeater.count; ++i)
+            rows.push(shortcutRepeater.itemAt(i))
+        return rows
+    }
+
+    // The sequences, as they would be after acceptance, of every shortcut but the named one:
+    // the rows' pending or stored ones, the stored ones of the shortcuts without a row, and the
+    // fill tool's sequence with Shift, which cycles the fills.
+    function sequencesInUseExcept(key) {
+        const used = {}
+        used[settings.quitShortcut] = qsTr("Quit")
+        used[settings.noteToolShortcut] = qsTr("Note Tool")
+        used[settings.splitterLockedShortcut] = qsTr("Lock Splitter")
+        for (const row of shortcutRows()) {
+            if (row.shortcutName === "fillToolShortcut")
+                used["Shift+" + row.effectiveSequence] = qsTr("Cycle Fill Tools")
+            if (row.shortcutName !== key)
+                used[row.effectiveSequence] = row.shortcutDisplayName
+        }
+        delete used[""]
+        return used
+    }
+
+    function revert() {
+        loadLastCheckBox.checked = settings.loadLastOnStartup
+        gesturesCheckBox.checked = settings.gesturesEnabled
+        scrollZoomCheckBox.checked = settings.scrollZoom
+        autoSwatchCheckBox.checked = settings.autoSwatchEnabled
+        penToolRightClickBehaviourComboBox.currentIndex
+            = penToolRightClickBehaviourComboBox.indexOfValue(settings.penToolRightClickBehaviour)
+        for (const row of shortcutRows())
+            row.reset()
+    }
+
+    function apply() {
+        settings.loadLastOnStartup = loadLastCheckBox.checked
+        settings.gesturesEnabled = gesturesCheckBox.checked
+        settings.scrollZoom = scrollZoomCheckBox.checked
+        settings.penToolRightClickBehaviour = penToolRightClickBehaviourComboBox.currentValue
+        settings.autoSwatchEnabled = autoSwatchCheckBox.checked
+        for (const row of shortcutRows()) {
+            if (row.hasChanged)
+                settings[row.shortcutName] = row.newSequence
+        }
+    }
+
+    Component.onCompleted: revert()
+
+    ScrollView {
+        id: scrollView
+        objectName: "behaviourScrollView"
+        anchors.fill: parent
+        anchors.topMargin: 10
+        clip: true
+        ScrollBar.horizontal.policy: ScrollBar.AsNeeded
+
+        GridLayout {
+            width: Math.max(implicitWidth, scrollView.availableWidth)
+            columns: 2
+            columnSpacing: 12
+
+            Label {
+                text: qsTr("General")
+                font.bold: true
+                Layout.columnSpan: 2
+            }
+            MenuSeparator {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+            }
+
+            Label {
+                text: qsTr("Load last project on startup")
+            }
+            CheckBox {
+                id: loadLastCheckBox
+                objectName: "loadLastOnStartupCheckBox"
+            }
+
+            Label {
+                text: qsTr("Enable gestures (macOS only)")
+            }
+            CheckBox {
+                id: gesturesCheckBox
+                objectName: "gesturesEnabledCheckBox"
+                ToolTip.text: qsTr("Enables the use of two-finger panning and pinch-to-zoom on macOS")
+                ToolTip.visible: hovered
+                ToolTip.delay: UiConstants.toolTipDelay
+                ToolTip.timeout: UiConstants.toolTipTimeout
+            }
+
+            Label {
+                text: qsTr("Zoom with the scroll wheel")
+            }
+            CheckBox {
+                id: scrollZoomCheckBox
+                objectName: "scrollZoomCheckBox"
+            }
+
+            Label {
+                text: qsTr("Pen tool right click behaviour")
+            }
+            ComboBox {
+                id: penToolRightClickBehaviourComboBox
+                objectName: "penToolRightClickBehaviourComboBox"
+                model: root.penToolRightClickBehaviours
+                textRole: "text"
+                valueRole: "value"
+                Layout.fillWidth: true
+            }
+
+            Label {
+                text: qsTr("Enable auto swatch (experimental)")
+            }
+            CheckBox {
+                id: autoSwatchCheckBox
+                objectName: "autoSwatchEnabledCheckBox"
+                ToolTip.text: qsTr("Enables the use of a read-only swatch whose colours come from the image")
+                ToolTip.visible: hovered
+                ToolTip.delay: UiConstants.toolTipDelay
+                ToolTip.timeout: UiConstants.toolTipTimeout
+            }
+
+            Label {
+                text: qsTr("Shortcuts")
+                font.bold: true
+                Layout.topMargin: 12
+                Layout.columnSpan: 2
+            }
+            MenuSeparator {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+            }
+
+            Repeater {
+                id: shortcutRepeater
+                model: root.shortcuts
+
+                ShortcutRow {
+                    required property var modelData
+                    shortcutName: modelData.key
+                    shortcutDisplayName: modelData.name
+                    onRecordingStarted: sequencesInUse = root.sequencesInUseExcept(shortcutName)
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+import Vexlo
+
+import "."
+
+// Shifts the hue, saturation and lightness of the selection's pixels, previewed on the canvas as
+// the values change. OK keeps the change as part of the floating selection; Cancel restores it.
+Dialog {
+    id: root
+    objectName: "hueSaturationDialog"
+    title: qsTr("Hue/Saturation")
+    modal: true
+    dim: false
+    focus: true
+
+    property Project project
+    property ImageCanvas canvas
+
+    // Offsets added to every pixel, not colours.
+    property real hslHue
+    property real hslSaturation
+    property real hslLightness
+    property real hslAlpha
+
+    function modify() {
+        root.canvas.modifySelectionHsl(hslHue, hslSaturation, hslLightness)
+    }
+
+    onAboutToShow: {
+        if (!project)
+            return
+        hslHue = 0
+        hslSaturation = 0
+        hslLightness = 0
+        hslAlpha = 0
+        hueTextField.forceActiveFocus()
+        canvas.beginModifyingSelectionHsl()
+    }
+    onAccepted: canvas.endModifyingSelectionHsl(ImageCanvas.CommitAdjustment)
+    onRejected: {
+        if (canvas.adjustingImage)
+            canvas.endModifyingSelectionHsl(ImageCanvas.RollbackAdjustment)
+    }
+    onClosed: {
+        if (canvas)
+            canvas.forceActiveFocus()
+    }
+
+    contentItem: GridLayout {
+        columns: 2
+        rowSpacing: 0
+
+        Label {
+            text: qsTr("Hue")
+        }
+        DoubleTextField {
+            id: hueTextField
+            objectName: root.objectName + "HueTextField"
+            propertySource: root
+            propertyName: "hslHue"
+            maximumLength: 6
+            Layout.maximumWidth: valueMetrics.width + leftPadding + rightPadding
+            onValueModified: root.modify()
+            onAccepted: root.accept()
+        }
+        HslSlider {
+            objectName: root.objectName + "HueSlider"
+            value: root.hslHue
+            toolTipText: qsTr("Changes the hue of the image")
+            onMoved: {
+                root.hslHue = value
+                root.modify()
+            }
+            Keys.onReturnPressed: root.accept()
+        }
+
+        Label {
+            text: qsTr("Saturation")
+        }
+        DoubleTextField {
+            objectName: root.objectName + "SaturationTextField"
+            propertySource: root
+            propertyName: "hslSaturation"
+            maximumLength: 6
+            Layout.maximumWidth: valueMetrics.width + leftPadding + rightPadding
+            onValueModified: root.modify()
+            onAccepted: root.accept()
+        }
+        HslSlider {
+            objectName: root.objectName + "SaturationSlider"
+            value: root.hslSaturation
+            toolTipText: qsTr("Changes the saturation of the image")
+            onMoved: {
+                root.hslSaturation = value
+                root.modify()
+            }
+            Keys.onReturnPressed: root.accept()
+        }
+
+        Label {
+            text: qsTr("Lightness")
+        }
+        DoubleTextField {
+            objectName: root.objectName + "LightnessTextField"
+            propertySource: root
+            propertyName: "hslLightness"
+            maximumLength: 6
+            Layout.maximumWidth: valueMetrics.width + leftPadding + rightPadding
+            onValueModified: root.modify()
+            onAccepted: root.accept()
+        }
+        HslSlider {
+            objectName: root.objectName + "LightnessSlider"
+            value: root.hslLightness
+            toolTipText: qsTr("Changes the lightness of the image")
+            onMoved: {
+                root.hslLightness = value
+                root.modify()
+            }
+            Keys.onReturnPressed: root.accept()
+        }
+
+        TextMetrics {
+            id: valueMetrics
+            text: "-0.0001"
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "hueSaturationDialogOkButton"
+            text: qsTr("OK")
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            objectName: "hueSaturationDialogCancelButton"
+            text: qsTr("Cancel")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+}

@@ -1,0 +1,263 @@
+#include "canvas/tilecanvas.h"
+#include "canvasharness.h"
+#include "projects/tile.h"
+#include "projects/tileset.h"
+#include "projects/tilesetproject.h"
+#include "testregistry.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor foreground(10, 200, 30);
+
+// A tileset of two 4 x 4 tiles side by side: tile 1 grey with one semi-transparent pixel, tile 2
+// the same grey, so that a fill that leaked out of its tile would show.
+QImage tilesetImage()
+{
+    QImage image(8, 4, QImage::Format_ARGB32);
+    image.fill(QColor(120, 120, 120));
+    image.setPixelColor(3, 3, QColor(1, 2, 3, 4));
+    image.setPixelColor(0, 0, QColor(200, 0, 0));
+    return image;
+}
+
+} // namespace
+
+// The tile canvas in pixel mode: the pixel tools paint into the tiles, wherever a cell shows them.
+class tst_TileCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellsShowTheirTiles();
+    void strokesAcrossRepeatedTiles_data();
+    void strokesAcrossRepeatedTiles();
+    void fillStaysInsideTheTile_data();
+    void fillStaysInsideTheTile();
+    void eyedropperReadsTheTile();
+    void tileModeTools_data();
+    void tileModeTools();
+    void tilePickerChoosesThePenTile();
+};
+
+// A window with a tile canvas over a project of 3 x 2 cells of 4 x 4 pixel tiles: the top row
+// shows tiles 1, 1 and 2, the bottom row is empty but for tile 1 in its middle.
+struct TileCanvasFixture
+{
+    TileCanvasFixture()
+    {
+        const QString imagePath = dir.filePath(QStringLiteral("tiles.png"));
+        QVERIFY(tilesetImage().save(imagePath));
+        project.createNew(QUrl::fromLocalFile(imagePath), 4, 4, 2, 1, 3, 2, false);
+        QVERIFY(project.hasLoaded());
+        project.setTileAtPixelPos(QPoint(0, 0), 1);
+        project.setTileAtPixelPos(QPoint(1, 0), 1);
+        project.setTileAtPixelPos(QPoint(2, 0), 2);
+        project.setTileAtPixelPos(QPoint(1, 1), 1);
+        harness.canvas->setProject(&project);
+        harness.setView(8, QPoint(10, 10));
+        harness.canvas->setPenForegroundColour(foreground);
+    }
+
+    QImage tileset() const { return project.tileset()->image()->copy(); }
+
+    void stroke(const QList<QPoint> &pixels)
+    {
+        harness.move(harness.itemPointForPixel(pixels.first().x(), pixels.first().y()));
+        harness.press(harness.itemPointForPixel(pixels.first().x(), pixels.first().y()));
+        for (const QPoint &pixel : pixels.mid(1))
+            harness.move(harness.itemPointForPixel(pixel.x(), pixel.y()));
+        harness.release(harness.itemPointForPixel(pixels.last().x(), pixels.last().y()));
+    }
+
+    QTemporaryDir dir;
+    TilesetProject project;
+    CanvasHarness<TileCanvas> harness{QSize(200, 120)};
+};
+
+void tst_TileCanvas::cellsShowTheirTiles()
+{
+    TileCanvasFixture fixture;
+    const QImage content = fixture.harness.canvas->contentImage();
+    QCOMPARE(content.size(), QSize(12, 8));
+    const QImage tiles = tilesetImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(content.copy(0, 0, 4, 4), tiles.copy(0, 0, 4, 4));
+    QCOMPARE(content.copy(4, 0, 4, 4), tiles.copy(0, 0, 4, 4));
+    QCOMPARE(content.copy(8, 0, 4, 4), tiles.copy(4, 0, 4, 4));
+    QCOMPARE(content.copy(4, 4, 4, 4), tiles.copy(0, 0, 4, 4));
+    QCOMPARE(content.pixelColor(0, 4).alpha(), 0);
+}
+
+void tst_TileCanvas::strokesAcrossRepeatedTiles_data()
+{
+    QTest::addColumn<ImageCanvas::Tool>("tool");
+    QTest::addColumn<QString>("undoText");
+
+    QTest::newRow("pen") << ImageCanvas::PenTool << u"PixelLineTool"_s;
+    QTest::newRow("eraser") << ImageCanvas::EraserTool << u"PixelEraserTool"_s;
+}
+
+void tst_TileCanvas::strokesAcrossRepeatedTiles()
+{
+    QFETCH(ImageCanvas::Tool, tool);
+    QFETCH(QString, undoText);
+
+    TileCanvasFixture fixture;
+    fixture.harness.canvas->setTool(tool);
+    const QImage before = fixture.tileset();
+
+    // From the last column of the first cell across the second cell, which shows the same tile,
+    // and back: the tile's pixels are painted over several times by one stroke.
+    fixture.stroke({QPoint(3, 3), QPoint(7, 3), QPoint(5, 3), QPoint(5, 2)});
+    const QImage after = fixture.tileset();
+    const QColor painted = tool == ImageCanvas::PenTool ? foreground : QColor(Qt::transparent);
+    for (int x = 0; x < 4; ++x)
+        QCOMPARE(after.pixelColor(x, 3), painted);
+    QCOMPARE(after.pixelColor(1, 2), painted);
+    // The other tile and the rest of the tile are untouched.
+    QCOMPARE(after.copy(4, 0, 4, 4), before.copy(4, 0, 4, 4));
+    QCOMPARE(after.copy(0, 0, 4, 2), before.copy(0, 0, 4, 2));
+    // Every cell that shows the tile shows the stroke.
+    const QImage content = fixture.harness.canvas->contentImage();
+    QCOMPARE(content.pixelColor(4, 7), after.pixelColor(0, 3));
+
+    QUndoStack *stack = fixture.project.undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), undoText);
+    QVERIFY(fixture.project.hasUnsavedChanges());
+    stack->undo();
+    QCOMPARE(fixture.tileset(), before);
+    stack->redo();
+    QCOMPARE(fixture.tileset(), after);
+}
+
+void tst_TileCanvas::fillStaysInsideTheTile_data()
+{
+    QTest::addColumn<bool>("greedy");
+
+    QTest::newRow("flood") << false;
+    QTest::newRow("greedy") << true;
+}
+
+void tst_TileCanvas::fillStaysInsideTheTile()
+{
+    QFETCH(bool, greedy);
+
+    TileCanvasFixture fixture;
+    fixture.harness.canvas->setTool(ImageCanvas::FillTool);
+    const QImage before = fixture.tileset();
+
+    // A click in the second cell fills its tile, tile 1, and nothing of tile 2 beside it.
+    const QPoint pos = fixture.harness.itemPointForPixel(6, 1);
+    fixture.harness.move(pos);
+    fixture.harness.press(pos, Qt::LeftButton, greedy ? Qt::ShiftModifier : Qt::NoModifier);
+    fixture.harness.release(pos, Qt::LeftButton, greedy ? Qt::ShiftModifier : Qt::NoModifier);
+
+    const QImage after = fixture.tileset();
+    QCOMPARE(after.copy(4, 0, 4, 4), before.copy(4, 0, 4, 4));
+    QCOMPARE(after.pixelColor(0, 0), before.pixelColor(0, 0));
+    QCOMPARE(after.pixelColor(3, 3), before.pixelColor(3, 3));
+    int filled = 0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            filled += after.pixelColor(x, y) == foreground ? 1 : 0;
+    }
+    QCOMPARE(filled, 14);
+
+    QUndoStack *stack = fixture.project.undoStack();
+    QCOMPARE(stack->count(), 1);
+    stack->undo();
+    QCOMPARE(fixture.tileset(), before);
+
+    // An empty cell has no tile to fill.
+    const QPoint empty = fixture.harness.itemPointForPixel(1, 5);
+    fixture.harness.move(empty);
+    fixture.harness.click(empty);
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(fixture.tileset(), before);
+}
+
+void tst_TileCanvas::eyedropperReadsTheTile()
+{
+    TileCanvasFixture fixture;
+    fixture.harness.canvas->setTool(ImageCanvas::EyeDropperTool);
+    const QPoint pos = fixture.harness.itemPointForPixel(4, 0);
+    fixture.harness.move(pos);
+    fixture.harness.click(pos);
+    QCOMPARE(fixture.harness.canvas->penForegroundColour(), QColor(200, 0, 0));
+}
+
+void tst_TileCanvas::tileModeTools_data()
+{
+    QTest::addColumn<ImageCanvas::Tool>("tool");
+    QTest::addColumn<QList<QPoint>>("path");
+    QTest::addColumn<QString>("undoText");
+    QTest::addColumn<QList<int>>("expected");
+
+    // Cells before: 1 1 2 / -1 1 -1; the pen tile is tile 2.
+    QTest::newRow("pen") << ImageCanvas::PenTool
+                         << QList<QPoint>{QPoint(1, 1), QPoint(5, 1), QPoint(1, 1), QPoint(1, 5)}
+                         << u"TilePenTool"_s << QList<int>{2, 2, 2, 2, 1, -1};
+    QTest::newRow("eraser") << ImageCanvas::EraserTool
+                            << QList<QPoint>{QPoint(5, 5), QPoint(5, 1), QPoint(9, 1)}
+                            << u"PixelEraserTool"_s << QList<int>{1, -1, -1, -1, -1, -1};
+    QTest::newRow("fill") << ImageCanvas::FillTool << QList<QPoint>{QPoint(1, 1)}
+                          << u"TileFillTool"_s << QList<int>{2, 2, 2, -1, 2, -1};
+    QTest::newRow("fill empty") << ImageCanvas::FillTool << QList<QPoint>{QPoint(1, 5)}
+                                << u"TileFillTool"_s << QList<int>{1, 1, 2, 2, 1, -1};
+}
+
+void tst_TileCanvas::tileModeTools()
+{
+    QFETCH(ImageCanvas::Tool, tool);
+    QFETCH(QList<QPoint>, path);
+    QFETCH(QString, undoText);
+    QFETCH(QList<int>, expected);
+
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    canvas->setMode(TileCanvas::TileMode);
+    canvas->setTool(tool);
+    canvas->setPenTile(fixture.project.tilesetTileAtId(2));
+    const QList<int> before = fixture.project.tiles();
+    const QImage tilesetBefore = fixture.tileset();
+
+    fixture.stroke(path);
+    QCOMPARE(fixture.project.tiles(), expected);
+    QCOMPARE(fixture.tileset(), tilesetBefore);
+    QCOMPARE(canvas->contentImage().copy(QRect(QPoint(0, 0), QSize(4, 4))).pixelColor(0, 0),
+            expected.at(0) == 1 ? QColor(200, 0, 0) : QColor(120, 120, 120));
+
+    QUndoStack *stack = fixture.project.undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), undoText);
+    QVERIFY(fixture.project.hasUnsavedChanges());
+    stack->undo();
+    QCOMPARE(fixture.project.tiles(), before);
+    stack->redo();
+    QCOMPARE(fixture.project.tiles(), expected);
+}
+
+void tst_TileCanvas::tilePickerChoosesThePenTile()
+{
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    canvas->setMode(TileCanvas::TileMode);
+    canvas->setTool(ImageCanvas::EyeDropperTool);
+    QSignalSpy penTileSpy(canvas, &TileCanvas::penTileChanged);
+    fixture.stroke({QPoint(9, 2)});
+    QCOMPARE(canvas->penTile(), fixture.project.tilesetTileAtId(2));
+    QCOMPARE(penTileSpy.count(), 1);
+    // An empty cell picks nothing.
+    fixture.stroke({QPoint(1, 5)});
+    QCOMPARE(canvas->penTile(), fixture.project.tilesetTileAtId(2));
+    QCOMPARE(fixture.project.undoStack()->count(), 0);
+}
+
+VEXLO_TEST_MAIN(tst_TileCanvas)
+#include "tst_tilecanvas.moc"

@@ -1,0 +1,277 @@
+#include "animation/animationsystem.h"
+#include "imaging/imagememorybudget.h"
+#include "projects/imageproject.h"
+#include "projects/layeredimageproject.h"
+#include "testregistry.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/hostile/") + name;
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    QByteArray chunk(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    QByteArray crc(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(crc32(typed), crc.data());
+    return chunk + typed + crc;
+}
+
+// A PNG of a few bytes whose header declares an 8-bit RGBA image of the given size; its data
+// holds one row.
+QByteArray pngHeaderClaiming(int width, int height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(width), header.data());
+    qToBigEndian<quint32>(quint32(height), header.data() + 4);
+    header[8] = 8;
+    header[9] = 6;
+    // qCompress puts the length before the zlib stream.
+    const QByteArray row = qCompress(QByteArray(1 + 4 * qMin(width, 64), '\0')).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", row)
+            + pngChunk("IEND", QByteArray());
+}
+
+QByteArray layeredDocument(const QList<QByteArray> &layerPngs, const QJsonArray &guides = {})
+{
+    QJsonArray layers;
+    for (const QByteArray &png : layerPngs) {
+        layers.append(QJsonObject{{u"name"_s, u"Layer"_s}, {u"opacity"_s, 1.0},
+                {u"visible"_s, true}, {u"imageData"_s, QString::fromLatin1(png.toBase64())}});
+    }
+    return QJsonDocument(
+            QJsonObject{{u"project"_s, QJsonObject{{u"layers"_s, layers}, {u"guides"_s, guides}}}})
+            .toJson(QJsonDocument::Compact);
+}
+
+QByteArray smallPng()
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+// Small files that declare more than the editor can hold or do: each is refused with a message
+// before anything of the declared size is allocated or written.
+class tst_HostileDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void memoryBudget();
+    void declaredSizes();
+    void tensOfThousandsOfGuidesOpen();
+    void layersOverTheMemoryBudgetAreRefused_data();
+    void layersOverTheMemoryBudgetAreRefused();
+    void layersWithinTheMemoryBudgetOpen();
+    void hugeImagesAreRefused_data();
+    void hugeImagesAreRefused();
+    void unboundedGifExportIsRefused();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void tst_HostileDocuments::initTestCase()
+{
+    QVERIFY(mDir.isValid());
+}
+
+void tst_HostileDocuments::memoryBudget()
+{
+    const qint64 budget = ImageMemoryBudget::bytes();
+    QVERIFY(budget >= qint64(256) * 1024 * 1024);
+    QVERIFY(budget <= qint64(2048) * 1024 * 1024);
+    QCOMPARE(ImageMemoryBudget::bytesFor(QSize(8192, 8192)), qint64(256) * 1024 * 1024);
+    QCOMPARE(ImageMemoryBudget::bytesFor(QSize(100000, 100000)), qint64(40000000000));
+    QCOMPARE(ImageMemoryBudget::bytesFor(QSize()), qint64(0));
+    QCOMPARE(ImageMemoryBudget::bytesFor(QSize(-5, 10)), qint64(0));
+    QCOMPARE(ImageMemoryBudget::megabytes(1), u"1"_s);
+    QCOMPARE(ImageMemoryBudget::megabytes(qint64(3) * 1024 * 1024), u"3"_s);
+}
+
+void tst_HostileDocuments::declaredSizes()
+{
+    QCOMPARE(ImageMemoryBudget::declaredSize(pngHeaderClaiming(60000, 60000)), QSize(60000, 60000));
+    QCOMPARE(ImageMemoryBudget::declaredSize(smallPng()), QSize(4, 4));
+    QVERIFY(!ImageMemoryBudget::declaredSize(QByteArray("not an image")).isValid());
+    QVERIFY(!ImageMemoryBudget::declaredSize(QByteArray()).isValid());
+}
+
+// Reading guides once checked each against all the earlier ones, which took minutes for a
+// document of a hundred thousand guides; this one must open well within the test's time limit.
+void tst_HostileDocuments::tensOfThousandsOfGuidesOpen()
+{
+    constexpr int count = 200000;
+    QJsonArray guides;
+    for (int i = 0; i < count; ++i) {
+        guides.append(QJsonObject{{u"position"_s, i / 2}, {u"orientation"_s, i % 2 ? 1 : 2}});
+    }
+    // Repeats anywhere in the list are dropped, the first of each kept in place.
+    guides.append(QJsonObject{{u"position"_s, 0}, {u"orientation"_s, 2}});
+    guides.insert(1, QJsonObject{{u"position"_s, 99999}, {u"orientation"_s, 1}});
+
+    const QString file = mDir.filePath(u"guides.vlp"_s);
+    QVERIFY(writeFile(file, layeredDocument({smallPng()}, guides)));
+    LayeredImageProject project;
+    QSignalSpy errorSpy(&project, &Project::errorOccurred);
+    project.load(QUrl::fromLocalFile(file));
+    QCOMPARE(errorSpy.size(), 0);
+    QVERIFY(project.hasLoaded());
+
+    const QList<Guide> read = project.guides();
+    QCOMPARE(read.size(), count);
+    QCOMPARE(read.at(0), Guide(0, Qt::Vertical));
+    QCOMPARE(read.at(1), Guide(99999, Qt::Horizontal));
+    QCOMPARE(read.at(2), Guide(0, Qt::Horizontal));
+    QCOMPARE(read.at(3), Guide(1, Qt::Vertical));
+    // The last guide of the list repeats the one inserted second.
+    QCOMPARE(read.last(), Guide(count / 2 - 1, Qt::Vertical));
+}
+
+void tst_HostileDocuments::layersOverTheMemoryBudgetAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("megabytes");
+
+    // 130 KB on disk; each 1-bit layer becomes 256 MB in the editor's format.
+    QTest::newRow("twelve 1-bit 8192 x 8192 layers")
+            << fixture(u"twelve-1bit-8192-layers.vlp"_s) << u"3072"_s;
+
+    QList<QByteArray> ordinary(12, pngHeaderClaiming(8000, 8000));
+    QString file = mDir.filePath(u"ordinary.vlp"_s);
+    writeFile(file, layeredDocument(ordinary));
+    QTest::newRow("twelve 8000 x 8000 layers") << file << u"2930"_s;
+
+    file = mDir.filePath(u"huge.vlp"_s);
+    writeFile(file, layeredDocument({pngHeaderClaiming(100000, 100000)}));
+    QTest::newRow("one 100000 x 100000 layer") << file << u"38147"_s;
+
+    // The small layers come first: the sum is taken before any layer is decoded.
+    file = mDir.filePath(u"last.vlp"_s);
+    writeFile(file, layeredDocument({smallPng(), smallPng(), pngHeaderClaiming(60000, 60000)}));
+    QTest::newRow("huge top layer") << file << u"13733"_s;
+}
+
+void tst_HostileDocuments::layersOverTheMemoryBudgetAreRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, megabytes);
+
+    LayeredImageProject project;
+    QSignalSpy errorSpy(&project, &Project::errorOccurred);
+    QSignalSpy loadedSpy(&project, &Project::projectLoaded);
+    project.load(QUrl::fromLocalFile(file));
+    QCOMPARE(errorSpy.size(), 1);
+    QCOMPARE(errorSpy.first().first().toString(),
+            u"The layers of the layered image project need %1 MB of memory, more than the %2 MB "
+            "that a document may use:\n\n%3"_s.arg(
+                    megabytes, ImageMemoryBudget::megabytes(ImageMemoryBudget::bytes()), file));
+    QCOMPARE(loadedSpy.size(), 0);
+    QVERIFY(!project.hasLoaded());
+    QCOMPARE(project.layerCount(), 0);
+}
+
+void tst_HostileDocuments::layersWithinTheMemoryBudgetOpen()
+{
+    const QString file = mDir.filePath(u"fine.vlp"_s);
+    QVERIFY(writeFile(file, layeredDocument({smallPng(), smallPng(), smallPng()})));
+    LayeredImageProject project;
+    QSignalSpy errorSpy(&project, &Project::errorOccurred);
+    project.load(QUrl::fromLocalFile(file));
+    QCOMPARE(errorSpy.size(), 0);
+    QCOMPARE(project.layerCount(), 3);
+}
+
+void tst_HostileDocuments::hugeImagesAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("megabytes");
+
+    QTest::newRow("PNG fixture") << fixture(u"claims-60000x60000.png"_s) << u"60000 x 60000"_s
+                                 << u"13733"_s;
+    const QString file = mDir.filePath(u"huge.png"_s);
+    writeFile(file, pngHeaderClaiming(100000, 100000));
+    QTest::newRow("100000 x 100000") << file << u"100000 x 100000"_s << u"38147"_s;
+}
+
+void tst_HostileDocuments::hugeImagesAreRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, size);
+    QFETCH(QString, megabytes);
+
+    ImageProject project;
+    QSignalSpy errorSpy(&project, &Project::errorOccurred);
+    project.load(QUrl::fromLocalFile(file));
+    QCOMPARE(errorSpy.size(), 1);
+    QCOMPARE(errorSpy.first().first().toString(),
+            u"The image at %1 is %2 pixels: it needs %3 MB of memory, more than the %4 MB that a "
+            "document may use"_s.arg(file, size, megabytes,
+                    ImageMemoryBudget::megabytes(ImageMemoryBudget::bytes())));
+    QVERIFY(!project.hasLoaded());
+}
+
+// A 433-byte document whose animation asks for 10,000 frames of 512 x 512 at scale 16 once made
+// the export write dithered 8192 x 8192 frames for hours.
+void tst_HostileDocuments::unboundedGifExportIsRefused()
+{
+    LayeredImageProject project;
+    QSignalSpy errorSpy(&project, &Project::errorOccurred);
+    project.load(QUrl::fromLocalFile(fixture(u"ten-thousand-frames-at-scale-16.vlp"_s)));
+    QCOMPARE(errorSpy.size(), 0);
+    QVERIFY(project.isUsingAnimation());
+
+    const QString gif = mDir.filePath(u"long.gif"_s);
+    project.exportGif(QUrl::fromLocalFile(gif));
+    QCOMPARE(errorSpy.size(), 1);
+    QCOMPARE(errorSpy.first().first().toString(),
+            u"Failed to export GIF: 10000 frames of 8192 x 8192 pixels are more than an export "
+            "may write (4096 million pixels)"_s);
+    QVERIFY(!QFile::exists(gif));
+    QCOMPARE(project.gifExportProgress()->framesWritten(), 0);
+}
+
+VEXLO_TEST_MAIN(tst_HostileDocuments)
+
+#include "tst_hostiledocuments.moc"
