@@ -168,6 +168,8 @@ void tst_CanvasSelection::dragAreas()
     SelectionFixture fixture;
     fixture.harness.project->addGuides(
             {Guide(10, Qt::Vertical), Guide(7, Qt::Horizontal), Guide(2, Qt::Horizontal)});
+    // Unlocked guides take presses near them to move them; selections snap to locked ones too.
+    fixture.canvas()->setGuidesLocked(true);
     fixture.canvas()->setSnapSelectionsTo(snap);
     QSignalSpy hasSelectionChanged(fixture.canvas(), &ImageCanvas::hasSelectionChanged);
     fixture.drag(from, to);

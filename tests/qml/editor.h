@@ -56,9 +56,6 @@ public:
     // Opens the menu at the index of the window's menu bar by clicking its title.
     bool openMenuByMouse(int index) const;
 
-    // The index of the menu bar's menu of the given object name, or -1.
-    int menuIndex(const QString &objectName) const;
-
     // Opens the menu at the index and clicks the named item in it, as a user does; with the native
     // menu bar, which the platform draws, the item is activated instead. Returns once the menu has
     // closed and the canvas (or the dialog the item opened) has the focus.

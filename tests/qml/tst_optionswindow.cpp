@@ -462,11 +462,6 @@ void tst_OptionsWindow::everyShortcutSettingDrivesItsAction()
 
     LayeredImageProject *project = editor.layeredProject();
     ImageCanvas *canvas = editor.canvas();
-    // The flips act on a selection.
-    if (setting.startsWith(QLatin1String("flip"))) {
-        canvas->setTool(ImageCanvas::SelectionTool);
-        canvas->selectAll();
-    }
     // Unsaved changes for save and revert, a step to undo, and a second layer for the layer keys.
     project->addNewLayer();
     if (setting == QLatin1String("redoShortcut"))
@@ -482,6 +477,11 @@ void tst_OptionsWindow::everyShortcutSettingDrivesItsAction()
     if (setting == QLatin1String("quitShortcut") || setting == QLatin1String("closeShortcut")
             || setting == QLatin1String("newShortcut"))
         project->undoStack()->setClean();
+    // The flips act on a selection, which a change of the current layer would settle.
+    if (setting.startsWith(QLatin1String("flip"))) {
+        canvas->setTool(ImageCanvas::SelectionTool);
+        canvas->selectAll();
+    }
     QVERIFY(target->property("enabled").toBool());
 
     const QString oldSequence = editor.settings()->property(qPrintable(setting)).toString();

@@ -39,7 +39,8 @@ struct WindowFixture
         QVERIFY(project);
         *project->currentLayer()->image() = patternImage(project->size());
         canvas->firstPane()->setZoomLevel(4);
-        canvas->firstPane()->setIntegerOffset(QPoint(10, 10));
+        // Clear of the rulers along the top and left edges.
+        canvas->firstPane()->setIntegerOffset(QPoint(40, 40));
     }
 
     // The window point over the top-left quarter of the scene pixel.
