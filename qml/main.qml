@@ -36,6 +36,7 @@ ApplicationWindow {
     property alias saveAsDialog: saveAsDialog
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
+    property alias texturedFillSettingsDialog: texturedFillSettingsDialog
     property alias optionsDialog: optionsDialog
     property alias addGuidesDialog: addGuidesDialog
     property alias hueSaturationDialog: hueSaturationDialog
@@ -267,6 +268,19 @@ ApplicationWindow {
                 implicitHeight: 4
             }
 
+            Ui.ColourPanel {
+                id: colourPanel
+                canvas: mainWindow.canvas
+                project: mainWindow.project
+            }
+
+            Ui.SwatchPanel {
+                id: swatchPanel
+                canvas: mainWindow.canvas
+                project: mainWindow.project
+                SplitView.preferredHeight: minimumUsefulHeight + 100
+            }
+
             Ui.TilesetSwatchPanel {
                 id: tilesetSwatchPanel
                 tileCanvas: mainWindow.canvas as TileCanvas
@@ -297,6 +311,13 @@ ApplicationWindow {
     Ui.AboutDialog {
         id: aboutDialog
         anchors.centerIn: parent
+    }
+
+    Ui.TexturedFillSettingsDialog {
+        id: texturedFillSettingsDialog
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
     }
 
     Ui.HueSaturationDialog {

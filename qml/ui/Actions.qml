@@ -282,6 +282,24 @@ QtObject {
         onTriggered: root.canvas.snapSelectionsTo = ImageCanvas.SnapToNone
     }
 
+    readonly property Action addSelectedColoursToTexturedFillSwatch: Action {
+        objectName: "addSelectedColoursToTexturedFillSwatchAction"
+        text: qsTr("Add to Textured Fill Swatch...")
+        enabled: root.hasSelection
+        onTriggered: {
+            root.canvas.addSelectedColoursToTexturedFillSwatch()
+            root.canvas.texturedFillParameters.type = TexturedFillParameters.SwatchFillType
+            root.window.texturedFillSettingsDialog.open()
+        }
+    }
+
+    readonly property Action texturedFillSettings: Action {
+        objectName: "texturedFillSettingsAction"
+        text: qsTr("Textured Fill Settings...")
+        enabled: root.canvas !== null && root.isImageProjectType
+        onTriggered: root.window.texturedFillSettingsDialog.open()
+    }
+
     readonly property Action addNewLayer: Action {
         objectName: "addNewLayerAction"
         text: qsTr("New Layer")

@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.platform as Platform
+
+import Vexlo
+
+import "."
+
+// The project's swatch as a grid of colours, and above it, when the option is on, the colours
+// found in the image.
+Panel {
+    id: root
+    objectName: "swatchesPanel"
+    title: qsTr("Swatches")
+    padding: 0
+    bottomPadding: 6
+    settingsPopup: swatchSettingsContextMenu
+
+    property ImageCanvas canvas
+    property Project project
+
+    minimumUsefulHeight: header.height + 2 * swatchGridView.minimumUsefulHeight + separator.height + footer.height + bottomPadding
+
+    UiStateSerialisation {
+        project: root.project
+        onReadyToLoad: root.expanded = root.project.uiState.value("swatchPanelExpanded", true)
+        onReadyToSave: root.project.uiState.setValue("swatchPanelExpanded", root.expanded)
+    }
+
+    SwatchSettingsContextMenu {
+        id: swatchSettingsContextMenu
+        y: root.settingsPopupToolButton.y + root.settingsPopupToolButton.height
+        x: root.settingsPopupToolButton.x
+        parent: root.settingsPopupToolButton.parent
+        importDialog: importSwatchDialog
+        exportDialog: exportSwatchDialog
+        onClosed: {
+            if (root.canvas)
+                root.canvas.forceActiveFocus()
+        }
+    }
+
+    Platform.FileDialog {
+        id: importSwatchDialog
+        objectName: "importSwatchDialog"
+        fileMode: Platform.FileDialog.OpenFile
+        defaultSuffix: "json"
+        onAccepted: root.project.importSwatch(swatchSettingsContextMenu.importFormat, file)
+    }
+
+    Platform.FileDialog {
+        id: exportSwatchDialog
+        objectName: "exportSwatchDialog"
+        fileMode: Platform.FileDialog.SaveFile
+        nameFilters: [qsTr("JSON files (*.json)")]
+        defaultSuffix: "json"
+        onAccepted: root.project.exportSwatch(file)
+    }
+
+    RenameSwatchColourDialog {
+        id: renameSwatchColourDialog
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        project: root.project
+    }
+
+    SwatchContextMenu {
+        id: swatchContextMenu
+        project: root.project
+        renameSwatchColourDialog: renameSwatchColourDialog
+        swatchPanel: root
+    }
+
+    contentItem: ColumnLayout {
+        visible: root.expanded
+        spacing: 0
+
+        Loader {
+            objectName: "autoSwatchRowLayout"
+            active: settings.autoSwatchEnabled
+            visible: active
+            Layout.leftMargin: 16
+            Layout.fillWidth: true
+            Layout.preferredHeight: 100
+
+            sourceComponent: AutoSwatchRow {
+                canvas: root.canvas
+                project: root.project
+            }
+        }
+
+        VerticalSeparator {
+            visible: settings.autoSwatchEnabled
+            leftPadding: 12
+            rightPadding: 12
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            objectName: "swatchRowLayout"
+            spacing: 0
+            Layout.leftMargin: 16
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 100
+
+            SwatchGridView {
+                id: swatchGridView
+                objectName: "swatchGridView"
+                project: root.project
+                canvas: root.canvas
+                swatchContextMenu: swatchContextMenu
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ScrollBar.vertical: swatchScrollBar
+                model: SwatchModel {
+                    objectName: "swatchModel"
+                    swatch: root.project ? root.project.swatch : null
+                }
+            }
+
+            ScrollBar {
+                id: swatchScrollBar
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    footer: ColumnLayout {
+        visible: root.expanded
+        spacing: 0
+
+        VerticalSeparator {
+            id: separator
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            Button {
+                objectName: "newSwatchColourButton"
+                text: "+"
+                flat: true
+                focusPolicy: Qt.NoFocus
+                implicitWidth: implicitHeight
+                Layout.leftMargin: 6
+                enabled: root.project !== null && root.canvas !== null
+                onClicked: root.project.swatch.addColour("", root.canvas.penForegroundColour)
+
+                ToolTip.text: qsTr("New swatch colour")
+                ToolTip.visible: hovered
+                ToolTip.delay: UiConstants.toolTipDelay
+                ToolTip.timeout: UiConstants.toolTipTimeout
+            }
+        }
+    }
+}

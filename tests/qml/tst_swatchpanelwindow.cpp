@@ -1,0 +1,253 @@
+#include "app/applicationsettings.h"
+#include "canvas/imagecanvas.h"
+#include "editor.h"
+#include "imaging/swatch.h"
+#include "projects/layeredimageproject.h"
+#include "testregistry.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QQuickItem *item(const Editor &editor, const QString &objectName)
+{
+    return qobject_cast<QQuickItem *>(editor.find(objectName));
+}
+
+QString cellName(int index, const QColor &colour)
+{
+    return QStringLiteral("swatchGridView_Delegate_%1_%2").arg(index).arg(
+            colour.name(QColor::HexArgb));
+}
+
+QList<QColor> swatchColours(const Swatch *swatch)
+{
+    QList<QColor> colours;
+    for (const SwatchColour &colour : swatch->colours())
+        colours.append(colour.colour());
+    return colours;
+}
+
+// Right-clicks the cell and triggers the item of the context menu that opens.
+bool chooseFromContextMenu(const Editor &editor, QQuickItem *cell, const QString &itemName)
+{
+    QObject *menu = editor.find(QStringLiteral("swatchContextMenu"));
+    QTest::mouseClick(editor.window(), Qt::RightButton, Qt::NoModifier, sceneCentre(cell));
+    if (!QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
+        return false;
+    auto *menuItem = item(editor, itemName);
+    if (!menuItem)
+        return false;
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(menuItem));
+    return QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
+}
+
+// Opens the panel's settings menu by its button and clicks the named item.
+bool chooseFromSettingsMenu(const Editor &editor, const QString &itemName)
+{
+    QObject *menu = editor.find(QStringLiteral("swatchSettingsContextMenu"));
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
+            sceneCentre(item(editor, QStringLiteral("swatchesPanelSettingsToolButton"))));
+    if (!QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
+        return false;
+    QTest::mouseClick(
+            editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(item(editor, itemName)));
+    return QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
+}
+
+// What the file dialog's acceptance does once the user has chosen the file: the platform's dialog
+// cannot be driven from here.
+bool acceptFileDialog(QObject *dialog, const std::function<void()> &accepted)
+{
+    if (!dialog || !dialog->property("visible").toBool())
+        return false;
+    accepted();
+    return QMetaObject::invokeMethod(dialog, "close");
+}
+
+} // namespace
+
+class tst_SwatchPanelWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void addRenamePickAndDelete();
+    void importBothFormatsAndExport();
+    void automaticSwatchFollowsTheSetting();
+
+private:
+    std::unique_ptr<QTemporaryDir> mDirectory;
+};
+
+void tst_SwatchPanelWindow::init()
+{
+    mDirectory = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDirectory->isValid());
+    QSettings(QStringLiteral("Vexlo"), QStringLiteral("Vexlo")).clear();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/(qml|qt/qml/Vexlo/Ui)/")));
+}
+
+void tst_SwatchPanelWindow::addRenamePickAndDelete()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    QQuickWindow *window = editor.window();
+    ImageCanvas *canvas = editor.canvas();
+    Swatch *swatch = editor.layeredProject()->swatch();
+    QVERIFY(swatch->colours().isEmpty());
+
+    // "+" adds the foreground colour without a name.
+    auto *addButton = item(editor, QStringLiteral("newSwatchColourButton"));
+    QVERIFY(addButton);
+    canvas->setPenForegroundColour(QColor(255, 0, 0));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(addButton));
+    canvas->setPenForegroundColour(QColor(0, 0, 255, 0x80));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(addButton));
+    QCOMPARE(swatchColours(swatch), QList<QColor>({QColor(255, 0, 0), QColor(0, 0, 255, 0x80)}));
+    QTRY_VERIFY(item(editor, cellName(0, Qt::red)));
+    QQuickItem *blueCell = item(editor, cellName(1, QColor(0, 0, 255, 0x80)));
+    QTRY_VERIFY(blueCell);
+    QCOMPARE(blueCell->property("colourText").toString(), QStringLiteral("#800000ff"));
+    QVERIFY(canvas->hasActiveFocus());
+
+    // A left click picks the cell's colour.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+            sceneCentre(item(editor, cellName(0, Qt::red))));
+    QCOMPARE(canvas->penForegroundColour(), QColor(Qt::red));
+
+    // Rename through the context menu and the dialog.
+    QVERIFY(chooseFromContextMenu(editor, blueCell, QStringLiteral("renameSwatchColourMenuItem")));
+    QObject *dialog = editor.find(QStringLiteral("renameSwatchColourDialog"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    auto *nameField = item(editor, QStringLiteral("swatchNameTextField"));
+    QTRY_VERIFY(nameField->hasActiveFocus());
+    QCOMPARE(nameField->property("text").toString(), QString());
+    for (const char character : {'S', 'e', 'a'})
+        QTest::keyClick(window, character);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(swatch->colours().at(1).name(), QStringLiteral("Sea"));
+    QCOMPARE(swatch->colours().at(0).name(), QString());
+
+    // Renaming again starts from the old name, all of it selected.
+    blueCell = item(editor, cellName(1, QColor(0, 0, 255, 0x80)));
+    QVERIFY(chooseFromContextMenu(editor, blueCell, QStringLiteral("renameSwatchColourMenuItem")));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(nameField->property("text").toString(), QStringLiteral("Sea"));
+    QCOMPARE(nameField->property("selectedText").toString(), QStringLiteral("Sea"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(swatch->colours().at(1).name(), QStringLiteral("Sea"));
+
+    // Delete removes exactly the right-clicked colour.
+    QVERIFY(chooseFromContextMenu(editor, item(editor, cellName(0, Qt::red)),
+            QStringLiteral("deleteSwatchColourMenuItem")));
+    QCOMPARE(swatchColours(swatch), QList<QColor>({QColor(0, 0, 255, 0x80)}));
+    QTRY_VERIFY(item(editor, cellName(0, QColor(0, 0, 255, 0x80))));
+    QVERIFY(!item(editor, cellName(0, Qt::red)));
+}
+
+void tst_SwatchPanelWindow::importBothFormatsAndExport()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    Swatch *swatch = editor.layeredProject()->swatch();
+
+    const QString paintNetPath = mDirectory->filePath(QStringLiteral("palette.txt"));
+    QFile paintNet(paintNetPath);
+    QVERIFY(paintNet.open(QIODevice::WriteOnly));
+    paintNet.write(";paint.net Palette File\nFF112233\n80445566\n");
+    paintNet.close();
+
+    QVERIFY(chooseFromSettingsMenu(editor, QStringLiteral("importPaintNetSwatchMenuItem")));
+    QObject *importDialog = editor.find(QStringLiteral("importSwatchDialog"));
+    QCOMPARE(importDialog->property("nameFilters").toStringList(),
+            QStringList({QStringLiteral("Text files (*.txt)")}));
+    QVERIFY(acceptFileDialog(importDialog, [&] {
+        editor.layeredProject()->importSwatch(
+                Project::PaintNetSwatch, QUrl::fromLocalFile(paintNetPath));
+    }));
+    QCOMPARE(swatchColours(swatch),
+            QList<QColor>({QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 0x80)}));
+    QTRY_VERIFY(item(editor, cellName(1, QColor(0x44, 0x55, 0x66, 0x80))));
+
+    // Export writes the swatch as JSON, and importing that file gives the same colours back.
+    const QString jsonPath = mDirectory->filePath(QStringLiteral("swatch.json"));
+    swatch->renameColour(0, QStringLiteral("Ink"));
+    QVERIFY(chooseFromSettingsMenu(editor, QStringLiteral("exportSwatchMenuItem")));
+    QVERIFY(acceptFileDialog(editor.find(QStringLiteral("exportSwatchDialog")),
+            [&] { editor.layeredProject()->exportSwatch(QUrl::fromLocalFile(jsonPath)); }));
+    QFile exported(jsonPath);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QJsonArray colours
+            = QJsonDocument::fromJson(exported.readAll())
+                      .object()[QStringLiteral("swatch")].toObject()[QStringLiteral("colours")]
+                                                                             .toArray();
+    QCOMPARE(colours.size(), 2);
+    QCOMPARE(colours.at(0).toObject()[QStringLiteral("name")].toString(), QStringLiteral("Ink"));
+
+    swatch->removeColour(0);
+    swatch->removeColour(0);
+    QTRY_VERIFY(!item(editor, cellName(0, QColor(0x11, 0x22, 0x33))));
+    QVERIFY(chooseFromSettingsMenu(editor, QStringLiteral("importVexloSwatchMenuItem")));
+    QCOMPARE(importDialog->property("nameFilters").toStringList(),
+            QStringList({QStringLiteral("JSON files (*.json)")}));
+    QVERIFY(acceptFileDialog(importDialog, [&] {
+        editor.layeredProject()->importSwatch(Project::VexloSwatch, QUrl::fromLocalFile(jsonPath));
+    }));
+    QCOMPARE(swatchColours(swatch),
+            QList<QColor>({QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 0x80)}));
+    QCOMPARE(swatch->colours().at(0).name(), QStringLiteral("Ink"));
+    QTRY_VERIFY(item(editor, cellName(0, QColor(0x11, 0x22, 0x33))));
+}
+
+void tst_SwatchPanelWindow::automaticSwatchFollowsTheSetting()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    editor.settings()->setAutoSwatchEnabled(false);
+    QTRY_VERIFY(!editor.find(QStringLiteral("autoSwatchGridView")));
+    QVERIFY(!editor.find(QStringLiteral("autoSwatchModel")));
+
+    editor.settings()->setAutoSwatchEnabled(true);
+    QTRY_VERIFY(editor.find(QStringLiteral("autoSwatchGridView")));
+    QTRY_VERIFY(item(editor, QStringLiteral("autoSwatchGridView_Delegate_0_#ffffffff")));
+
+    // A stroke adds its colour to the automatic swatch.
+    ImageCanvas *canvas = editor.canvas();
+    canvas->setPenForegroundColour(QColor(10, 200, 30));
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(canvas));
+    const QString newCell = QStringLiteral("autoSwatchGridView_Delegate_1_#ff0ac81e");
+    QTRY_VERIFY(item(editor, newCell));
+
+    // Its cells pick colours but have no context menu.
+    canvas->setPenForegroundColour(Qt::black);
+    QTest::mouseClick(
+            editor.window(), Qt::RightButton, Qt::NoModifier, sceneCentre(item(editor, newCell)));
+    QVERIFY(!editor.find(QStringLiteral("swatchContextMenu"))->property("visible").toBool());
+    QTest::mouseClick(
+            editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(item(editor, newCell)));
+    QCOMPARE(canvas->penForegroundColour(), QColor(10, 200, 30));
+
+    editor.settings()->setAutoSwatchEnabled(false);
+    QTRY_VERIFY(!editor.find(QStringLiteral("autoSwatchModel")));
+}
+
+VEXLO_TEST_APPLESS_MAIN(tst_SwatchPanelWindow)
+
+#include "tst_swatchpanelwindow.moc"
