@@ -36,6 +36,11 @@ ApplicationWindow {
     property alias saveAsDialog: saveAsDialog
     property alias exportAsDialog: exportAsDialog
     property alias aboutDialog: aboutDialog
+    property alias canvasSizePopup: canvasSizePopup
+    property alias imageSizePopup: imageSizePopup
+    property alias moveContentsDialog: moveContentsDialog
+    property alias rearrangeContentsIntoGridDialog: rearrangeContentsIntoGridDialog
+    property alias pasteAcrossLayersDialog: pasteAcrossLayersDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -125,6 +130,11 @@ ApplicationWindow {
     // application quits through its event loop.
     onClosing: close => {
         close.accepted = false
+        // A previewing dialog puts the project back first, so that no preview is saved.
+        for (const dialog of [imageSizePopup, moveContentsDialog, rearrangeContentsIntoGridDialog, pasteAcrossLayersDialog]) {
+            if (dialog.visible)
+                dialog.reject()
+        }
         saveChangesDialog.doIfChangesSavedOrDiscarded(quit)
     }
 
@@ -191,6 +201,8 @@ ApplicationWindow {
         actions: allActions
         project: mainWindow.project
         canvas: mainWindow.canvas
+        canvasSizePopup: canvasSizePopup
+        imageSizePopup: imageSizePopup
     }
 
     SplitView {
@@ -248,6 +260,42 @@ ApplicationWindow {
     Ui.AboutDialog {
         id: aboutDialog
         anchors.centerIn: parent
+    }
+
+    Ui.CanvasSizePopup {
+        id: canvasSizePopup
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
+    Ui.ImageSizePopup {
+        id: imageSizePopup
+        anchors.centerIn: parent
+        canvas: mainWindow.canvas
+        project: mainWindow.isImageProjectType ? mainWindow.project : null
+    }
+
+    Ui.MoveContentsDialog {
+        id: moveContentsDialog
+        anchors.centerIn: parent
+        canvas: mainWindow.canvas
+        project: mainWindow.isLayeredImageProjectType ? mainWindow.project : null
+    }
+
+    Ui.RearrangeContentsIntoGridDialog {
+        id: rearrangeContentsIntoGridDialog
+        anchors.centerIn: parent
+        project: mainWindow.isImageProjectType ? mainWindow.project : null
+        canvas: mainWindow.canvas
+    }
+
+    Ui.PasteAcrossLayersDialog {
+        id: pasteAcrossLayersDialog
+        anchors.centerIn: parent
+        project: mainWindow.isLayeredImageProjectType ? mainWindow.project : null
+        canvas: mainWindow.canvas
+        errorPopup: errorPopup
     }
 
     Platform.FileDialog {

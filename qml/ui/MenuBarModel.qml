@@ -49,7 +49,20 @@ QtObject {
             objectName: "editMenu",
             entries: [
                 item(actions.undo, "undoMenuItem"),
-                item(actions.redo, "redoMenuItem")
+                item(actions.redo, "redoMenuItem"),
+                separator,
+                item(actions.pasteAcrossLayers, "pasteAcrossLayersMenuItem")
+            ]
+        },
+        {
+            title: qsTr("Image"),
+            objectName: "imageMenuBarItem",
+            entries: [
+                item(actions.resizeCanvas, "changeCanvasSizeMenuItem"),
+                item(actions.resizeImage, "changeImageSizeMenuItem"),
+                separator,
+                item(actions.moveContents, "moveContentsMenuItem"),
+                item(actions.rearrangeContentsIntoGrid, "rearrangeContentsIntoGridMenuItem")
             ]
         },
         {
