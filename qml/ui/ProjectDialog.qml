@@ -19,9 +19,14 @@ Dialog {
     // The spin box whose text has the focus once the dialog is open.
     property SpinBox firstField
 
+    // Typing replaces the first field's text at once.
     function focusFirstField() {
-        if (project && firstField)
-            firstField.contentItem.forceActiveFocus()
+        if (!project || !firstField)
+            return
+        firstField.contentItem.forceActiveFocus()
+        const text = firstField.contentItem as TextInput
+        if (text)
+            text.selectAll()
     }
 
     onOpened: focusFirstField()
