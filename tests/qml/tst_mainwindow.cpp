@@ -934,10 +934,12 @@ void tst_MainWindow::menusByKeyboard()
     auto *menuBar = window->property("menuBar").value<QQuickItem *>();
     const QQmlListReference menus(menuBar, "menus");
     QObject *fileMenu = menus.at(0);
-    QObject *layersMenu = menus.at(2);
+    QObject *layersMenu = menus.at(3);
 
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, menuBar->height() / 2));
     QTRY_VERIFY(fileMenu->property("opened").toBool());
+    // File, Edit, Image, Layers.
+    QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);
     QTRY_VERIFY(layersMenu->property("opened").toBool());
