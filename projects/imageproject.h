@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 // A project of one plain image file (PNG, BMP or any other format that the image plugins read and
 // write). The file is the whole document, so guides, notes, swatch, view state and animations only
@@ -18,6 +19,8 @@
 class ImageProject : public Project, private LivePreview::Target
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
 
 public:
     ImageProject();

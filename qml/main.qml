@@ -42,6 +42,11 @@ ApplicationWindow {
     property alias hueSaturationDialog: hueSaturationDialog
     property alias opacityDialog: opacityDialog
     property alias newProjectPopup: newProjectPopup
+    property alias canvasSizePopup: canvasSizePopup
+    property alias imageSizePopup: imageSizePopup
+    property alias moveContentsDialog: moveContentsDialog
+    property alias rearrangeContentsIntoGridDialog: rearrangeContentsIntoGridDialog
+    property alias pasteAcrossLayersDialog: pasteAcrossLayersDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -141,6 +146,11 @@ ApplicationWindow {
     // application quits through its event loop.
     onClosing: close => {
         close.accepted = false
+        // A previewing dialog puts the project back first, so that no preview is saved.
+        for (const dialog of [imageSizePopup, moveContentsDialog, rearrangeContentsIntoGridDialog, pasteAcrossLayersDialog]) {
+            if (dialog.visible)
+                dialog.reject()
+        }
         saveChangesDialog.doIfChangesSavedOrDiscarded(quit)
     }
 
@@ -232,6 +242,8 @@ ApplicationWindow {
         actions: allActions
         project: mainWindow.project
         canvas: mainWindow.canvas
+        canvasSizePopup: canvasSizePopup
+        imageSizePopup: imageSizePopup
     }
 
     SplitView {
@@ -320,6 +332,13 @@ ApplicationWindow {
         canvas: mainWindow.canvas
     }
 
+    Ui.CanvasSizePopup {
+        id: canvasSizePopup
+        anchors.centerIn: parent
+        project: mainWindow.project
+        canvas: mainWindow.canvas
+    }
+
     Ui.HueSaturationDialog {
         id: hueSaturationDialog
         anchors.centerIn: parent
@@ -372,6 +391,35 @@ ApplicationWindow {
         anchors.centerIn: parent
         onAccepted: mainWindow.createNewTilesetProject(tilesetPath, tileWidth, tileHeight, tilesetTilesWide,
             tilesetTilesHigh, canvasTilesWide, canvasTilesHigh, transparentBackground)
+    }
+
+    Ui.ImageSizePopup {
+        id: imageSizePopup
+        anchors.centerIn: parent
+        canvas: mainWindow.canvas
+        project: mainWindow.isImageProjectType ? mainWindow.project : null
+    }
+
+    Ui.MoveContentsDialog {
+        id: moveContentsDialog
+        anchors.centerIn: parent
+        canvas: mainWindow.canvas
+        project: mainWindow.isLayeredImageProjectType ? mainWindow.project : null
+    }
+
+    Ui.RearrangeContentsIntoGridDialog {
+        id: rearrangeContentsIntoGridDialog
+        anchors.centerIn: parent
+        project: mainWindow.isImageProjectType ? mainWindow.project : null
+        canvas: mainWindow.canvas
+    }
+
+    Ui.PasteAcrossLayersDialog {
+        id: pasteAcrossLayersDialog
+        anchors.centerIn: parent
+        project: mainWindow.isLayeredImageProjectType ? mainWindow.project : null
+        canvas: mainWindow.canvas
+        errorPopup: errorPopup
     }
 
     Platform.FileDialog {

@@ -300,6 +300,53 @@ QtObject {
         onTriggered: root.window.texturedFillSettingsDialog.open()
     }
 
+    readonly property Action copyAcrossLayers: Action {
+        objectName: "copyAcrossLayersAction"
+        text: qsTr("Copy Across Layers")
+        enabled: root.layersEditable && root.canvas.hasSelection
+        onTriggered: root.layeredProject.copyAcrossLayers(root.canvas.selectionArea)
+    }
+
+    readonly property Action pasteAcrossLayers: Action {
+        objectName: "pasteAcrossLayersAction"
+        text: qsTr("Paste Across Layers...")
+        enabled: root.layersEditable && Clipboard.copiedLayerCount > 0
+        onTriggered: root.window.pasteAcrossLayersDialog.openOrError()
+    }
+
+    readonly property Action resizeCanvas: Action {
+        objectName: "resizeCanvasAction"
+        text: qsTr("Canvas Size...")
+        icon.source: "qrc:/images/change-canvas-size.png"
+        shortcut: settings.resizeCanvasShortcut
+        enabled: root.canvasReady
+        onTriggered: root.window.canvasSizePopup.open()
+    }
+
+    readonly property Action resizeImage: Action {
+        objectName: "resizeImageAction"
+        text: qsTr("Image Size...")
+        icon.source: "qrc:/images/change-image-size.png"
+        shortcut: settings.resizeImageShortcut
+        enabled: root.canvasReady && root.isImageProjectType
+        onTriggered: root.window.imageSizePopup.open()
+    }
+
+    readonly property Action moveContents: Action {
+        objectName: "moveContentsAction"
+        text: qsTr("Move Contents...")
+        shortcut: settings.moveContentsShortcut
+        enabled: root.canvasReady && root.isLayeredProject
+        onTriggered: root.window.moveContentsDialog.open()
+    }
+
+    readonly property Action rearrangeContentsIntoGrid: Action {
+        objectName: "rearrangeContentsIntoGridAction"
+        text: qsTr("Rearrange Contents Into Grid...")
+        enabled: root.canvasReady && root.isImageProjectType
+        onTriggered: root.window.rearrangeContentsIntoGridDialog.open()
+    }
+
     readonly property Action addNewLayer: Action {
         objectName: "addNewLayerAction"
         text: qsTr("New Layer")

@@ -53,7 +53,9 @@ QtObject {
                 item(actions.redo, "redoMenuItem"),
                 separator,
                 item(actions.copy, "copyMenuItem"),
+                item(actions.copyAcrossLayers, "copyAcrossLayersMenuItem"),
                 item(actions.paste, "pasteMenuItem"),
+                item(actions.pasteAcrossLayers, "pasteAcrossLayersMenuItem"),
                 separator,
                 item(actions.selectAll, "selectAllMenuItem"),
                 item(actions.deleteSelection, "deleteMenuItem"),
@@ -69,19 +71,24 @@ QtObject {
         },
         {
             title: qsTr("Image"),
-            objectName: "imageMenu",
+            objectName: "imageMenuBarItem",
             entries: [
                 {
                     kind: "subMenu",
                     title: qsTr("Adjustments"),
-                    objectName: "adjustmentsSubMenu",
+                    objectName: "adjustmentsMenuItem",
                     entries: [
                         item(actions.hueSaturation, "hueSaturationMenuItem"),
                         item(actions.opacity, "opacityMenuItem")
                     ]
                 },
                 separator,
-                item(actions.cropToSelection, "cropToSelectionMenuItem")
+                item(actions.resizeCanvas, "changeCanvasSizeMenuItem"),
+                item(actions.resizeImage, "changeImageSizeMenuItem"),
+                item(actions.cropToSelection, "cropToSelectionMenuItem"),
+                separator,
+                item(actions.moveContents, "moveContentsMenuItem"),
+                item(actions.rearrangeContentsIntoGrid, "rearrangeContentsIntoGridMenuItem")
             ]
         },
         {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 
 import Vexlo
 
@@ -14,6 +15,8 @@ ToolBarBase {
     required property Actions actions
     property Project project
     property ImageCanvas canvas
+    property T.Popup canvasSizePopup
+    property T.Popup imageSizePopup
 
     readonly property int projectType: project ? project.type : 0
     readonly property bool isTilesetProject: projectType === Project.TilesetType
@@ -28,6 +31,25 @@ ToolBarBase {
         id: toolBarRow
         leftPadding: Math.round(toolSeparator.implicitWidth / 2)
         height: parent.height
+
+        Row {
+            spacing: 5
+            height: parent.height
+
+            ToolButton {
+                objectName: "canvasSizeToolButton"
+                action: root.actions.resizeCanvas
+                toolTipText: root.canvasSizePopup && root.canvasSizePopup.visible ? "" : qsTr("Change the size of the canvas")
+            }
+
+            ToolButton {
+                objectName: "imageSizeToolButton"
+                action: root.actions.resizeImage
+                toolTipText: root.imageSizePopup && root.imageSizePopup.visible ? "" : qsTr("Change the size of the image")
+            }
+        }
+
+        ToolSeparator {}
 
         Row {
             spacing: 5

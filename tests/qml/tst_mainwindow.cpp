@@ -941,6 +941,8 @@ void tst_MainWindow::menusByKeyboard()
 
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, menuBar->height() / 2));
     QTRY_VERIFY(fileMenu->property("opened").toBool());
+    // File, Edit, Image, Layers.
+    QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Right);

@@ -1,0 +1,441 @@
+#include "app/applicationsettings.h"
+#include "canvas/imagecanvas.h"
+#include "editor.h"
+#include "projects/imagelayer.h"
+#include "projects/layeredimageproject.h"
+#include "projects/serialisablestate.h"
+#include "qml/clipboard.h"
+#include "testregistry.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+QQuickItem *item(const Editor &editor, const QString &objectName)
+{
+    return qobject_cast<QQuickItem *>(editor.find(objectName));
+}
+
+bool isOpen(const Editor &editor, const QString &dialogName)
+{
+    QObject *dialog = editor.find(dialogName);
+    return dialog && dialog->property("opened").toBool();
+}
+
+bool waitUntilOpen(const Editor &editor, const QString &dialogName)
+{
+    return QTest::qWaitFor([&] { return isOpen(editor, dialogName); }, 10000);
+}
+
+bool waitUntilClosed(const Editor &editor, const QString &dialogName)
+{
+    return QTest::qWaitFor(
+            [&] { return !editor.find(dialogName)->property("visible").toBool(); }, 10000);
+}
+
+// Chooses a menu item that opens a dialog, which keeps the keyboard focus once the menu has
+// closed (the fixture's triggerMenuItem() waits for the canvas to get it back instead).
+bool openDialogByMenu(
+        const Editor &editor, int menuIndex, const QString &itemName, const QString &dialogName)
+{
+    QQuickItem *menuItem = item(editor, itemName);
+    if (!menuItem || !editor.openMenuByMouse(menuIndex))
+        return false;
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(menuItem));
+    return waitUntilOpen(editor, dialogName);
+}
+
+// Clicks an item with the mouse, as a user does.
+bool mouseClick(const Editor &editor, const QString &objectName)
+{
+    QQuickItem *target = item(editor, objectName);
+    if (!target || !target->isEnabled() || !target->isVisible())
+        return false;
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(target));
+    return true;
+}
+
+// Clicks into a spin box's text, selects all of it and types the text, as a user does.
+bool typeInto(const Editor &editor, const QString &spinBoxName, const QString &text)
+{
+    QQuickItem *spinBox = item(editor, spinBoxName);
+    if (!spinBox)
+        return false;
+    auto *field = spinBox->property("contentItem").value<QQuickItem *>();
+    // A menu that just opened the dialog may still hand the focus back as it closes: click again.
+    bool focused = false;
+    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
+        QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(field));
+        focused = QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000);
+    }
+    if (!focused)
+        return false;
+    QTest::keySequence(editor.window(), QKeySequence::SelectAll);
+    for (const QChar character : text)
+        QTest::keyClick(editor.window(), character.toLatin1());
+    return true;
+}
+
+int spinBoxValue(const Editor &editor, const QString &spinBoxName)
+{
+    return editor.find(spinBoxName)->property("value").toInt();
+}
+
+// The rearrange dialog's cell width, cell height, columns and rows.
+QList<int> gridFields(const Editor &editor)
+{
+    QList<int> values;
+    for (const char *name :
+            {"cellWidthSpinBox", "cellHeightSpinBox", "columnsSpinBox", "rowsSpinBox"})
+        values.append(spinBoxValue(editor, QString::fromLatin1(name)));
+    return values;
+}
+
+QRgb pixel(const LayeredImageProject *project, int x, int y)
+{
+    return project->layerAt(0)->image()->pixel(x, y);
+}
+
+const QRgb red = qRgba(255, 0, 0, 255);
+
+} // namespace
+
+// The dialogs that change the size or arrangement of the image, driven through the window with
+// the mouse and the keyboard.
+class tst_SizeDialogsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void imageSizeKeepsTheRatioOfTheOpeningSize();
+    void acceptingUnchangedFieldsAddsNoUndoStep_data();
+    void acceptingUnchangedFieldsAddsNoUndoStep();
+    void canvasSizeByButtonAndReturn();
+    void moveContentsPreviewsThenCommitsOrRollsBack();
+    void rearrangeRemembersTheAcceptedValues();
+    void pasteAcrossLayersRefusesAChangedLayerCount();
+    void pasteAcrossLayersPreviewsThePaste();
+    void switchingProjectEndsThePreview();
+    void actionsFollowTheProjectKind();
+};
+
+void tst_SizeDialogsWindow::init()
+{
+    QSettings(QStringLiteral("Vexlo"), QStringLiteral("Vexlo")).clear();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/(qml|qt/qml/Vexlo/Ui)/")));
+}
+
+// From 600 by 400, each typed digit previews a size; the height follows from 3:2 throughout, not
+// from the truncated size of the previous step (1 by 1 after the first digit).
+void tst_SizeDialogsWindow::imageSizeKeepsTheRatioOfTheOpeningSize()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    project->createNew(600, 400, false);
+    QVERIFY(editor.focusCanvas());
+    const QString dialog = QStringLiteral("imageSizePopup");
+
+    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageWidthSpinBox")), 600);
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageHeightSpinBox")), 400);
+    QVERIFY(editor.find(QStringLiteral("preserveAspectRatioButton"))->property("checked").toBool());
+    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("100")));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageHeightSpinBox")), 66);
+    // The canvas shows the size at once.
+    QCOMPARE(project->size(), QSize(100, 66));
+
+    QVERIFY(mouseClick(editor, QStringLiteral("imageSizePopupCancelButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(600, 400));
+    QCOMPARE(project->undoStack()->count(), 0);
+
+    // The shortcut opens it with the size again; the height drives the width just as well.
+    QVERIFY(editor.focusCanvas());
+    QTest::keySequence(editor.window(), QKeySequence(editor.settings()->resizeImageShortcut()));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageWidthSpinBox")), 600);
+    QVERIFY(typeInto(editor, QStringLiteral("changeImageHeightSpinBox"), QStringLiteral("101")));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageWidthSpinBox")), 151);
+    QVERIFY(mouseClick(editor, QStringLiteral("imageSizePopupOkButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(151, 101));
+    QCOMPARE(project->undoStack()->count(), 1);
+    project->undoStack()->undo();
+    QCOMPARE(project->size(), QSize(600, 400));
+
+    // Without the ratio each side is free.
+    QVERIFY(editor.focusCanvas());
+    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(mouseClick(editor, QStringLiteral("preserveAspectRatioButton")));
+    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("50")));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageHeightSpinBox")), 400);
+    QTest::keyClick(editor.window(), Qt::Key_Return);
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(50, 400));
+}
+
+void tst_SizeDialogsWindow::acceptingUnchangedFieldsAddsNoUndoStep_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("canvas size") << "changeCanvasSizeMenuItem"
+                                 << "canvasSizePopup";
+    QTest::newRow("image size") << "changeImageSizeMenuItem"
+                                << "imageSizePopup";
+    QTest::newRow("move contents") << "moveContentsMenuItem"
+                                   << "moveContentsDialog";
+    QTest::newRow("rearrange") << "rearrangeContentsIntoGridMenuItem"
+                               << "rearrangeContentsIntoGridDialog";
+}
+
+void tst_SizeDialogsWindow::acceptingUnchangedFieldsAddsNoUndoStep()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, dialog);
+
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    project->layerAt(0)->image()->setPixel(0, 0, red);
+    const QImage before = *project->layerAt(0)->image();
+    QVERIFY(editor.focusCanvas());
+
+    QVERIFY(openDialogByMenu(editor, 2, menuItem, dialog));
+    QVERIFY(mouseClick(editor, dialog + QStringLiteral("OkButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+
+    QCOMPARE(project->undoStack()->count(), 0);
+    QVERIFY(!project->undoStack()->canUndo());
+    QCOMPARE(*project->layerAt(0)->image(), before);
+}
+
+void tst_SizeDialogsWindow::canvasSizeByButtonAndReturn()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    QVERIFY(editor.focusCanvas());
+    const QString dialog = QStringLiteral("canvasSizePopup");
+
+    QVERIFY(mouseClick(editor, QStringLiteral("canvasSizeToolButton")));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("changeCanvasWidthSpinBox")), 256);
+    QCOMPARE(editor.find(QStringLiteral("changeCanvasWidthSpinBox"))->property("to").toInt(), 4096);
+    QVERIFY(typeInto(editor, QStringLiteral("changeCanvasWidthSpinBox"), QStringLiteral("100")));
+    // No preview: the canvas keeps its size until the dialog is accepted.
+    QCOMPARE(project->size(), QSize(256, 256));
+    QTest::keyClick(editor.window(), Qt::Key_Return);
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(100, 256));
+    QCOMPARE(project->undoStack()->count(), 1);
+    // It gives the canvas the focus back.
+    QTRY_VERIFY(editor.canvas()->hasActiveFocus());
+
+    QTest::keySequence(editor.window(), QKeySequence(editor.settings()->resizeCanvasShortcut()));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(typeInto(editor, QStringLiteral("changeCanvasHeightSpinBox"), QStringLiteral("20")));
+    QTest::keyClick(editor.window(), Qt::Key_Escape);
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(100, 256));
+    QCOMPARE(project->undoStack()->count(), 1);
+}
+
+void tst_SizeDialogsWindow::moveContentsPreviewsThenCommitsOrRollsBack()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    project->layerAt(0)->image()->setPixel(0, 0, red);
+    QVERIFY(editor.focusCanvas());
+    const QString dialog = QStringLiteral("moveContentsDialog");
+
+    QTest::keySequence(editor.window(), QKeySequence(editor.settings()->moveContentsShortcut()));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(typeInto(editor, QStringLiteral("moveContentsXSpinBox"), QStringLiteral("5")));
+    QCOMPARE(pixel(project, 5, 0), red);
+    QCOMPARE(qAlpha(pixel(project, 0, 0)), 0);
+    QVERIFY(mouseClick(editor, QStringLiteral("moveContentsDialogCancelButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(pixel(project, 0, 0), red);
+    QCOMPARE(project->undoStack()->count(), 0);
+
+    // The distances start at zero again; the visible-layers choice is kept.
+    QObject *onlyVisible = editor.find(QStringLiteral("onlyMoveVisibleLayersCheckBox"));
+    QVERIFY(editor.focusCanvas());
+    QVERIFY(openDialogByMenu(editor, 2, QStringLiteral("moveContentsMenuItem"), dialog));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("moveContentsXSpinBox")), 0);
+    QVERIFY(onlyVisible->property("checked").toBool());
+    QVERIFY(mouseClick(editor, QStringLiteral("onlyMoveVisibleLayersCheckBox")));
+    QVERIFY(typeInto(editor, QStringLiteral("moveContentsYSpinBox"), QStringLiteral("3")));
+    QCOMPARE(pixel(project, 0, 3), red);
+    QVERIFY(mouseClick(editor, QStringLiteral("moveContentsDialogOkButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(pixel(project, 0, 3), red);
+    QCOMPARE(project->undoStack()->count(), 1);
+    project->undoStack()->undo();
+    QCOMPARE(pixel(project, 0, 0), red);
+
+    QVERIFY(editor.focusCanvas());
+    QVERIFY(openDialogByMenu(editor, 2, QStringLiteral("moveContentsMenuItem"), dialog));
+    QVERIFY(!onlyVisible->property("checked").toBool());
+    QTest::keyClick(editor.window(), Qt::Key_Escape);
+    QVERIFY(waitUntilClosed(editor, dialog));
+}
+
+void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    QVERIFY(editor.focusCanvas());
+    const QString dialog = QStringLiteral("rearrangeContentsIntoGridDialog");
+
+    QVERIFY(openDialogByMenu(
+            editor, 2, QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
+    QCOMPARE(gridFields(editor), QList<int>({128, 128, 2, 2}));
+    QVERIFY(typeInto(editor, QStringLiteral("columnsSpinBox"), QStringLiteral("1")));
+    QCOMPARE(project->size(), QSize(128, 256));
+    QVERIFY(mouseClick(editor, dialog + QStringLiteral("CancelButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(256, 256));
+    QVERIFY(!project->uiState()->contains(QStringLiteral("rearrangeContentsDialogColumns")));
+    QTRY_VERIFY(editor.canvas()->hasActiveFocus());
+
+    QVERIFY(openDialogByMenu(
+            editor, 2, QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
+    QCOMPARE(spinBoxValue(editor, QStringLiteral("columnsSpinBox")), 2);
+    QVERIFY(typeInto(editor, QStringLiteral("cellWidthSpinBox"), QStringLiteral("16")));
+    QVERIFY(typeInto(editor, QStringLiteral("rowsSpinBox"), QStringLiteral("3")));
+    QCOMPARE(project->size(), QSize(32, 384));
+    QVERIFY(mouseClick(editor, dialog + QStringLiteral("OkButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(32, 384));
+    QCOMPARE(project->undoStack()->count(), 1);
+    QCOMPARE(project->uiState()->value(QStringLiteral("rearrangeContentsDialogCellWidth")).toInt(),
+            16);
+    QCOMPARE(project->uiState()->value(QStringLiteral("rearrangeContentsDialogRows")).toInt(), 3);
+
+    QVERIFY(editor.focusCanvas());
+    QVERIFY(openDialogByMenu(
+            editor, 2, QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
+    QCOMPARE(gridFields(editor), QList<int>({16, 128, 2, 3}));
+    QTest::keyClick(editor.window(), Qt::Key_Escape);
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->undoStack()->count(), 1);
+}
+
+// The menu item is enabled once layers were copied; with another number of layers since, only
+// the error shows, with both numbers.
+void tst_SizeDialogsWindow::pasteAcrossLayersRefusesAChangedLayerCount()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    QVERIFY(editor.focusCanvas());
+    project->copyAcrossLayers(QRect(0, 0, 4, 4));
+    QCOMPARE(Clipboard::instance()->copiedLayerCount(), 1);
+    project->addNewLayer();
+
+    QVERIFY(openDialogByMenu(
+            editor, 1, QStringLiteral("pasteAcrossLayersMenuItem"), QStringLiteral("errorPopup")));
+    QCOMPARE(editor.find(QStringLiteral("errorLabel"))->property("text").toString(),
+            QStringLiteral("Number of layers in clipboard (1) doesn't match the current number of "
+                           "layers (2).\n\nPlease Copy Across Layers again without adding or "
+                           "removing layers until the Paste Across Layers is complete."));
+    QVERIFY(!editor.find(QStringLiteral("pasteAcrossLayersDialog"))->property("visible").toBool());
+    QCOMPARE(project->undoStack()->count(), 1);
+}
+
+void tst_SizeDialogsWindow::pasteAcrossLayersPreviewsThePaste()
+{
+    Editor editor;
+    LayeredImageProject *project = editor.layeredProject();
+    project->layerAt(0)->image()->setPixel(0, 0, red);
+    project->copyAcrossLayers(QRect(0, 0, 2, 2));
+    QVERIFY(editor.focusCanvas());
+    const QString dialog = QStringLiteral("pasteAcrossLayersDialog");
+
+    QVERIFY(openDialogByMenu(editor, 1, QStringLiteral("pasteAcrossLayersMenuItem"), dialog));
+    QCOMPARE(editor.find(QStringLiteral("pasteXSpinBox"))->property("from").toInt(), -256);
+    QCOMPARE(editor.find(QStringLiteral("pasteXSpinBox"))->property("to").toInt(), 255);
+    QVERIFY(editor.find(
+            QStringLiteral("onlyPasteIntoVisibleLayersCheckBox"))->property("checked").toBool());
+    QVERIFY(typeInto(editor, QStringLiteral("pasteXSpinBox"), QStringLiteral("10")));
+    QCOMPARE(pixel(project, 10, 0), red);
+    QVERIFY(mouseClick(editor, dialog + QStringLiteral("OkButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(pixel(project, 10, 0), red);
+    QCOMPARE(project->undoStack()->count(), 1);
+    project->undoStack()->undo();
+    QCOMPARE(pixel(project, 0, 0), red);
+    QCOMPARE(pixel(project, 10, 0), qRgba(255, 255, 255, 255));
+    QTRY_VERIFY(editor.canvas()->hasActiveFocus());
+}
+
+// The preview belongs to the project it began on: a new project closes the dialog, which ends
+// the preview without touching the new project.
+void tst_SizeDialogsWindow::switchingProjectEndsThePreview()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    const QString dialog = QStringLiteral("imageSizePopup");
+
+    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("64")));
+    QCOMPARE(editor.layeredProject()->size(), QSize(64, 64));
+
+    QVERIFY(QMetaObject::invokeMethod(
+            editor.window(), "createNewProject", Q_ARG(QVariant, int(Project::LayeredImageType))));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    LayeredImageProject *project = editor.layeredProject();
+    QCOMPARE(project->size(), QSize(256, 256));
+    QCOMPARE(project->undoStack()->count(), 0);
+
+    // A preview on the new project works as on the first.
+    QVERIFY(editor.focusCanvas());
+    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("32")));
+    QVERIFY(mouseClick(editor, QStringLiteral("imageSizePopupOkButton")));
+    QVERIFY(waitUntilClosed(editor, dialog));
+    QCOMPARE(project->size(), QSize(32, 32));
+    QCOMPARE(project->undoStack()->count(), 1);
+}
+
+void tst_SizeDialogsWindow::actionsFollowTheProjectKind()
+{
+    Editor editor;
+    const auto enabled = [&editor](const char *name) {
+        return editor.find(QString::fromLatin1(name))->property("enabled").toBool();
+    };
+    QVERIFY(enabled("canvasSizeToolButton"));
+    QVERIFY(enabled("imageSizeToolButton"));
+    QVERIFY(enabled("moveContentsMenuItem"));
+    QVERIFY(enabled("rearrangeContentsIntoGridMenuItem"));
+    // Nothing was copied across layers in this process yet.
+    QCOMPARE(enabled("pasteAcrossLayersMenuItem"), Clipboard::instance()->copiedLayerCount() > 0);
+
+    QVERIFY(QMetaObject::invokeMethod(
+            editor.window(), "createNewProject", Q_ARG(QVariant, int(Project::ImageType))));
+    QTRY_COMPARE(editor.projectManager()->project()->type(), Project::ImageType);
+    QTRY_VERIFY(enabled("imageSizeToolButton"));
+    QVERIFY(enabled("changeCanvasSizeMenuItem"));
+    QVERIFY(enabled("rearrangeContentsIntoGridMenuItem"));
+    QVERIFY(!enabled("moveContentsMenuItem"));
+    QVERIFY(!enabled("pasteAcrossLayersMenuItem"));
+
+    QVERIFY(QMetaObject::invokeMethod(editor.projectManager()->project(), "close"));
+    QTRY_VERIFY(!enabled("canvasSizeToolButton"));
+    QVERIFY(!enabled("imageSizeToolButton"));
+    QVERIFY(!enabled("changeImageSizeMenuItem"));
+}
+
+VEXLO_TEST_APPLESS_MAIN(tst_SizeDialogsWindow)
+
+#include "tst_sizedialogswindow.moc"
