@@ -61,6 +61,16 @@ Controls.MenuBar {
         id: menuComponent
 
         Menu {
+            // Wide enough for the widest item, its shortcut included.
+            width: {
+                let widest = 240
+                for (let i = 0; i < count; ++i) {
+                    const menuItem = itemAt(i)
+                    if (menuItem)
+                        widest = Math.max(widest, menuItem.implicitWidth)
+                }
+                return widest
+            }
             onClosed: root.restoreCanvasFocus()
         }
     }

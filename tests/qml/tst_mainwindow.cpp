@@ -937,15 +937,13 @@ void tst_MainWindow::menusByKeyboard()
     auto *menuBar = window->property("menuBar").value<QQuickItem *>();
     const QQmlListReference menus(menuBar, "menus");
     QObject *fileMenu = menus.at(0);
-    QObject *layersMenu = menus.at(3);
+    QObject *layersMenu = menus.at(editor.menuIndex(QStringLiteral("layersMenuBarItem")));
 
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, menuBar->height() / 2));
     QTRY_VERIFY(fileMenu->property("opened").toBool());
-    // File, Edit, Image, Layers.
-    QTest::keyClick(window, Qt::Key_Right);
-    QTest::keyClick(window, Qt::Key_Right);
-    QTest::keyClick(window, Qt::Key_Right);
-    QTest::keyClick(window, Qt::Key_Right);
+    // From File to Layers, one menu at a time.
+    for (int index = 0; index < editor.menuIndex(QStringLiteral("layersMenuBarItem")); ++index)
+        QTest::keyClick(window, Qt::Key_Right);
     QTRY_VERIFY(layersMenu->property("opened").toBool());
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
