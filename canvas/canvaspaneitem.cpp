@@ -8,109 +8,61 @@
 #include <QPainter>
 
 CanvasPaneItem::CanvasPaneItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaneOverlayItem(parent)
 {
     setObjectName(QStringLiteral("CanvasPaneItem"));
     setRenderTarget(QQuickPaintedItem::FramebufferObject);
 }
 
-ImageCanvas *CanvasPaneItem::canvas() const
-{
-    return mCanvas;
-}
-
-void CanvasPaneItem::setCanvas(ImageCanvas *canvas)
-{
-    if (canvas == mCanvas)
-        return;
-
-    if (mCanvas)
-        mCanvas->disconnect(this);
-    mCanvas = canvas;
-    if (mCanvas) {
-        connectToCanvas();
-        update();
-    }
-    emit canvasChanged();
-}
-
-CanvasPane *CanvasPaneItem::pane() const
-{
-    return mPane;
-}
-
-void CanvasPaneItem::setPane(CanvasPane *pane)
-{
-    if (pane == mPane)
-        return;
-
-    mPane = pane;
-    emit paneChanged();
-}
-
-int CanvasPaneItem::paneIndex() const
-{
-    return mPaneIndex;
-}
-
-void CanvasPaneItem::setPaneIndex(int paneIndex)
-{
-    if (paneIndex == mPaneIndex)
-        return;
-
-    mPaneIndex = paneIndex;
-    emit paneIndexChanged();
-}
-
 bool CanvasPaneItem::isRectVisible(const QRect &sceneRect) const
 {
-    if (!mCanvas || !mPane)
+    if (!canvas() || !pane())
         return false;
     return sceneRect.intersects(
-            QRect(0, 0, mCanvas->paneWidth(mPaneIndex), int(mCanvas->height())));
+            QRect(0, 0, canvas()->paneWidth(paneIndex()), int(canvas()->height())));
 }
 
-void CanvasPaneItem::connectToCanvas()
+void CanvasPaneItem::connectToCanvas(ImageCanvas *canvas)
 {
-    connect(mCanvas, &ImageCanvas::contentPaintRequested, this,
+    connect(canvas, &ImageCanvas::contentPaintRequested, this,
             &CanvasPaneItem::onContentPaintRequested, Qt::UniqueConnection);
 }
 
-void CanvasPaneItem::onContentPaintRequested(int paneIndex)
+void CanvasPaneItem::onContentPaintRequested(int requestedPaneIndex)
 {
-    if (paneIndex == -1 || paneIndex == mPaneIndex)
+    if (requestedPaneIndex == -1 || requestedPaneIndex == paneIndex())
         update();
 }
 
 void CanvasPaneItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemVisibleHasChanged && mCanvas) {
+    if (change == ItemVisibleHasChanged && canvas()) {
         if (value.boolValue) {
-            connectToCanvas();
+            connectToCanvas(canvas());
             update();
         } else {
-            mCanvas->disconnect(this);
+            canvas()->disconnect(this);
         }
     }
-    QQuickPaintedItem::itemChange(change, value);
+    PaneOverlayItem::itemChange(change, value);
 }
 
 void CanvasPaneItem::paint(QPainter *painter)
 {
-    if (!mCanvas || !mPane || !mCanvas->project() || !mCanvas->project()->hasLoaded())
+    if (!canvas() || !pane() || !canvas()->project() || !canvas()->project()->hasLoaded())
         return;
 
-    const QImage image = mCanvas->contentImage();
+    const QImage image = canvas()->contentImage();
     if (image.isNull())
         return;
 
-    PaneDrawingHelper helper(mCanvas, painter, mPane, mPaneIndex);
-    const QSize zoomedSize = mPane->zoomedSize(image.size());
-    painter->drawTiledPixmap(QRect(QPoint(0, 0), zoomedSize), mCanvas->checkerPixmap());
+    PaneDrawingHelper helper(canvas(), painter, pane(), paneIndex());
+    const QSize zoomedSize = pane()->zoomedSize(image.size());
+    painter->drawTiledPixmap(QRect(QPoint(0, 0), zoomedSize), canvas()->checkerPixmap());
 
     // Only the image pixels that the pane can show are scaled: at high zoom on a large image the
     // rest would be scaled only to be clipped away.
-    const int zoom = mPane->integerZoomLevel();
+    const int zoom = pane()->integerZoomLevel();
     const QRect visibleTarget = painter->clipBoundingRect().toAlignedRect()
             & QRect(QPoint(0, 0), zoomedSize);
     if (visibleTarget.isEmpty())
