@@ -54,7 +54,8 @@ Controls.MenuBar {
         menu: menuComponent,
         recentFiles: recentFilesComponent,
         item: itemComponent,
-        separator: separatorComponent
+        separator: separatorComponent,
+        inWindow: true
     })
 
     Component {

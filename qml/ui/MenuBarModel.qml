@@ -12,8 +12,11 @@ QtObject {
 
     readonly property var separator: ({ kind: "separator" })
 
-    function item(action, objectName) {
-        return { kind: "action", action: action, objectName: objectName }
+    // The bar drawn in the window names a few items differently from the native one: they are
+    // given a second name for it.
+    function item(action, objectName, inWindowObjectName) {
+        return { kind: "action", action: action, objectName: objectName,
+            inWindowObjectName: inWindowObjectName || objectName }
     }
 
     readonly property var menus: [
@@ -21,7 +24,7 @@ QtObject {
             title: qsTr("File"),
             objectName: "fileMenu",
             entries: [
-                item(actions.newProject, "newMenuItem"),
+                item(actions.newProject, "newMenuItem", "newMenuButton"),
                 separator,
                 {
                     kind: "recentFiles",
@@ -149,7 +152,7 @@ QtObject {
             title: qsTr("Tools"),
             objectName: "toolsMenu",
             entries: [
-                item(actions.options, "optionsMenuItem")
+                item(actions.options, "optionsMenuItem", "settingsMenuItem")
             ]
         },
         {
@@ -164,7 +167,7 @@ QtObject {
 
     // Fills a menu bar of either form from the description, making its menus and items from the
     // form's components: "menu" and "recentFiles" make menus, "item" an item for an action and
-    // "separator" a separator. Both forms' menus and bars take items and menus the same way. The bar
+    // "separator" a separator; "inWindow" is true for the bar drawn in the window. Both forms' menus and bars take items and menus the same way. The bar
     // owns everything made for it, since the menus of the window's bar are no items to own others.
     function populate(bar, components) {
         for (const menu of menus) {
@@ -177,7 +180,8 @@ QtObject {
     function addEntries(bar, menu, entries, components) {
         for (const entry of entries) {
             if (entry.kind === "action") {
-                menu.addItem(components.item.createObject(bar, { action: entry.action, objectName: entry.objectName }))
+                const objectName = components.inWindow ? entry.inWindowObjectName : entry.objectName
+                menu.addItem(components.item.createObject(bar, { action: entry.action, objectName: objectName }))
             } else if (entry.kind === "separator") {
                 menu.addItem(components.separator.createObject(bar))
             } else {

@@ -37,7 +37,12 @@ public:
     // The native menu bar replaces the in-window one when the file selector asks for it.
     static bool hasNativeMenuBar();
 
-    QObject *newMenuItem() const { return find(QStringLiteral("newMenuItem")); }
+    // The File menu's New item, which the two menu bars name differently.
+    QObject *newMenuItem() const
+    {
+        return find(hasNativeMenuBar() ? QStringLiteral("newMenuItem")
+                                       : QStringLiteral("newMenuButton"));
+    }
 
     // Chooses File > New and then the project kind of the named button in the chooser; returns
     // once the chooser has closed.

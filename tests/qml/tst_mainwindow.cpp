@@ -283,7 +283,8 @@ void tst_MainWindow::viewMenuFollowsTheCanvas()
 {
     Editor editor;
     QVERIFY(editor.newMenuItem());
-    // Both menu bars are made from one description, with the same object names.
+    // Both menu bars are made from one description, with the same object names but for New and
+    // Options.
     QVERIFY(editor.find(QStringLiteral("viewMenu")));
     QCOMPARE(qobject_cast<QQuickItem *>(editor.newMenuItem()) == nullptr,
             Editor::hasNativeMenuBar());

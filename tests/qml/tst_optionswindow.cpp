@@ -339,7 +339,9 @@ void tst_OptionsWindow::menuOpensTheDialog()
     Editor editor;
     const int tools = editor.menuIndex(QStringLiteral("toolsMenu"));
     QVERIFY(tools >= 0);
-    QObject *menuItem = editor.find(QStringLiteral("optionsMenuItem"));
+    QObject *menuItem = editor.find(
+            Editor::hasNativeMenuBar() ? QStringLiteral("optionsMenuItem")
+                                       : QStringLiteral("settingsMenuItem"));
     QVERIFY(menuItem);
     QVERIFY(menuItem->property("enabled").toBool());
     QObject *dialog = editor.find(QStringLiteral("optionsDialog"));
