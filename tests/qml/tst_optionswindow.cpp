@@ -345,13 +345,7 @@ void tst_OptionsWindow::menuOpensTheDialog()
     QVERIFY(menuItem);
     QVERIFY(menuItem->property("enabled").toBool());
     QObject *dialog = editor.find(QStringLiteral("optionsDialog"));
-    if (Editor::hasNativeMenuBar()) {
-        QVERIFY(click(menuItem));
-    } else {
-        QVERIFY(editor.openMenuByMouse(tools));
-        QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
-                sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
-    }
+    QVERIFY(editor.triggerMenuItem(tools, menuItem->objectName()));
     QTRY_VERIFY(dialog->property("opened").toBool());
     QCOMPARE(editor.find(QStringLiteral("behaviourScrollView")) != nullptr, true);
 }

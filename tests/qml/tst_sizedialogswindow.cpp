@@ -38,16 +38,12 @@ bool waitUntilClosed(const Editor &editor, const QString &dialogName)
             [&] { return !editor.find(dialogName)->property("visible").toBool(); }, 10000);
 }
 
-// Chooses a menu item that opens a dialog, which keeps the keyboard focus once the menu has
-// closed (the fixture's triggerMenuItem() waits for the canvas to get it back instead).
-bool openDialogByMenu(
-        const Editor &editor, int menuIndex, const QString &itemName, const QString &dialogName)
+// Chooses an item of the named menu and waits until the dialog it opens is open.
+bool openDialogByMenu(const Editor &editor, const QString &menuName, const QString &itemName,
+        const QString &dialogName)
 {
-    QQuickItem *menuItem = item(editor, itemName);
-    if (!menuItem || !editor.openMenuByMouse(menuIndex))
-        return false;
-    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(menuItem));
-    return waitUntilOpen(editor, dialogName);
+    return editor.triggerMenuItem(editor.menuIndex(menuName), itemName)
+            && waitUntilOpen(editor, dialogName);
 }
 
 // Clicks an item with the mouse, as a user does.
@@ -209,7 +205,7 @@ void tst_SizeDialogsWindow::acceptingUnchangedFieldsAddsNoUndoStep()
     const QImage before = *project->layerAt(0)->image();
     QVERIFY(editor.focusCanvas());
 
-    QVERIFY(openDialogByMenu(editor, 2, menuItem, dialog));
+    QVERIFY(openDialogByMenu(editor, QStringLiteral("imageMenuBarItem"), menuItem, dialog));
     QVERIFY(mouseClick(editor, dialog + QStringLiteral("OkButton")));
     QVERIFY(waitUntilClosed(editor, dialog));
 
@@ -269,7 +265,8 @@ void tst_SizeDialogsWindow::moveContentsPreviewsThenCommitsOrRollsBack()
     // The distances start at zero again; the visible-layers choice is kept.
     QObject *onlyVisible = editor.find(QStringLiteral("onlyMoveVisibleLayersCheckBox"));
     QVERIFY(editor.focusCanvas());
-    QVERIFY(openDialogByMenu(editor, 2, QStringLiteral("moveContentsMenuItem"), dialog));
+    QVERIFY(openDialogByMenu(editor,
+            QStringLiteral("imageMenuBarItem"), QStringLiteral("moveContentsMenuItem"), dialog));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("moveContentsXSpinBox")), 0);
     QVERIFY(onlyVisible->property("checked").toBool());
     QVERIFY(mouseClick(editor, QStringLiteral("onlyMoveVisibleLayersCheckBox")));
@@ -283,7 +280,8 @@ void tst_SizeDialogsWindow::moveContentsPreviewsThenCommitsOrRollsBack()
     QCOMPARE(pixel(project, 0, 0), red);
 
     QVERIFY(editor.focusCanvas());
-    QVERIFY(openDialogByMenu(editor, 2, QStringLiteral("moveContentsMenuItem"), dialog));
+    QVERIFY(openDialogByMenu(editor,
+            QStringLiteral("imageMenuBarItem"), QStringLiteral("moveContentsMenuItem"), dialog));
     QVERIFY(!onlyVisible->property("checked").toBool());
     QTest::keyClick(editor.window(), Qt::Key_Escape);
     QVERIFY(waitUntilClosed(editor, dialog));
@@ -296,8 +294,9 @@ void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
     QVERIFY(editor.focusCanvas());
     const QString dialog = QStringLiteral("rearrangeContentsIntoGridDialog");
 
-    QVERIFY(openDialogByMenu(
-            editor, 2, QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
+    QVERIFY(openDialogByMenu(editor,
+            QStringLiteral("imageMenuBarItem"),
+                    QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
     QCOMPARE(gridFields(editor), QList<int>({128, 128, 2, 2}));
     QVERIFY(typeInto(editor, QStringLiteral("columnsSpinBox"), QStringLiteral("1")));
     QCOMPARE(project->size(), QSize(128, 256));
@@ -307,8 +306,9 @@ void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
     QVERIFY(!project->uiState()->contains(QStringLiteral("rearrangeContentsDialogColumns")));
     QTRY_VERIFY(editor.canvas()->hasActiveFocus());
 
-    QVERIFY(openDialogByMenu(
-            editor, 2, QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
+    QVERIFY(openDialogByMenu(editor,
+            QStringLiteral("imageMenuBarItem"),
+                    QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("columnsSpinBox")), 2);
     QVERIFY(typeInto(editor, QStringLiteral("cellWidthSpinBox"), QStringLiteral("16")));
     QVERIFY(typeInto(editor, QStringLiteral("rowsSpinBox"), QStringLiteral("3")));
@@ -322,8 +322,9 @@ void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
     QCOMPARE(project->uiState()->value(QStringLiteral("rearrangeContentsDialogRows")).toInt(), 3);
 
     QVERIFY(editor.focusCanvas());
-    QVERIFY(openDialogByMenu(
-            editor, 2, QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
+    QVERIFY(openDialogByMenu(editor,
+            QStringLiteral("imageMenuBarItem"),
+                    QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
     QCOMPARE(gridFields(editor), QList<int>({16, 128, 2, 3}));
     QTest::keyClick(editor.window(), Qt::Key_Escape);
     QVERIFY(waitUntilClosed(editor, dialog));
@@ -341,8 +342,9 @@ void tst_SizeDialogsWindow::pasteAcrossLayersRefusesAChangedLayerCount()
     QCOMPARE(Clipboard::instance()->copiedLayerCount(), 1);
     project->addNewLayer();
 
-    QVERIFY(openDialogByMenu(
-            editor, 1, QStringLiteral("pasteAcrossLayersMenuItem"), QStringLiteral("errorPopup")));
+    QVERIFY(openDialogByMenu(editor,
+            QStringLiteral("editMenu"),
+                    QStringLiteral("pasteAcrossLayersMenuItem"), QStringLiteral("errorPopup")));
     QCOMPARE(editor.find(QStringLiteral("errorLabel"))->property("text").toString(),
             QStringLiteral("Number of layers in clipboard (1) doesn't match the current number of "
                            "layers (2).\n\nPlease Copy Across Layers again without adding or "
@@ -360,7 +362,8 @@ void tst_SizeDialogsWindow::pasteAcrossLayersPreviewsThePaste()
     QVERIFY(editor.focusCanvas());
     const QString dialog = QStringLiteral("pasteAcrossLayersDialog");
 
-    QVERIFY(openDialogByMenu(editor, 1, QStringLiteral("pasteAcrossLayersMenuItem"), dialog));
+    QVERIFY(openDialogByMenu(editor,
+            QStringLiteral("editMenu"), QStringLiteral("pasteAcrossLayersMenuItem"), dialog));
     QCOMPARE(editor.find(QStringLiteral("pasteXSpinBox"))->property("from").toInt(), -256);
     QCOMPARE(editor.find(QStringLiteral("pasteXSpinBox"))->property("to").toInt(), 255);
     QVERIFY(editor.find(
