@@ -146,7 +146,9 @@ void tst_MainWindow::menuAddsLayersAndRevertUndoesThem()
     QVERIFY(!revert->property("enabled").toBool());
     QVERIFY(!editor.find(QStringLiteral("moveLayerDownMenuItem"))->property("enabled").toBool());
 
-    QVERIFY(click(editor.find(QStringLiteral("addNewLayerMenuItem"))));
+    // The layer panel adds layers; the menus move and merge them.
+    QTRY_VERIFY(editor.find(QStringLiteral("newLayerButton")));
+    QVERIFY(click(editor.find(QStringLiteral("newLayerButton"))));
     QCOMPARE(project->layerCount(), 2);
     QVERIFY(project->hasUnsavedChanges());
     const bool canMoveUp = project->currentLayerIndex() > 0;
