@@ -185,6 +185,13 @@ bool waitUntilDialogClosed(const Editor &editor, const QString &dialogName)
             [&] { return !editor.find(dialogName)->property("visible").toBool(); }, 10000);
 }
 
+bool acceptDialogWhenOpen(const Editor &editor, const QString &dialogName)
+{
+    return waitUntilDialogOpen(editor, dialogName)
+            && click(editor.find(dialogName + QStringLiteral("OkButton")))
+                    && waitUntilDialogClosed(editor, dialogName);
+}
+
 bool mouseClickItem(const Editor &editor, const QString &objectName)
 {
     return mouseClickItem(editor, findItem(editor, objectName));

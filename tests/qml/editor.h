@@ -98,6 +98,9 @@ bool waitUntilDialogClosed(const Editor &editor, const QString &dialogName);
 bool mouseClickItem(const Editor &editor, QQuickItem *target);
 bool mouseClickItem(const Editor &editor, const QString &objectName);
 
+// Waits until the dialog is open, then accepts it with its OK button (named after the dialog).
+bool acceptDialogWhenOpen(const Editor &editor, const QString &dialogName);
+
 // Clicks into a spin box's text, selects all of it and types the text.
 bool typeIntoSpinBox(const Editor &editor, QQuickItem *spinBox, const QString &text);
 bool typeIntoSpinBox(const Editor &editor, const QString &spinBoxName, const QString &text);
