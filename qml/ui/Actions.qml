@@ -347,13 +347,6 @@ QtObject {
         onTriggered: root.window.rearrangeContentsIntoGridDialog.open()
     }
 
-    readonly property Action addNewLayer: Action {
-        objectName: "addNewLayerAction"
-        text: qsTr("New Layer")
-        enabled: root.layersEditable
-        onTriggered: root.layeredProject.addNewLayer()
-    }
-
     readonly property Action moveLayerUp: Action {
         objectName: "moveLayerUpAction"
         text: qsTr("Move Layer Up")

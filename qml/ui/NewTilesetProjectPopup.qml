@@ -120,9 +120,10 @@ Dialog {
             }
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tileWidthSpinBox
             objectName: "tileWidthSpinBox"
+            value: 32
             from: 1
             editable: true
             enabled: root.validExistingFileOrNew
@@ -145,9 +146,10 @@ Dialog {
             }
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tileHeightSpinBox
             objectName: "tileHeightSpinBox"
+            value: 32
             from: 1
             editable: true
             enabled: root.validExistingFileOrNew
@@ -163,9 +165,10 @@ Dialog {
             text: qsTr("Tiles Wide")
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tilesWideSpinBox
             objectName: "tilesWideSpinBox"
+            value: 10
             from: 1
             to: 10000
             editable: true
@@ -182,9 +185,10 @@ Dialog {
             text: qsTr("Tiles High")
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tilesHighSpinBox
             objectName: "tilesHighSpinBox"
+            value: 10
             from: 1
             to: 10000
             editable: true
@@ -200,6 +204,7 @@ Dialog {
         CheckBox {
             id: transparentBackgroundCheckBox
             objectName: "transparentBackgroundCheckBox"
+            checked: true
             text: qsTr("Transparent Background")
             enabled: !root.usingExistingTileset
             Layout.columnSpan: 3

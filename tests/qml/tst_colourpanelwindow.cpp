@@ -272,6 +272,10 @@ void tst_ColourPanelWindow::stepButtonsChangeTheCurrentPen()
 {
     Editor editor;
     QVERIFY(editor.focusCanvas());
+    // The layer panel's least height leaves the colour panel too short for its last row of
+    // buttons in the default window: collapsed, it gives the height back.
+    QTRY_VERIFY(editor.find(QStringLiteral("layerPanelHideShowToolButton")));
+    QVERIFY(click(editor.find(QStringLiteral("layerPanelHideShowToolButton"))));
     QQuickWindow *window = editor.window();
     ImageCanvas *canvas = editor.canvas();
     canvas->setPenForegroundColour(QColor::fromHslF(0.0f, 0.5f, 0.5f).toRgb());

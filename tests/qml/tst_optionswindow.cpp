@@ -443,9 +443,8 @@ void tst_OptionsWindow::everyShortcutSettingDrivesItsAction()
     // The grid and the tool mode belong to tileset projects.
     if (setting == QLatin1String("gridVisibleShortcut")
             || setting == QLatin1String("toolModeShortcut")) {
-        QVERIFY(QMetaObject::invokeMethod(window, "createNewTilesetProject", QVariant(QUrl()),
-                QVariant(16), QVariant(16), QVariant(4), QVariant(4), QVariant(8), QVariant(8),
-                QVariant(false)));
+        QVERIFY(QMetaObject::invokeMethod(
+                window, "createNewProject", QVariant(int(Project::TilesetType))));
         QVERIFY(editor.focusCanvas());
         QVERIFY(target->property("enabled").toBool());
         const QString newSequence = QStringLiteral("F12");
