@@ -4,6 +4,7 @@
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
 #include "projects/serialisablestate.h"
+#include "qml/saturationlightnesssquare.h"
 #include "testregistry.h"
 
 #include <QQuickItem>
@@ -156,6 +157,13 @@ void tst_ColourPanelWindow::squareShowsTheShaderColours()
     canvas->setPenForegroundColour(QColor::fromHslF(0.6f, 0.8f, 0.5f));
     const double hue = item(editor, "hueSlider")->property("hue").toDouble();
     QVERIFY(qAbs(hue - 0.6) < 0.001);
+
+    // The software renderer runs no shaders: the square is drawn on the CPU.
+    auto *content = square->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    QVERIFY(qobject_cast<SaturationLightnessSquare *>(
+            content->property("item").value<QObject *>()));
+    QVERIFY(!editor.find(QStringLiteral("saturationLightnessShaderEffect")));
 
     // The handle hides part of the square: look where it is not.
     square->property("handle").value<QQuickItem *>()->setVisible(false);

@@ -88,6 +88,8 @@ private slots:
 
     void addRenamePickAndDelete();
     void importBothFormatsAndExport();
+    void fileDialogsGiveTheKeyboardBackToTheCanvas_data();
+    void fileDialogsGiveTheKeyboardBackToTheCanvas();
     void automaticSwatchFollowsTheSetting();
 
 private:
@@ -214,6 +216,52 @@ void tst_SwatchPanelWindow::importBothFormatsAndExport()
             QList<QColor>({QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 0x80)}));
     QCOMPARE(swatch->colours().at(0).name(), QStringLiteral("Ink"));
     QTRY_VERIFY(item(editor, cellName(0, QColor(0x11, 0x22, 0x33))));
+}
+
+void tst_SwatchPanelWindow::fileDialogsGiveTheKeyboardBackToTheCanvas_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("accept");
+
+    for (const bool accept : {true, false}) {
+        const char *ending = accept ? ", accepted" : ", cancelled";
+        QTest::addRow("Vexlo import%s", ending) << QStringLiteral("importVexloSwatchMenuItem")
+                << QStringLiteral("importSwatchDialog") << accept;
+        QTest::addRow("Paint.NET import%s", ending) << QStringLiteral("importPaintNetSwatchMenuItem") << QStringLiteral("importSwatchDialog") << accept;
+        QTest::addRow("export%s", ending) << QStringLiteral("exportSwatchMenuItem")
+                << QStringLiteral("exportSwatchDialog") << accept;
+    }
+}
+
+void tst_SwatchPanelWindow::fileDialogsGiveTheKeyboardBackToTheCanvas()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, dialog);
+    QFETCH(bool, accept);
+
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    QVERIFY(chooseFromSettingsMenu(editor, menuItem));
+    QObject *fileDialog = editor.find(dialog);
+    QVERIFY(fileDialog);
+    QTRY_VERIFY(fileDialog->property("visible").toBool());
+
+    const QString path = mDirectory->filePath(QStringLiteral("swatch.json"));
+    if (accept) {
+        QVERIFY(acceptFileDialog(fileDialog,
+                [&] { editor.layeredProject()->exportSwatch(QUrl::fromLocalFile(path)); }));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(fileDialog, "reject"));
+    }
+    QTRY_VERIFY(!fileDialog->property("visible").toBool());
+    QTRY_VERIFY(editor.window()->isActive());
+    QTRY_VERIFY(editor.canvas()->hasActiveFocus());
+
+    // The canvas's shortcuts work again: B picks the pen.
+    editor.canvas()->setTool(ImageCanvas::EyeDropperTool);
+    QTest::keyClick(editor.window(), Qt::Key_B);
+    QTRY_COMPARE(editor.canvas()->tool(), ImageCanvas::PenTool);
 }
 
 void tst_SwatchPanelWindow::automaticSwatchFollowsTheSetting()

@@ -4,6 +4,8 @@
 #include "qml/texturedfillpreviewitem.h"
 #include "testregistry.h"
 
+#include <QAnimationDriver>
+#include <QEasingCurve>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -34,6 +36,35 @@ bool clickAndWaitForClose(const Editor &editor, QObject *dialog, const char *but
     return QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); });
 }
 
+// The highlight over the swatch list's row of the given index, if the row exists.
+QQuickItem *rowHighlight(const Editor &editor, int index)
+{
+    for (QObject *object : objectTree({editor.window()->contentItem()})) {
+        auto *highlight = qobject_cast<QQuickItem *>(object);
+        if (highlight && highlight->objectName() == QLatin1String("texturedFillSwatchHighlight")
+                && highlight->parentItem()->property("index").toInt() == index)
+            return highlight;
+    }
+    return nullptr;
+}
+
+// Moves the animations' clock only when told to, so that a test follows an animation step by step
+// instead of sleeping.
+class ManualAnimationDriver : public QAnimationDriver
+{
+public:
+    void advanceBy(qint64 milliseconds)
+    {
+        mElapsed += milliseconds;
+        advance();
+    }
+
+    qint64 elapsed() const override { return mElapsed; }
+
+private:
+    qint64 mElapsed = 0;
+};
+
 } // namespace
 
 class tst_TexturedFillSettingsWindow : public QObject
@@ -45,6 +76,7 @@ private slots:
 
     void cancelLeavesTheCanvasParametersAndOkCopiesThem();
     void swatchPageWithZeroProbabilitiesDisablesThePreview();
+    void clickedPreviewColourShowsAndHighlightsItsRow();
 };
 
 void tst_TexturedFillSettingsWindow::init()
@@ -136,6 +168,74 @@ void tst_TexturedFillSettingsWindow::swatchPageWithZeroProbabilitiesDisablesTheP
     QVERIFY(clickAndWaitForClose(editor, dialog, "texturedFillSettingsDialogOkButton"));
     QCOMPARE(canvasParameters->swatch()->colours().size(), 1);
     QVERIFY(canvasParameters->swatch()->hasNonZeroProbabilitySum());
+}
+
+void tst_TexturedFillSettingsWindow::clickedPreviewColourShowsAndHighlightsItsRow()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    // Only the colour of row 30, far down the list, is ever drawn in the preview.
+    constexpr int colourCount = 40;
+    constexpr int drawnRow = 30;
+    QList<QColor> colours;
+    QList<qreal> probabilities;
+    for (int i = 0; i < colourCount; ++i) {
+        colours.append(QColor(i * 6, 100, 200 - i * 4));
+        probabilities.append(i == drawnRow ? 1.0 : 0.0);
+    }
+    TexturedFillParameters *canvasParameters = editor.canvas()->texturedFillParameters();
+    canvasParameters->setType(TexturedFillParameters::SwatchFillType);
+    canvasParameters->swatch()->addColoursWithProbabilities(colours, probabilities);
+
+    QVERIFY(openDialog(editor));
+    QQuickItem *list = item(editor, "texturedFillSwatchListView");
+    QTRY_COMPARE(list->property("count").toInt(), colourCount);
+    QTRY_VERIFY(rowHighlight(editor, 0));
+    QCOMPARE(list->property("contentY").toReal(), 0.0);
+
+    ManualAnimationDriver driver;
+    driver.install();
+    QQuickItem *preview = item(editor, "texturedFillSettingsPreviewItem");
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(preview));
+    QCoreApplication::processEvents();
+
+    // The list scrolls the row to its middle.
+    QQuickItem *highlight = rowHighlight(editor, drawnRow);
+    QVERIFY(highlight);
+    QQuickItem *row = highlight->parentItem();
+    const qreal rowMiddle = row->mapToItem(list, QPointF(0, row->height() / 2)).y();
+    QVERIFY2(qAbs(rowMiddle - list->height() / 2) <= row->height(),
+            qPrintable(QString::number(rowMiddle)));
+    QObject *animation = highlight->findChild<QObject *>(
+            QStringLiteral("texturedFillSwatchHighlightAnimation"));
+    QVERIFY(animation);
+    QVERIFY(animation->property("running").toBool());
+    QCOMPARE(highlight->opacity(), 0.4);
+    const QQuickItem *neighbour = rowHighlight(editor, drawnRow - 1);
+    QVERIFY(neighbour);
+
+    // It fades out over 1400 ms, slowly at first and last: a quarter of the way it is at 7/8 of
+    // its opacity, half way at half.
+    const QEasingCurve easing(QEasingCurve::InOutQuad);
+    constexpr int step = 10;
+    int elapsed = 0;
+    while (animation->property("running").toBool() && elapsed < 3000) {
+        driver.advanceBy(step);
+        elapsed += step;
+        if (elapsed == 350 || elapsed == 700 || elapsed == 1050) {
+            const qreal expected = 0.4 * (1 - easing.valueForProgress(elapsed / 1400.0));
+            QVERIFY2(qAbs(highlight->opacity() - expected) < 0.01,
+                    qPrintable(QStringLiteral("%1 at %2 ms, not %3")
+                                    .arg(highlight->opacity())
+                                    .arg(elapsed)
+                                    .arg(expected)));
+        }
+        // Only that row lights up.
+        QCOMPARE(neighbour->opacity(), 0.0);
+    }
+    driver.uninstall();
+    QVERIFY2(elapsed >= 1400 && elapsed <= 1400 + step, qPrintable(QString::number(elapsed)));
+    QCOMPARE(highlight->opacity(), 0.0);
 }
 
 VEXLO_TEST_APPLESS_MAIN(tst_TexturedFillSettingsWindow)
