@@ -162,3 +162,12 @@ QPoint sceneCentre(const QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
+
+bool clickItemWithMouse(const Editor &editor, const QString &objectName)
+{
+    auto *target = qobject_cast<QQuickItem *>(editor.find(objectName));
+    if (!target || !target->isVisible() || !target->isEnabled())
+        return false;
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(target));
+    return true;
+}

@@ -85,4 +85,8 @@ bool click(QObject *button);
 
 QPoint sceneCentre(const QQuickItem *item);
 
+// Clicks the middle of the editor's visible and enabled item of that name with the mouse, as a
+// user does; false when there is no such item.
+bool clickItemWithMouse(const Editor &editor, const QString &objectName);
+
 #endif // EDITOR_H
