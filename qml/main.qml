@@ -322,8 +322,26 @@ ApplicationWindow {
                 }
             }
 
+            // Loaded only while the project plays animations; it is handed the project only then.
+            Loader {
+                id: animationPanelLoader
+                readonly property bool shown: mainWindow.project !== null && mainWindow.project.loaded
+                    && (mainWindow.project.type === Project.ImageType || mainWindow.project.type === Project.LayeredImageType)
+                    && mainWindow.project.usingAnimation
+                active: shown
+                visible: shown
+                SplitView.fillHeight: true
+                SplitView.minimumHeight: item && item.expanded ? item.minimumUsefulHeight : 0
+                SplitView.maximumHeight: !item ? 0 : item.expanded ? Infinity : item.header.implicitHeight
+
+                sourceComponent: Ui.AnimationPanel {
+                    project: animationPanelLoader.shown ? mainWindow.project : null
+                    canvas: mainWindow.canvas
+                }
+            }
+
             Item {
-                visible: !tilesetSwatchPanel.visible && !layerPanelLoader.active
+                visible: !tilesetSwatchPanel.visible && !layerPanelLoader.active && !animationPanelLoader.visible
                 SplitView.fillHeight: true
             }
         }

@@ -201,6 +201,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 [&](const QString &in, QString &) {
                     const qsizetype before = errors.size();
                     layered.exportGif(QUrl::fromLocalFile(in + u"/animation.gif"_s));
+                    // The export writes on a thread of its own.
+                    QTest::qWaitFor([&] { return !layered.gifExportProgress()->isRunning(); });
                     return errors.size() == before;
                 },
                 [&] {

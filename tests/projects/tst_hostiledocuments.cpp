@@ -283,6 +283,7 @@ void tst_HostileDocuments::unboundedGifExportIsRefused()
 
     const QString gif = mDir.filePath(u"long.gif"_s);
     project.exportGif(QUrl::fromLocalFile(gif));
+    QTRY_VERIFY(!project.gifExportProgress()->isRunning());
     QCOMPARE(errorSpy.size(), 1);
     QCOMPARE(errorSpy.first().first().toString(),
             u"Failed to export GIF: 10000 frames of 8192 x 8192 pixels are more than an export "
