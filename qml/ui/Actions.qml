@@ -704,4 +704,40 @@ QtObject {
         checked: enabled && root.canvas.notesVisible
         onTriggered: root.canvas.notesVisible = checked
     }
+
+    // The tileset swatch's pen tile moved by the keyboard. The same keys may drive image-project
+    // actions (animation playback has "A" too): only tileset projects enable these.
+    readonly property bool swatchNavigable: root.canvasReady && root.tileCanvas !== null
+
+    readonly property Action swatchLeft: Action {
+        objectName: "swatchLeftAction"
+        text: qsTr("Move Swatch Selection Left")
+        shortcut: settings.swatchLeftShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchLeft()
+    }
+
+    readonly property Action swatchRight: Action {
+        objectName: "swatchRightAction"
+        text: qsTr("Move Swatch Selection Right")
+        shortcut: settings.swatchRightShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchRight()
+    }
+
+    readonly property Action swatchUp: Action {
+        objectName: "swatchUpAction"
+        text: qsTr("Move Swatch Selection Up")
+        shortcut: settings.swatchUpShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchUp()
+    }
+
+    readonly property Action swatchDown: Action {
+        objectName: "swatchDownAction"
+        text: qsTr("Move Swatch Selection Down")
+        shortcut: settings.swatchDownShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchDown()
+    }
 }

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QQuickItem *item(const Editor &editor, const QString &objectName)
@@ -73,6 +75,8 @@ private slots:
     void escapeEndsARecordingBeforeItClosesTheDialog();
     void opacitySliderPreviewsWhileHeld();
     void sequenceInUseIsRefusedWithAMessage();
+    void conflictsCoverEveryKeyThatCanActTogether_data();
+    void conflictsCoverEveryKeyThatCanActTogether();
     void menuOpensTheDialog();
     void revertKeyFollowsTheMenuItem();
     void everyShortcutSettingDrivesItsAction_data();
@@ -334,6 +338,70 @@ void tst_OptionsWindow::sequenceInUseIsRefusedWithAMessage()
             QStringLiteral("eraserToolShortcutEditor"))->property("hasChanged").toBool());
 }
 
+void tst_OptionsWindow::conflictsCoverEveryKeyThatCanActTogether_data()
+{
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // The name in the refusal, or empty when the sequence is taken.
+    QTest::addColumn<QString>("refusedFor");
+
+    // The edit actions' keys are the platform's, not settings.
+    QTest::newRow("copy") << u"penToolShortcut"_s << int(Qt::Key_C)
+                          << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Copy"_s;
+    QTest::newRow("paste") << u"penToolShortcut"_s << int(Qt::Key_V)
+                           << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Paste"_s;
+    QTest::newRow("delete") << u"penToolShortcut"_s << int(Qt::Key_Delete)
+                            << Qt::KeyboardModifiers() << u"Delete"_s;
+    QTest::newRow("backspace") << u"penToolShortcut"_s << int(Qt::Key_Backspace)
+                               << Qt::KeyboardModifiers() << u"Delete"_s;
+    QTest::newRow("select all") << u"penToolShortcut"_s << int(Qt::Key_A)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Select All"_s;
+    // Shortcuts of the same kind of project, or of every kind, exclude each other.
+    QTest::newRow("tileset with tileset")
+            << u"toolModeShortcut"_s << int(Qt::Key_D) << Qt::KeyboardModifiers()
+            << u"Move Swatch Selection Right"_s;
+    QTest::newRow("image with image") << u"selectionToolShortcut"_s << int(Qt::Key_A)
+                                      << Qt::KeyboardModifiers() << u"Animation Playback"_s;
+    QTest::newRow("tileset with every kind") << u"swatchDownShortcut"_s << int(Qt::Key_B)
+                                             << Qt::KeyboardModifiers() << u"Pen Tool"_s;
+    // Image and tileset shortcuts are never enabled together, as "A" shows by default.
+    QTest::newRow("image with tileset") << u"animationPlaybackShortcut"_s << int(Qt::Key_W)
+                                        << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("tileset with image")
+            << u"swatchLeftShortcut"_s << int(Qt::Key_H) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("tileset with an edit key")
+            << u"swatchLeftShortcut"_s << int(Qt::Key_C)
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
+}
+
+void tst_OptionsWindow::conflictsCoverEveryKeyThatCanActTogether()
+{
+    QFETCH(QString, shortcut);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, refusedFor);
+
+    Editor editor;
+    QObject *dialog = openOptions(editor);
+    QVERIFY(dialog);
+    QVERIFY(record(editor, shortcut, key, modifiers));
+    const QString refusal = editor.find(
+            shortcut + QStringLiteral("Refusal"))->property("text").toString();
+    QObject *recorder = editor.find(shortcut + QStringLiteral("Editor"));
+    if (refusedFor.isEmpty()) {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QVERIFY(recorder->property("hasChanged").toBool());
+        const QString recorded = recorder->property("newSequence").toString();
+        QVERIFY(clickItem(editor.window(), item(editor, QStringLiteral("optionsDialogOkButton"))));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(editor.settings()->property(qPrintable(shortcut)).toString(), recorded);
+    } else {
+        QVERIFY2(refusal.contains(refusedFor), qPrintable(refusal));
+        QVERIFY(!recorder->property("hasChanged").toBool());
+    }
+}
+
 void tst_OptionsWindow::menuOpensTheDialog()
 {
     Editor editor;
@@ -440,9 +508,10 @@ void tst_OptionsWindow::everyShortcutSettingDrivesItsAction()
     if (!target)
         QSKIP("The action of this setting is not in the window yet.");
 
-    // The grid and the tool mode belong to tileset projects.
+    // The grid, the tool mode and the swatch keys belong to tileset projects.
     if (setting == QLatin1String("gridVisibleShortcut")
-            || setting == QLatin1String("toolModeShortcut")) {
+            || setting == QLatin1String("toolModeShortcut")
+            || setting.startsWith(QLatin1String("swatch"))) {
         QVERIFY(QMetaObject::invokeMethod(
                 window, "createNewProject", QVariant(int(Project::TilesetType))));
         QVERIFY(editor.focusCanvas());
