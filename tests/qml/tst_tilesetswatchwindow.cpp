@@ -1,3 +1,4 @@
+#include "app/projectmanager.h"
 #include "canvas/tilecanvas.h"
 #include "editor.h"
 #include "projects/tile.h"
@@ -67,9 +68,13 @@ TilesetProject *tst_TilesetSwatchWindow::newProject(
     const QString path = filePath(QStringLiteral("tiles.png"));
     if (!image.save(path))
         return nullptr;
-    QMetaObject::invokeMethod(editor.window(), "createNewTilesetProject",
-            QVariant(QUrl::fromLocalFile(path)), QVariant(16), QVariant(16), QVariant(tilesWide),
-            QVariant(tilesHigh), QVariant(10), QVariant(10), QVariant(false));
+    ProjectManager *manager = editor.projectManager();
+    manager->beginCreation(Project::TilesetType);
+    auto *created = qobject_cast<TilesetProject *>(manager->temporaryProject());
+    if (!created)
+        return nullptr;
+    created->createNew(QUrl::fromLocalFile(path), 16, 16, tilesWide, tilesHigh, 10, 10, false);
+    manager->completeCreation();
     auto *project = qobject_cast<TilesetProject *>(editor.projectManager()->project());
     if (!project || !QTest::qWaitFor([&editor, project] {
             return editor.canvas() && editor.canvas()->project() == project;
