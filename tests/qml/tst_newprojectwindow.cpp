@@ -61,6 +61,7 @@ private slots:
     void cancellingCreatesNoProject_data();
     void cancellingCreatesNoProject();
     void returnAcceptsAndFieldsStartAgain();
+    void typingAfterTabReplacesTheNumber();
 
 private:
     // Chooses File > New and then the kind's button with the mouse; returns once the kind's own
@@ -236,6 +237,27 @@ void tst_NewProjectWindow::returnAcceptsAndFieldsStartAgain()
     QCOMPARE(spinBoxValue(editor, dialog, QStringLiteral("imageHeightSpinBox")), 256);
     QTest::keyClick(editor.window(), Qt::Key_Escape);
     QVERIFY(waitUntilDialogClosed(editor, dialog));
+}
+
+// Only the keyboard: the width is selected on opening, Tab moves to the height and selects it, so
+// typing replaces each number instead of appending to it.
+void tst_NewProjectWindow::typingAfterTabReplacesTheNumber()
+{
+    Editor editor;
+    QGuiApplication::clipboard()->clear();
+    const QString dialog = QStringLiteral("newImageProjectPopup");
+    QVERIFY(openKindDialog(editor, QStringLiteral("imageProjectButton"), dialog));
+    QQuickItem *width = field(editor, dialog, QStringLiteral("imageWidthSpinBox"));
+    QTRY_VERIFY(width->hasActiveFocus());
+    QTest::keyClick(editor.window(), '6');
+    QTest::keyClick(editor.window(), '4');
+    QTest::keyClick(editor.window(), Qt::Key_Tab);
+    QTRY_VERIFY(field(editor, dialog, QStringLiteral("imageHeightSpinBox"))->hasActiveFocus());
+    QTest::keyClick(editor.window(), '3');
+    QTest::keyClick(editor.window(), '2');
+    QTest::keyClick(editor.window(), Qt::Key_Return);
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
+    QCOMPARE(editor.projectManager()->project()->size(), QSize(64, 32));
 }
 
 VEXLO_TEST_APPLESS_MAIN(tst_NewProjectWindow)
