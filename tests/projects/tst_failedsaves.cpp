@@ -1,7 +1,8 @@
 #include "animation/animationsystem.h"
+#include "layeredtestutils.h"
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
-#include "layeredtestutils.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -22,12 +23,6 @@ using namespace Qt::StringLiterals;
 using namespace LayeredTestUtils;
 
 namespace {
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The effective capabilities of the calling thread that let root write where the permissions
 // forbid it, taken away while it lives: the tests run as root in the build root, and a read-only
@@ -214,7 +209,7 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     }
     const QStringList entriesBefore = QDir(folder).entryList(
             QDir::AllEntries | QDir::NoDotAndDotDot);
-    const QByteArray previous = fileContents(path);
+    const QByteArray previous = TestFiles::contents(path);
     file.grow();
     errors.clear();
 
@@ -243,7 +238,7 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     QVERIFY(!saved);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(message), qPrintable(errors.first()));
-    QCOMPARE(fileContents(path), previous);
+    QCOMPARE(TestFiles::contents(path), previous);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
     if (failure == Failure::FolderInThePlace)
         QVERIFY(QFileInfo(path + u"/inside"_s).isFile());

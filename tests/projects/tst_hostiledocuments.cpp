@@ -2,6 +2,7 @@
 #include "imaging/imagememorybudget.h"
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QBuffer>
@@ -20,12 +21,6 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(TEST_DATA_DIR "/hostile/") + name;
-}
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 quint32 crc32(const QByteArray &data)
@@ -151,7 +146,7 @@ void tst_HostileDocuments::tensOfThousandsOfGuidesOpen()
     guides.insert(1, QJsonObject{{u"position"_s, 99999}, {u"orientation"_s, 1}});
 
     const QString file = mDir.filePath(u"guides.vlp"_s);
-    QVERIFY(writeFile(file, layeredDocument({smallPng()}, guides)));
+    QVERIFY(TestFiles::write(file, layeredDocument({smallPng()}, guides)));
     LayeredImageProject project;
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
     project.load(QUrl::fromLocalFile(file));
@@ -179,16 +174,17 @@ void tst_HostileDocuments::layersOverTheMemoryBudgetAreRefused_data()
 
     QList<QByteArray> ordinary(12, pngHeaderClaiming(8000, 8000));
     QString file = mDir.filePath(u"ordinary.vlp"_s);
-    writeFile(file, layeredDocument(ordinary));
+    TestFiles::write(file, layeredDocument(ordinary));
     QTest::newRow("twelve 8000 x 8000 layers") << file << u"2930"_s;
 
     file = mDir.filePath(u"huge.vlp"_s);
-    writeFile(file, layeredDocument({pngHeaderClaiming(100000, 100000)}));
+    TestFiles::write(file, layeredDocument({pngHeaderClaiming(100000, 100000)}));
     QTest::newRow("one 100000 x 100000 layer") << file << u"38147"_s;
 
     // The small layers come first: the sum is taken before any layer is decoded.
     file = mDir.filePath(u"last.vlp"_s);
-    writeFile(file, layeredDocument({smallPng(), smallPng(), pngHeaderClaiming(60000, 60000)}));
+    TestFiles::write(
+            file, layeredDocument({smallPng(), smallPng(), pngHeaderClaiming(60000, 60000)}));
     QTest::newRow("huge top layer") << file << u"13733"_s;
 }
 
@@ -214,7 +210,7 @@ void tst_HostileDocuments::layersOverTheMemoryBudgetAreRefused()
 void tst_HostileDocuments::layersWithinTheMemoryBudgetOpen()
 {
     const QString file = mDir.filePath(u"fine.vlp"_s);
-    QVERIFY(writeFile(file, layeredDocument({smallPng(), smallPng(), smallPng()})));
+    QVERIFY(TestFiles::write(file, layeredDocument({smallPng(), smallPng(), smallPng()})));
     LayeredImageProject project;
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
     project.load(QUrl::fromLocalFile(file));
@@ -231,7 +227,7 @@ void tst_HostileDocuments::hugeImagesAreRefused_data()
     QTest::newRow("PNG fixture") << fixture(u"claims-60000x60000.png"_s) << u"60000 x 60000"_s
                                  << u"13733"_s;
     const QString file = mDir.filePath(u"huge.png"_s);
-    writeFile(file, pngHeaderClaiming(100000, 100000));
+    TestFiles::write(file, pngHeaderClaiming(100000, 100000));
     QTest::newRow("100000 x 100000") << file << u"100000 x 100000"_s << u"38147"_s;
 }
 

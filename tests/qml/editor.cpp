@@ -162,3 +162,19 @@ QPoint sceneCentre(const QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
+
+QQuickItem *item(const Editor &editor, const QString &objectName)
+{
+    return qobject_cast<QQuickItem *>(editor.find(objectName));
+}
+
+QQuickItem *item(const Editor &editor, const char *objectName)
+{
+    return item(editor, QString::fromLatin1(objectName));
+}
+
+void typeText(QQuickWindow *window, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window, character.toLatin1());
+}

@@ -85,4 +85,11 @@ bool click(QObject *button);
 
 QPoint sceneCentre(const QQuickItem *item);
 
+// The editor's item with the object name, or null.
+QQuickItem *item(const Editor &editor, const QString &objectName);
+QQuickItem *item(const Editor &editor, const char *objectName);
+
+// Types the text into the window's focus item, one key at a time.
+void typeText(QQuickWindow *window, const QString &text);
+
 #endif // EDITOR_H

@@ -17,21 +17,9 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const char *objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(QString::fromLatin1(objectName)));
-}
-
 QPoint scenePoint(const QQuickItem *item, qreal x, qreal y)
 {
     return item->mapToScene(QPointF(x, y)).toPoint();
-}
-
-// Types the text into the window's focus item, one key at a time.
-void typeText(QQuickWindow *window, const QString &text)
-{
-    for (const QChar character : text)
-        QTest::keyClick(window, character.toLatin1());
 }
 
 // Replaces the hexadecimal field's text by clicking into it and typing, and finishes with the

@@ -17,11 +17,6 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 // The window point over scene pixel (x, y) of the pane, nudged into the pixel, placed through the
 // pane's own item as the user sees it.
 QPoint windowPointForPixel(const Editor &editor, int paneIndex, int x, int y)
@@ -52,13 +47,6 @@ void drag(QQuickWindow *window, const QPoint &from, const QPoint &to,
     QTest::mouseMove(window, (from + to) / 2);
     QTest::mouseMove(window, to);
     QTest::mouseRelease(window, button, Qt::NoModifier, to);
-}
-
-// Types the text into whatever has the keyboard focus.
-void typeText(QQuickWindow *window, const QString &text)
-{
-    for (const QChar character : text)
-        QTest::keyClick(window, character.toLatin1());
 }
 
 bool isShown(const Editor &editor, const QString &objectName)

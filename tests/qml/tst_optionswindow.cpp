@@ -18,11 +18,6 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 QVariant stored(const QString &key)
 {
     return QSettings(QStringLiteral("Vexlo"), QStringLiteral("Vexlo")).value(key);

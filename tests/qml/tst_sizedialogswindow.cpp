@@ -16,11 +16,6 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 bool isOpen(const Editor &editor, const QString &dialogName)
 {
     QObject *dialog = editor.find(dialogName);

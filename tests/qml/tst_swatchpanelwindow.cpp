@@ -21,11 +21,6 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 QString cellName(int index, const QColor &colour)
 {
     return QStringLiteral("swatchGridView_Delegate_%1_%2").arg(index).arg(

@@ -12,11 +12,6 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const char *objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(QString::fromLatin1(objectName)));
-}
-
 // Opens the dialog through the Edit menu, as a user does.
 QObject *openDialog(const Editor &editor)
 {
