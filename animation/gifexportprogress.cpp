@@ -19,6 +19,20 @@ bool GifExportProgress::isCancelled() const
     return mCancelled;
 }
 
+bool GifExportProgress::isRunning() const
+{
+    return mRunning;
+}
+
+void GifExportProgress::setRunning(bool running)
+{
+    if (running == mRunning)
+        return;
+
+    mRunning = running;
+    emit runningChanged();
+}
+
 void GifExportProgress::start(int frameCount)
 {
     const bool wasCancelled = mCancelled.exchange(false);

@@ -5,7 +5,6 @@
 #include "animation/changeanimationordercommand.h"
 #include "animation/deleteanimationcommand.h"
 #include "animation/duplicateanimationcommand.h"
-#include "animation/gifexport.h"
 #include "animation/modifyanimationcommand.h"
 #include "projects/project.h"
 #include "projects/projectutils.h"
@@ -15,7 +14,14 @@ ProjectAnimationHelper::ProjectAnimationHelper(
     : mProject(project)
     , mAnimationSystem(animationSystem)
     , mUsingAnimation(usingAnimation)
-{}
+    , mExporter(&mExportProgress)
+{
+    QObject::connect(&mExporter, &GifExporter::finished, project,
+            [project](bool succeeded, bool cancelled, const QString &errorMessage) {
+                if (!succeeded && !cancelled)
+                    project->error(errorMessage);
+            });
+}
 
 void ProjectAnimationHelper::addAnimation()
 {
@@ -72,10 +78,10 @@ void ProjectAnimationHelper::changeAnimation(
         return;
     }
 
-    // The whole edit animation is compared, also for a rename: a dialog that changed nothing
-    // pushes nothing.
+    // A dialog that changed nothing pushes nothing. A rename looks at the name alone: the edit
+    // animation's other settings may still be those of an earlier dialog.
     const Animation *edited = mAnimationSystem->editAnimation();
-    if (*edited == *animation)
+    if (changed == NameOnly ? edited->name() == animation->name() : *edited == *animation)
         return;
 
     const Animation *settings = changed == AllSettings ? edited : animation;
@@ -133,8 +139,12 @@ bool ProjectAnimationHelper::exportGif(const QUrl &url, QString &errorMessage)
                 "Cannot export as GIF because the project isn't using animation");
         return false;
     }
-    return ImageUtils::exportGif(mProject->exportedImage(), url,
-            *mAnimationSystem->currentAnimationPlayback(), errorMessage, &mExportProgress);
+    if (!mExporter.start(
+                mProject->exportedImage(), url, *mAnimationSystem->currentAnimationPlayback())) {
+        errorMessage = QObject::tr("Cannot export a GIF while another is being exported");
+        return false;
+    }
+    return true;
 }
 
 GifExportProgress *ProjectAnimationHelper::exportProgress()

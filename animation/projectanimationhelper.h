@@ -1,6 +1,7 @@
 #ifndef PROJECTANIMATIONHELPER_H
 #define PROJECTANIMATIONHELPER_H
 
+#include "animation/gifexporter.h"
 #include "animation/gifexportprogress.h"
 
 #include <QString>
@@ -29,9 +30,11 @@ public:
     void moveCurrentAnimationDown();
     void removeAnimation(int index);
 
-    // Writes the current animation, cut from the project's exported image, as an animated GIF.
-    // False, with the reason in errorMessage, when the project isn't using animation or the
-    // export fails or is cancelled through exportProgress().
+    // Starts writing the current animation, cut from the project's exported image, as an
+    // animated GIF on a thread of its own; exportProgress() follows it and can cancel it. False,
+    // with the reason in errorMessage, when the project isn't using animation or an export is
+    // still running. A started export that fails reports through the project's error(); a
+    // cancelled one keeps an existing file and reports nothing.
     bool exportGif(const QUrl &url, QString &errorMessage);
     GifExportProgress *exportProgress();
 
@@ -48,6 +51,8 @@ private:
     AnimationSystem *mAnimationSystem = nullptr;
     const bool *mUsingAnimation = nullptr;
     GifExportProgress mExportProgress;
+    // Declared after the progress, which it uses until it has stopped.
+    GifExporter mExporter;
 };
 
 #endif // PROJECTANIMATIONHELPER_H

@@ -243,3 +243,13 @@ void ApplicationSettings::resetKeys(const QStringList &keys)
             property.notifySignal().invoke(this);
     }
 }
+
+QStringList ApplicationSettings::standardKeySequences(int standardKey) const
+{
+    QStringList sequences;
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(
+            QKeySequence::StandardKey(standardKey));
+    for (const QKeySequence &binding : bindings)
+        sequences.append(binding.toString(QKeySequence::PortableText));
+    return sequences;
+}

@@ -340,6 +340,9 @@ public:
     Q_INVOKABLE void resetShortcutsToDefaults();
     // Every preference and shortcut, the recent files aside.
     Q_INVOKABLE void resetToDefaults();
+    // The platform's bindings of a standard key (a QKeySequence::StandardKey) as portable text,
+    // for the shortcuts that are not settings.
+    Q_INVOKABLE QStringList standardKeySequences(int standardKey) const;
 
 signals:
     void loadLastOnStartupChanged();

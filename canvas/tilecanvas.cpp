@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TileCanvas::TileCanvas(QQuickItem *parent)
     : ImageCanvas(parent)
     , mTilePenTool(toolOptions(), [this] { return penTile(); })
@@ -19,6 +21,9 @@ TileCanvas::TileCanvas(QQuickItem *parent)
         mTileFillTool.setProject(project());
         mTilePickerTool.setProject(project());
     });
+    connect(this, &ImageCanvas::cursorSceneXChanged, this, &TileCanvas::updateCursorTilePixelPos);
+    connect(this, &ImageCanvas::cursorSceneYChanged, this, &TileCanvas::updateCursorTilePixelPos);
+    connect(this, &ImageCanvas::containsMouseChanged, this, &TileCanvas::updateCursorTilePixelPos);
 }
 
 TileCanvas::~TileCanvas()
@@ -65,6 +70,74 @@ void TileCanvas::setGridVisible(bool gridVisible)
     emit gridVisibleChanged();
 }
 
+int TileCanvas::cursorTilePixelX() const
+{
+    return mCursorTilePixelX;
+}
+
+int TileCanvas::cursorTilePixelY() const
+{
+    return mCursorTilePixelY;
+}
+
+void TileCanvas::updateCursorTilePixelPos()
+{
+    QPoint pos(-1, -1);
+    const QPoint scenePos(cursorSceneX(), cursorSceneY());
+    if (mTilesetProject && mTilesetProject->hasLoaded() && containsMouse()
+            && QRect(0, 0, mTilesetProject->widthInPixels(), mTilesetProject->heightInPixels())
+                       .contains(scenePos)) {
+        pos = QPoint(scenePos.x() % mTilesetProject->tileWidth(),
+                scenePos.y() % mTilesetProject->tileHeight());
+    }
+    if (pos.x() != mCursorTilePixelX) {
+        mCursorTilePixelX = pos.x();
+        emit cursorTilePixelXChanged();
+    }
+    if (pos.y() != mCursorTilePixelY) {
+        mCursorTilePixelY = pos.y();
+        emit cursorTilePixelYChanged();
+    }
+}
+
+void TileCanvas::swatchLeft()
+{
+    moveSwatchSelection(QPoint(-1, 0));
+}
+
+void TileCanvas::swatchRight()
+{
+    moveSwatchSelection(QPoint(1, 0));
+}
+
+void TileCanvas::swatchUp()
+{
+    moveSwatchSelection(QPoint(0, -1));
+}
+
+void TileCanvas::swatchDown()
+{
+    moveSwatchSelection(QPoint(0, 1));
+}
+
+void TileCanvas::moveSwatchSelection(const QPoint &step)
+{
+    if (!mTilesetProject || !mTilesetProject->tileset())
+        return;
+
+    if (!mPenTile) {
+        setPenTile(mTilesetProject->tilesetTileAtTilePos(QPoint(0, 0)));
+        return;
+    }
+
+    const Tileset *tileset = mTilesetProject->tileset();
+    const QPoint tilePos = mTilesetProject->tileIdToTilePos(mPenTile->id()) + step;
+    const QPoint clamped(std::clamp(tilePos.x(), 0, tileset->tilesWide() - 1),
+            std::clamp(tilePos.y(), 0, tileset->tilesHigh() - 1));
+    if (Tile *tile = mTilesetProject->tilesetTileAtTilePos(clamped))
+        setPenTile(tile);
+}
+
 CanvasTool *TileCanvas::toolFor(Qt::MouseButton button)
 {
     if (mMode == PixelMode)
@@ -82,6 +155,15 @@ CanvasTool *TileCanvas::toolFor(Qt::MouseButton button)
     default:
         return ImageCanvas::toolFor(button);
     }
+}
+
+void TileCanvas::onTilesetProjectLoadedChanged()
+{
+    // A project starts with its tileset's first tile in the pen.
+    setPenTile(mTilesetProject && mTilesetProject->hasLoaded()
+                    ? mTilesetProject->tilesetTileAtTilePos(QPoint(0, 0))
+                    : nullptr);
+    updateCursorTilePixelPos();
 }
 
 void TileCanvas::onTilesetChanged()
@@ -134,10 +216,15 @@ void TileCanvas::connectSignals()
     // Pixel edits announce themselves through the project; the tile edits replace the image.
     connect(mTilesetProject, &TilesetProject::pixelsChanged, this,
             &TileCanvas::requestContentPaint);
+    connect(mTilesetProject, &TilesetProject::loadedChanged, this,
+            &TileCanvas::onTilesetProjectLoadedChanged);
+    onTilesetProjectLoadedChanged();
 }
 
 void TileCanvas::disconnectSignals()
 {
     ImageCanvas::disconnectSignals();
     mTilesetProject = nullptr;
+    setPenTile(nullptr);
+    updateCursorTilePixelPos();
 }

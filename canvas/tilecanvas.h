@@ -23,6 +23,8 @@ class TileCanvas : public ImageCanvas
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(Tile *penTile READ penTile WRITE setPenTile NOTIFY penTileChanged)
     Q_PROPERTY(bool gridVisible READ isGridVisible WRITE setGridVisible NOTIFY gridVisibleChanged)
+    Q_PROPERTY(int cursorTilePixelX READ cursorTilePixelX NOTIFY cursorTilePixelXChanged)
+    Q_PROPERTY(int cursorTilePixelY READ cursorTilePixelY NOTIFY cursorTilePixelYChanged)
 
 public:
     enum Mode {
@@ -40,11 +42,24 @@ public:
     void setPenTile(Tile *penTile);
     bool isGridVisible() const;
     void setGridVisible(bool gridVisible);
+    // The cursor's pixel within the cell under it; -1 while the cursor is not over the grid.
+    int cursorTilePixelX() const;
+    int cursorTilePixelY() const;
+
+public slots:
+    // Make the pen tile the tileset's tile beside it; at the tileset's edge it stays. Without a
+    // pen tile they take the tileset's first tile.
+    void swatchLeft();
+    void swatchRight();
+    void swatchUp();
+    void swatchDown();
 
 signals:
     void modeChanged();
     void penTileChanged();
     void gridVisibleChanged();
+    void cursorTilePixelXChanged();
+    void cursorTilePixelYChanged();
 
 protected:
     QImage getContentImage() override;
@@ -54,11 +69,16 @@ protected:
 private:
     CanvasTool *toolFor(Qt::MouseButton button) override;
     void onTilesetChanged();
+    void onTilesetProjectLoadedChanged();
+    void moveSwatchSelection(const QPoint &step);
+    void updateCursorTilePixelPos();
 
     TilesetProject *mTilesetProject = nullptr;
     Mode mMode = PixelMode;
     QPointer<Tile> mPenTile;
     bool mGridVisible = true;
+    int mCursorTilePixelX = -1;
+    int mCursorTilePixelY = -1;
     TilePenTool mTilePenTool;
     TileFillTool mTileFillTool;
     TilePickerTool mTilePickerTool;

@@ -94,14 +94,12 @@ QImage Base64Png::indexed(const QImage &image)
     return result;
 }
 
-QByteArray Base64Png::encode(const QImage &image, int rgbaLevel)
+QByteArray Base64Png::encode(const QImage &image, int rgbaLevel, int indexedLevel)
 {
     const QImage indexedImage = indexed(image);
-    // Indexed PNG compresses well at the default level in little time: the data is a quarter of
-    // RGBA's.
     const QByteArray png = indexedImage.isNull()
             ? pngOf(image.convertToFormat(QImage::Format_ARGB32), rgbaLevel)
-            : pngOf(indexedImage, 6);
+            : pngOf(indexedImage, indexedLevel);
     return png.toBase64();
 }
 

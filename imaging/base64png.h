@@ -15,8 +15,13 @@ public:
     // The zlib level of RGBA images: the measurements in bench_layeredimageproject show level 1
     // writing several times faster than the default (6), for files about as large.
     static constexpr int rgbaCompressionLevel = 1;
+    // The zlib level of indexed images: for a 2048x2048 layer of 16 colours, level 1 writes about
+    // three times faster than level 6 for a text 2.5% larger; level 0 is faster still, but 70%
+    // larger.
+    static constexpr int indexedCompressionLevel = 1;
 
-    static QByteArray encode(const QImage &image, int rgbaLevel = rgbaCompressionLevel);
+    static QByteArray encode(const QImage &image, int rgbaLevel = rgbaCompressionLevel,
+            int indexedLevel = indexedCompressionLevel);
     // A null image when the text does not hold a PNG.
     static QImage decode(QByteArray base64);
     // The size that the PNG's header declares, read from the start of the text without decoding

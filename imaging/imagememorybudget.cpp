@@ -61,3 +61,16 @@ QString ImageMemoryBudget::megabytes(qint64 bytes)
 {
     return QString::number((bytes + megabyte - 1) / megabyte);
 }
+
+QString ImageMemoryBudget::refusal(const QString &image, const QSize &declared)
+{
+    const qint64 needed = bytesFor(declared);
+    const qint64 budget = bytes();
+    if (needed <= budget)
+        return QString();
+    return QStringLiteral("%1 is %2 x %3 pixels: it needs %4 MB of memory, more than the %5 MB "
+                          "that a document may use")
+                    .arg(image, QString::number(declared.width()),
+                            QString::number(declared.height()), megabytes(needed),
+                            megabytes(budget));
+}

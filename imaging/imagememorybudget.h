@@ -23,6 +23,9 @@ public:
     static QSize declaredSize(const QByteArray &data);
     // Whole megabytes, rounded up, for messages.
     static QString megabytes(qint64 bytes);
+    // The message that refuses an image of the declared size, beginning with what it is (for
+    // example "The image at <path>"); empty when the image is within the budget.
+    static QString refusal(const QString &image, const QSize &declared);
 };
 
 #endif // IMAGEMEMORYBUDGET_H

@@ -7,9 +7,13 @@
 
 namespace QZerezUzaX11 {
 
+class QZerezUzaSystemMimeData;
+
 // While the program owns the clipboard, pastes inside it get back the very data that was copied,
 // with every format; other programs see its plain text through SDL. When another program takes
-// the clipboard, pastes see the text SDL reports.
+// the clipboard, pastes see the text SDL reports and the data of every type that program offers,
+// fetched through SDL when asked for: an image offered in a format that the image reader knows
+// (such as image/png) is what QClipboard::image() gives.
 class QZerezUzaClipboard : public QPlatformClipboard
 {
 public:
@@ -26,7 +30,7 @@ public:
 
 private:
     std::unique_ptr<QMimeData> mOwnedData;
-    std::unique_ptr<QMimeData> mSystemData;
+    std::unique_ptr<QZerezUzaSystemMimeData> mSystemData;
 };
 
 } // namespace QZerezUzaX11

@@ -25,18 +25,10 @@ QImage readImage(const QString &filePath, QString &errorMessage)
 {
     QImageReader reader(filePath);
     reader.setDecideFormatFromContent(true);
-    const QSize declared = reader.size();
-    const qint64 needed = ImageMemoryBudget::bytesFor(declared);
-    const qint64 budget = ImageMemoryBudget::bytes();
-    if (needed > budget) {
-        errorMessage = QStringLiteral("The image at %1 is %2 x %3 pixels: it needs %4 MB of memory, "
-                                      "more than the %5 MB that a document may use")
-                        .arg(filePath, QString::number(declared.width()),
-                                QString::number(declared.height()),
-                                ImageMemoryBudget::megabytes(needed),
-                                ImageMemoryBudget::megabytes(budget));
+    errorMessage = ImageMemoryBudget::refusal(
+            QStringLiteral("The image at %1").arg(filePath), reader.size());
+    if (!errorMessage.isEmpty())
         return QImage();
-    }
     const QImage image = reader.read();
     if (image.isNull())
         errorMessage = QStringLiteral("Failed to open project's image at %1").arg(filePath);

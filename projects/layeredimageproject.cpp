@@ -163,6 +163,8 @@ LayeredImageProject::LayeredImageProject()
 {
     setObjectName(QStringLiteral("LayeredImageProject"));
     setLivePreview(&mLivePreview);
+    // The document stores whether animation is on, though switching it is no undoable step.
+    connect(this, &Project::usingAnimationChanged, this, &LayeredImageProject::markUnsaved);
     qCDebug(lcProjectLifecycle) << "constructing" << this;
 }
 
@@ -658,6 +660,7 @@ void LayeredImageProject::setAutoExportEnabled(bool autoExportEnabled)
         return;
 
     mAutoExportEnabled = autoExportEnabled;
+    markUnsaved();
     emit autoExportEnabledChanged();
 }
 

@@ -250,6 +250,8 @@ void Project::close()
     if (mLivePreview)
         mLivePreview->drop();
     mUndoStack.clear();
+    // clear() leaves an empty stack as it is, also one marked by a change outside it.
+    mUndoStack.setClean();
     mUiState.reset({});
     mUsingAnimation = false;
     mHasUsedAnimation = false;
@@ -434,10 +436,23 @@ void Project::onCleanChanged()
         emit canSaveChanged();
 }
 
+void Project::markUnsaved()
+{
+    // No step of the stack is the saved state any more; cleanChanged announces the change.
+    mUndoStack.resetClean();
+}
+
 void Project::returnToCleanState()
 {
     const bool wasClean = mUndoStack.isClean();
-    mUndoStack.setIndex(mUndoStack.cleanIndex());
+    if (mUndoStack.cleanIndex() >= 0) {
+        mUndoStack.setIndex(mUndoStack.cleanIndex());
+    } else {
+        // A change outside the stack left no step as the saved state: a project with no file to
+        // read again goes back to its first step, which then counts as saved.
+        mUndoStack.setIndex(0);
+        mUndoStack.setClean();
+    }
     mHadUnsavedChangesBeforeMacro = false;
     if (mUndoStack.isClean() != wasClean)
         emit unsavedChangesChanged();
@@ -701,15 +716,19 @@ void Project::importSwatch(Project::SwatchImportFormat format, const QUrl &swatc
         return;
     }
 
+    bool imported = false;
     switch (format) {
     case VexloSwatch:
         // Text that is not JSON gives an empty document, which then fails for its missing colours.
-        readJsonSwatch(QJsonDocument::fromJson(file.readAll()).object(), ReturnIfFailed);
+        imported = readJsonSwatch(QJsonDocument::fromJson(file.readAll()).object(), ReturnIfFailed);
         break;
     case PaintNetSwatch:
-        readPaintNetSwatch(file);
+        imported = readPaintNetSwatch(file);
         break;
     }
+    // An image file keeps no swatch; the other documents do.
+    if (imported && type() != ImageType)
+        markUnsaved();
 }
 
 void Project::exportSwatch(const QUrl &swatchUrl)

@@ -233,6 +233,9 @@ protected:
     virtual bool doSaveAs(const QUrl &url);
 
     void setUrl(const QUrl &url);
+    // Marks a change that the document stores but the undo stack does not hold (such as a swatch
+    // import): the project has unsaved changes until it is saved, whatever is undone meanwhile.
+    void markUnsaved();
     // The state changes of a document written successfully to url: what every kind's doSaveAs
     // does last.
     void markSaved(const QUrl &url);

@@ -2,6 +2,7 @@
 
 #include "commands/changetilecanvassizecommand.h"
 #include "commands/changetilesetimagecommand.h"
+#include "imaging/imagememorybudget.h"
 #include "projects/jsonutils.h"
 #include "projects/projectutils.h"
 #include "projects/tile.h"
@@ -43,6 +44,16 @@ QString freePngPath(const QString &directory, const QString &baseName)
     for (int i = 2; QFileInfo::exists(path); ++i)
         path = QDir(directory).filePath(QStringLiteral("%1-%2.png").arg(baseName).arg(i));
     return path;
+}
+
+// The refusal of a tileset image whose header declares more pixels than a document may hold, read
+// without decoding the image; empty when it fits or is no image at all.
+QString tilesetImageRefusal(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return ImageMemoryBudget::refusal(
+            QStringLiteral("The tileset image at %1").arg(path), reader.size());
 }
 
 } // namespace
@@ -421,6 +432,11 @@ void TilesetProject::createNew(const QUrl &tilesetUrl, int tileWidth, int tileHe
             return;
     }
 
+    const QString refusal = tilesetImageRefusal(url.toLocalFile());
+    if (!refusal.isEmpty()) {
+        error(refusal);
+        return;
+    }
     auto *tileset = new Tileset(url.toLocalFile(), QSize(tileWidth, tileHeight), this);
     const QSize imageSize = tileset->image()->size();
     if (tileWidth * tilesetTilesWide > imageSize.width()) {
@@ -553,6 +569,11 @@ void TilesetProject::doLoad(const QUrl &url)
     }
 
     const QString tilesetPath = project.value(tilesetPathKey).toString();
+    const QString refusal = tilesetImageRefusal(tilesetPath);
+    if (!refusal.isEmpty()) {
+        error(refusal);
+        return;
+    }
     auto *tileset = new Tileset(tilesetPath, QSize(tileWidth, tileHeight), this);
     if (tileset->image()->isNull()) {
         error(QStringLiteral("Failed to open project's tileset at %1").arg(tilesetPath));
@@ -612,6 +633,12 @@ bool TilesetProject::saveTilesetImage(const QString &documentPath)
     } else {
         if (!QFileInfo::exists(imagePath)) {
             error(QStringLiteral("Failed to save project: tileset path %1 doesn't exist") .arg(
+                    imagePath));
+            return false;
+        }
+        // A folder put in the image's place since it was read: the document would name no image.
+        if (!QFileInfo(imagePath).isFile()) {
+            error(QStringLiteral("Failed to save project: tileset path %1 is not a file") .arg(
                     imagePath));
             return false;
         }

@@ -43,6 +43,9 @@ void AutoSwatchModel::setCanvas(ImageCanvas *canvas)
 
     if (mCanvas) {
         connect(mCanvas, &ImageCanvas::projectChanged, this, &AutoSwatchModel::onProjectChanged);
+        // A paste's pixels reach the image when it is confirmed, after its undo step.
+        connect(mCanvas, &ImageCanvas::pasteSelectionConfirmed, this,
+                &AutoSwatchModel::updateColours);
         if (mCanvas->project())
             onProjectChanged();
     }

@@ -56,22 +56,21 @@ ApplicationWindow {
         return tilesetFilters
     }
 
-    // Until the new-project popups exist, every new project takes the values those popups start with.
+    // Creates a project of the kind from the values of that kind's new-project dialog.
     function createNewProject(type) {
         projectManager.beginCreation(type)
         const temporaryProject = projectManager.temporaryProject
-        if (temporaryProject)
-            temporaryProject.createNew(256, 256, false)
-        projectManager.completeCreation()
-    }
-
-    function createNewTilesetProject(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
-            canvasTilesWide, canvasTilesHigh, transparentBackground) {
-        projectManager.beginCreation(Project.TilesetType)
-        const temporaryProject = projectManager.temporaryProject
-        if (temporaryProject)
-            temporaryProject.createNew(tilesetUrl, tileWidth, tileHeight, tilesetTilesWide, tilesetTilesHigh,
-                canvasTilesWide, canvasTilesHigh, transparentBackground)
+        if (temporaryProject) {
+            if (type === Project.TilesetType) {
+                const dialog = newTilesetProjectPopup
+                temporaryProject.createNew(dialog.tilesetPath, dialog.tileWidth, dialog.tileHeight,
+                    dialog.tilesetTilesWide, dialog.tilesetTilesHigh, dialog.canvasTilesWide,
+                    dialog.canvasTilesHigh, dialog.transparentBackground)
+            } else {
+                const dialog = type === Project.ImageType ? newImageProjectPopup : newLayeredImageProjectPopup
+                temporaryProject.createNew(dialog.imageWidth, dialog.imageHeight, dialog.transparentBackground)
+            }
+        }
         projectManager.completeCreation()
     }
 
@@ -301,8 +300,48 @@ ApplicationWindow {
                 SplitView.fillHeight: true
             }
 
+            // Switched by the project's own kind, not by projectType, which waits for the project
+            // manager: the panel gets the project only while the manager is ready, so that its
+            // list lets go of an outgoing project before that project is deleted.
+            Loader {
+                id: layerPanelLoader
+                objectName: "layerPanelLoader"
+                active: mainWindow.project !== null && mainWindow.project.type === Project.LayeredImageType
+                    && mainWindow.canvas !== null
+                visible: active
+
+                readonly property Ui.LayerPanel panel: item as Ui.LayerPanel
+
+                SplitView.fillHeight: true
+                SplitView.minimumHeight: panel && panel.expanded ? panel.minimumUsefulHeight : 0
+                SplitView.maximumHeight: !panel ? 0 : panel.expanded ? Infinity : panel.header.implicitHeight
+
+                sourceComponent: Ui.LayerPanel {
+                    layeredImageCanvas: mainWindow.canvas as LayeredImageCanvas
+                    project: mainWindow.projectManager.ready ? mainWindow.project as LayeredImageProject : null
+                }
+            }
+
+            // Loaded only while the project plays animations; it is handed the project only then.
+            Loader {
+                id: animationPanelLoader
+                readonly property bool shown: mainWindow.project !== null && mainWindow.project.loaded
+                    && (mainWindow.project.type === Project.ImageType || mainWindow.project.type === Project.LayeredImageType)
+                    && mainWindow.project.usingAnimation
+                active: shown
+                visible: shown
+                SplitView.fillHeight: true
+                SplitView.minimumHeight: item && item.expanded ? item.minimumUsefulHeight : 0
+                SplitView.maximumHeight: !item ? 0 : item.expanded ? Infinity : item.header.implicitHeight
+
+                sourceComponent: Ui.AnimationPanel {
+                    project: animationPanelLoader.shown ? mainWindow.project : null
+                    canvas: mainWindow.canvas
+                }
+            }
+
             Item {
-                visible: !tilesetSwatchPanel.visible
+                visible: !tilesetSwatchPanel.visible && !layerPanelLoader.active && !animationPanelLoader.visible
                 SplitView.fillHeight: true
             }
         }
@@ -381,16 +420,27 @@ ApplicationWindow {
     Ui.NewProjectPopup {
         id: newProjectPopup
         anchors.centerIn: parent
-        onChoseLayeredImageProject: mainWindow.createNewProject(Project.LayeredImageType)
-        onChoseImageProject: mainWindow.createNewProject(Project.ImageType)
+        onChoseLayeredImageProject: newLayeredImageProjectPopup.open()
+        onChoseImageProject: newImageProjectPopup.open()
         onChoseTilesetProject: newTilesetProjectPopup.open()
     }
 
     Ui.NewTilesetProjectPopup {
         id: newTilesetProjectPopup
         anchors.centerIn: parent
-        onAccepted: mainWindow.createNewTilesetProject(tilesetPath, tileWidth, tileHeight, tilesetTilesWide,
-            tilesetTilesHigh, canvasTilesWide, canvasTilesHigh, transparentBackground)
+        onAccepted: mainWindow.createNewProject(Project.TilesetType)
+    }
+
+    Ui.NewImageProjectPopup {
+        id: newImageProjectPopup
+        anchors.centerIn: parent
+        onAccepted: mainWindow.createNewProject(Project.ImageType)
+    }
+
+    Ui.NewLayeredImageProjectPopup {
+        id: newLayeredImageProjectPopup
+        anchors.centerIn: parent
+        onAccepted: mainWindow.createNewProject(Project.LayeredImageType)
     }
 
     Ui.ImageSizePopup {

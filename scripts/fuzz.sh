@@ -25,8 +25,12 @@ if [ ! -f build/fuzz/build.ninja ]; then
 fi
 vexlo_run cmake --build build/fuzz --target "fuzz_$target"
 mkdir -p "build/fuzz/corpus/$target" "build/fuzz/crashes/$target"
+# Whole paths: a harness may work in a folder of its own (the tileset documents' images).
+fuzz=$PWD/build/fuzz
+# Without llvm-symbolizer in the build root, the sanitizers' addr2line support names the code.
 vexlo_run env QT_QPA_PLATFORM=offscreen \
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    "build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
-    -artifact_prefix="build/fuzz/crashes/$target/" -print_final_stats=1 "$@" \
-    "build/fuzz/corpus/$target" "$seeds"
+    ASAN_OPTIONS=detect_leaks=0:external_symbolizer_path=/usr/bin/addr2line \
+    UBSAN_OPTIONS=print_stacktrace=1:external_symbolizer_path=/usr/bin/addr2line \
+    "$fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
+    -artifact_prefix="$fuzz/crashes/$target/" -print_final_stats=1 "$@" \
+    "$fuzz/corpus/$target" "$PWD/$seeds"

@@ -347,13 +347,6 @@ QtObject {
         onTriggered: root.window.rearrangeContentsIntoGridDialog.open()
     }
 
-    readonly property Action addNewLayer: Action {
-        objectName: "addNewLayerAction"
-        text: qsTr("New Layer")
-        enabled: root.layersEditable
-        onTriggered: root.layeredProject.addNewLayer()
-    }
-
     readonly property Action moveLayerUp: Action {
         objectName: "moveLayerUpAction"
         text: qsTr("Move Layer Up")
@@ -710,5 +703,41 @@ QtObject {
         enabled: root.canvasReady && root.isImageProjectType
         checked: enabled && root.canvas.notesVisible
         onTriggered: root.canvas.notesVisible = checked
+    }
+
+    // The tileset swatch's pen tile moved by the keyboard. The same keys may drive image-project
+    // actions (animation playback has "A" too): only tileset projects enable these.
+    readonly property bool swatchNavigable: root.canvasReady && root.tileCanvas !== null
+
+    readonly property Action swatchLeft: Action {
+        objectName: "swatchLeftAction"
+        text: qsTr("Move Swatch Selection Left")
+        shortcut: settings.swatchLeftShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchLeft()
+    }
+
+    readonly property Action swatchRight: Action {
+        objectName: "swatchRightAction"
+        text: qsTr("Move Swatch Selection Right")
+        shortcut: settings.swatchRightShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchRight()
+    }
+
+    readonly property Action swatchUp: Action {
+        objectName: "swatchUpAction"
+        text: qsTr("Move Swatch Selection Up")
+        shortcut: settings.swatchUpShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchUp()
+    }
+
+    readonly property Action swatchDown: Action {
+        objectName: "swatchDownAction"
+        text: qsTr("Move Swatch Selection Down")
+        shortcut: settings.swatchDownShortcut
+        enabled: root.swatchNavigable
+        onTriggered: root.tileCanvas.swatchDown()
     }
 }

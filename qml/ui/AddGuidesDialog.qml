@@ -50,7 +50,7 @@ Dialog {
         Label {
             text: qsTr("Horizontal spacing")
         }
-        SpinBox {
+        NumberSpinBox {
             id: horizontalSpacingSpinBox
             objectName: "addGuidesHorizontalSpacingSpinBox"
             from: 1
@@ -65,7 +65,7 @@ Dialog {
         Label {
             text: qsTr("Vertical spacing")
         }
-        SpinBox {
+        NumberSpinBox {
             id: verticalSpacingSpinBox
             objectName: "addGuidesVerticalSpacingSpinBox"
             from: 1

@@ -19,32 +19,32 @@ Item {
         { key: "revertShortcut", name: qsTr("Revert To Last Save") },
         { key: "undoShortcut", name: qsTr("Undo Action") },
         { key: "redoShortcut", name: qsTr("Redo Action") },
-        { key: "flipHorizontallyShortcut", name: qsTr("Flip Horizontally") },
-        { key: "flipVerticallyShortcut", name: qsTr("Flip Vertically") },
+        { key: "flipHorizontallyShortcut", name: qsTr("Flip Horizontally"), only: "image" },
+        { key: "flipVerticallyShortcut", name: qsTr("Flip Vertically"), only: "image" },
         { key: "resizeCanvasShortcut", name: qsTr("Resize Canvas") },
-        { key: "resizeImageShortcut", name: qsTr("Resize Image") },
-        { key: "moveContentsShortcut", name: qsTr("Move Contents") },
+        { key: "resizeImageShortcut", name: qsTr("Resize Image"), only: "image" },
+        { key: "moveContentsShortcut", name: qsTr("Move Contents"), only: "image" },
         { key: "centreShortcut", name: qsTr("Centre View") },
         { key: "zoomInShortcut", name: qsTr("Zoom In") },
         { key: "zoomOutShortcut", name: qsTr("Zoom Out") },
-        { key: "gridVisibleShortcut", name: qsTr("Toggle Grid Visibility") },
+        { key: "gridVisibleShortcut", name: qsTr("Toggle Grid Visibility"), only: "tileset" },
         { key: "rulersVisibleShortcut", name: qsTr("Toggle Ruler Visibility") },
         { key: "guidesVisibleShortcut", name: qsTr("Toggle Guide Visibility") },
         { key: "splitScreenShortcut", name: qsTr("Toggle Split Screen") },
-        { key: "animationPlaybackShortcut", name: qsTr("Animation Playback") },
+        { key: "animationPlaybackShortcut", name: qsTr("Animation Playback"), only: "image" },
         { key: "optionsShortcut", name: qsTr("Options") },
         { key: "penToolShortcut", name: qsTr("Pen Tool") },
         { key: "eyeDropperToolShortcut", name: qsTr("Eye Dropper Tool") },
         { key: "fillToolShortcut", name: qsTr("Fill Tool") },
         { key: "eraserToolShortcut", name: qsTr("Eraser Tool") },
-        { key: "selectionToolShortcut", name: qsTr("Selection Tool") },
-        { key: "toolModeShortcut", name: qsTr("Toggle Tool Mode") },
+        { key: "selectionToolShortcut", name: qsTr("Selection Tool"), only: "image" },
+        { key: "toolModeShortcut", name: qsTr("Toggle Tool Mode"), only: "tileset" },
         { key: "decreaseToolSizeShortcut", name: qsTr("Decrease Tool Size") },
         { key: "increaseToolSizeShortcut", name: qsTr("Increase Tool Size") },
-        { key: "swatchLeftShortcut", name: qsTr("Move Swatch Selection Left") },
-        { key: "swatchRightShortcut", name: qsTr("Move Swatch Selection Right") },
-        { key: "swatchUpShortcut", name: qsTr("Move Swatch Selection Up") },
-        { key: "swatchDownShortcut", name: qsTr("Move Swatch Selection Down") },
+        { key: "swatchLeftShortcut", name: qsTr("Move Swatch Selection Left"), only: "tileset" },
+        { key: "swatchRightShortcut", name: qsTr("Move Swatch Selection Right"), only: "tileset" },
+        { key: "swatchUpShortcut", name: qsTr("Move Swatch Selection Up"), only: "tileset" },
+        { key: "swatchDownShortcut", name: qsTr("Move Swatch Selection Down"), only: "tileset" },
         { key: "fullScreenToggleShortcut", name: qsTr("Toggle fullscreen") },
         { key: "selectNextLayerUpShortcut", name: qsTr("Select Next Layer Up") },
         { key: "selectNextLayerDownShortcut", name: qsTr("Select Next Layer Down") }
@@ -63,19 +63,46 @@ Item {
         return rows
     }
 
-    // The sequences, as they would be after acceptance, of every shortcut but the named one:
-    // the rows' pending or stored ones, the stored ones of the shortcuts without a row, and the
-    // fill tool's sequence with Shift, which cycles the fills.
+    // The edit actions, whose keys are the platform's standard ones rather than settings.
+    readonly property var standardKeyShortcuts: [
+        { key: StandardKey.Copy, name: qsTr("Copy") },
+        { key: StandardKey.Paste, name: qsTr("Paste") },
+        { key: StandardKey.Delete, name: qsTr("Delete") },
+        { key: StandardKey.SelectAll, name: qsTr("Select All") }
+    ]
+
+    // The kind of project that alone enables the shortcut ("image" or "tileset"), or undefined
+    // when it acts in every kind.
+    function projectsOf(key) {
+        const shortcut = root.shortcuts.find(candidate => candidate.key === key)
+        return shortcut ? shortcut.only : undefined
+    }
+
+    // The sequences, as they would be after acceptance, of every shortcut but the named one that
+    // could act together with it: the rows' pending or stored ones, the stored ones of the
+    // shortcuts without a row, the standard edit keys with Backspace, and the fill tool's sequence
+    // with Shift, which cycles the fills. Shortcuts of image projects and those of tileset
+    // projects are never enabled together, so they may share a sequence.
     function sequencesInUseExcept(key) {
+        const projects = root.projectsOf(key)
         const used = {}
-        used[settings.quitShortcut] = qsTr("Quit")
-        used[settings.noteToolShortcut] = qsTr("Note Tool")
-        used[settings.splitterLockedShortcut] = qsTr("Lock Splitter")
+        function use(sequence, name, only) {
+            if (projects === undefined || only === undefined || only === projects)
+                used[sequence] = name
+        }
+        use(settings.quitShortcut, qsTr("Quit"))
+        use(settings.noteToolShortcut, qsTr("Note Tool"))
+        use(settings.splitterLockedShortcut, qsTr("Lock Splitter"))
+        for (const edit of root.standardKeyShortcuts) {
+            for (const sequence of settings.standardKeySequences(edit.key))
+                use(sequence, edit.name, "image")
+        }
+        use("Backspace", qsTr("Delete"), "image")
         for (const row of shortcutRows()) {
             if (row.shortcutName === "fillToolShortcut")
-                used["Shift+" + row.effectiveSequence] = qsTr("Cycle Fill Tools")
+                use("Shift+" + row.effectiveSequence, qsTr("Cycle Fill Tools"))
             if (row.shortcutName !== key)
-                used[row.effectiveSequence] = row.shortcutDisplayName
+                use(row.effectiveSequence, row.shortcutDisplayName, root.projectsOf(row.shortcutName))
         }
         delete used[""]
         return used

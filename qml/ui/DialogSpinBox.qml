@@ -5,7 +5,7 @@ import "."
 
 // An editable spin box of a dialog: it steps by one, reports each value as it is typed (edited(),
 // for changes by the user only), shows its tool tip while hovered and accepts the dialog on Return.
-SpinBox {
+NumberSpinBox {
     id: root
     editable: true
     stepSize: 1

@@ -98,8 +98,6 @@ QtObject {
             title: qsTr("Layers"),
             objectName: "layersMenuBarItem",
             entries: [
-                item(actions.addNewLayer, "addNewLayerMenuItem"),
-                separator,
                 item(actions.moveLayerUp, "moveLayerUpMenuItem"),
                 item(actions.moveLayerDown, "moveLayerDownMenuItem"),
                 separator,

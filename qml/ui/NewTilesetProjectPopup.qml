@@ -120,9 +120,10 @@ Dialog {
             }
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tileWidthSpinBox
             objectName: "tileWidthSpinBox"
+            value: 32
             from: 1
             editable: true
             enabled: root.validExistingFileOrNew
@@ -145,9 +146,10 @@ Dialog {
             }
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tileHeightSpinBox
             objectName: "tileHeightSpinBox"
+            value: 32
             from: 1
             editable: true
             enabled: root.validExistingFileOrNew
@@ -163,9 +165,10 @@ Dialog {
             text: qsTr("Tiles Wide")
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tilesWideSpinBox
             objectName: "tilesWideSpinBox"
+            value: 10
             from: 1
             to: 10000
             editable: true
@@ -182,9 +185,10 @@ Dialog {
             text: qsTr("Tiles High")
         }
 
-        SpinBox {
+        NumberSpinBox {
             id: tilesHighSpinBox
             objectName: "tilesHighSpinBox"
+            value: 10
             from: 1
             to: 10000
             editable: true
@@ -200,9 +204,71 @@ Dialog {
         CheckBox {
             id: transparentBackgroundCheckBox
             objectName: "transparentBackgroundCheckBox"
+            checked: true
             text: qsTr("Transparent Background")
             enabled: !root.usingExistingTileset
             Layout.columnSpan: 3
+        }
+
+        Label {
+            text: qsTr("Preview")
+            enabled: validator.fileValid
+            Layout.columnSpan: 3
+        }
+
+        // The tileset the dialog would create, or the chosen image, with the tiles marked.
+        Frame {
+            objectName: "tilesetPreviewFrame"
+            enabled: root.validExistingFileOrNew
+            padding: 0
+            Layout.columnSpan: 3
+            Layout.fillWidth: true
+            Layout.preferredHeight: 128
+
+            Flickable {
+                id: previewFlickable
+                objectName: "tilesetPreviewFlickable"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                contentWidth: root.usingExistingTileset ? existingTilesetPreview.implicitWidth : newTilesetPreview.width
+                contentHeight: root.usingExistingTileset ? existingTilesetPreview.implicitHeight : newTilesetPreview.height
+
+                ScrollBar.horizontal: ScrollBar {}
+                ScrollBar.vertical: ScrollBar {}
+
+                Rectangle {
+                    id: newTilesetPreview
+                    objectName: "newTilesetPreview"
+                    width: root.tilesetTilesWide * root.tileWidth
+                    height: root.tilesetTilesHigh * root.tileHeight
+                    color: root.transparentBackground ? "transparent" : "white"
+                    visible: !root.usingExistingTileset
+                }
+
+                Image {
+                    id: existingTilesetPreview
+                    objectName: "existingTilesetPreview"
+                    // The validator's own URL, so that only a file it found good is read.
+                    source: root.validExistingFile ? validator.url : ""
+                    cache: false
+                    smooth: false
+                    visible: root.usingExistingTileset
+                }
+            }
+
+            // Over the view rather than in it, so that a grid of many tiles is no larger than the
+            // view; the scroll position places it.
+            TileGrid {
+                objectName: "tilesetPreviewTileGrid"
+                anchors.fill: previewFlickable
+                visible: !root.usingExistingTileset || root.allValid
+                origin: Qt.point(-Math.round(previewFlickable.contentX), -Math.round(previewFlickable.contentY))
+                tileWidth: root.tileWidth
+                tileHeight: root.tileHeight
+                tilesWide: root.tilesetTilesWide
+                tilesHigh: root.tilesetTilesHigh
+            }
         }
     }
 

@@ -31,7 +31,10 @@ LivePreviewDialog {
         open()
     }
 
+    // A floating selection is settled first, so that the paste starts from the image as shown.
     onOpening: {
+        if (canvas)
+            canvas.finaliseSelection()
         xSpinBox.value = 0
         ySpinBox.value = 0
         onlyVisibleCheckBox.checked = true

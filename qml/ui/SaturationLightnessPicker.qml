@@ -2,9 +2,9 @@ import QtQuick
 
 import Vexlo
 
-// The look of the square in which the user picks saturation and lightness for the hue. The
-// editor renders with the software scene graph, which runs no shaders, so the square is drawn on
-// the CPU.
+// The look of the square in which the user picks saturation and lightness for the hue. Hardware
+// renderers draw the square with its fragment shader; the software scene graph, which the editor
+// renders with, runs no shaders and gets the same colours drawn on the CPU.
 SaturationLightnessPickerTemplate {
     id: control
     implicitWidth: Math.max(background ? background.implicitWidth : 0, contentItem ? contentItem.implicitWidth : 0)
@@ -17,8 +17,39 @@ SaturationLightnessPickerTemplate {
         color: control.activeFocus ? (control.pressed ? "#cce0ff" : "#f0f6ff") : (control.pressed ? "#d6d6d6" : "#f6f6f6")
     }
 
-    contentItem: SaturationLightnessSquare {
-        hue: control.hue
+    // Chosen once the item's window tells the renderer.
+    contentItem: Loader {
+        objectName: "saturationLightnessContentLoader"
+        sourceComponent: GraphicsInfo.api === GraphicsInfo.Unknown ? null
+            : GraphicsInfo.api === GraphicsInfo.Software ? cpuSquare : shaderSquare
+    }
+
+    Component {
+        id: cpuSquare
+
+        SaturationLightnessSquare {
+            hue: control.hue
+        }
+    }
+
+    Component {
+        id: shaderSquare
+
+        Item {
+            ShaderEffect {
+                objectName: "saturationLightnessShaderEffect"
+                width: 64
+                height: 64
+                anchors.centerIn: parent
+                scale: parent.width / width
+                layer.enabled: true
+                layer.smooth: true
+
+                property real hue: control.hue
+
+                fragmentShader: "qrc:/qml/ui/shaders/SaturationLightness.frag.qsb"
+            }
+        }
     }
 
     handle: Rectangle {

@@ -14,6 +14,7 @@ Pane {
 
     property Project project
     property ImageCanvas canvas
+    readonly property TileCanvas tileCanvas: canvas as TileCanvas
 
     readonly property bool projectShown: project !== null && canvas !== null && project.loaded
     readonly property bool selectionToolUsed: canvas !== null && canvas.tool === ImageCanvas.SelectionTool
@@ -55,7 +56,9 @@ Pane {
 
         Label {
             objectName: "cursorPixelPosLabel"
-            text: root.canvas ? root.canvas.cursorSceneX + ", " + root.canvas.cursorSceneY : "-1, -1"
+            // A tile canvas tells the pixel within the tile under the cursor.
+            text: root.tileCanvas ? root.tileCanvas.cursorTilePixelX + ", " + root.tileCanvas.cursorTilePixelY
+                : root.canvas ? root.canvas.cursorSceneX + ", " + root.canvas.cursorSceneY : "-1, -1"
             Layout.minimumWidth: positionMetrics.width
             Layout.maximumWidth: positionMetrics.width
 

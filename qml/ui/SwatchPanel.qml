@@ -22,6 +22,17 @@ Panel {
 
     minimumUsefulHeight: header.height + 2 * swatchGridView.minimumUsefulHeight + separator.height + footer.height + bottomPadding
 
+    // The panel's menu and file dialogs give the keyboard back to the canvas when they close, so
+    // that the canvas's shortcuts keep working.
+    // A file dialog is a window of its own: the main window takes the keyboard back as well.
+    function focusCanvas() {
+        if (!root.canvas)
+            return
+        if (root.Window.window)
+            root.Window.window.requestActivate()
+        root.canvas.forceActiveFocus()
+    }
+
     UiStateSerialisation {
         project: root.project
         onReadyToLoad: root.expanded = root.project.uiState.value("swatchPanelExpanded", true)
@@ -35,10 +46,7 @@ Panel {
         parent: root.settingsPopupToolButton.parent
         importDialog: importSwatchDialog
         exportDialog: exportSwatchDialog
-        onClosed: {
-            if (root.canvas)
-                root.canvas.forceActiveFocus()
-        }
+        onClosed: root.focusCanvas()
     }
 
     Platform.FileDialog {
@@ -47,6 +55,10 @@ Panel {
         fileMode: Platform.FileDialog.OpenFile
         defaultSuffix: "json"
         onAccepted: root.project.importSwatch(swatchSettingsContextMenu.importFormat, file)
+        onVisibleChanged: {
+            if (!visible)
+                root.focusCanvas()
+        }
     }
 
     Platform.FileDialog {
@@ -56,6 +68,10 @@ Panel {
         nameFilters: [qsTr("JSON files (*.json)")]
         defaultSuffix: "json"
         onAccepted: root.project.exportSwatch(file)
+        onVisibleChanged: {
+            if (!visible)
+                root.focusCanvas()
+        }
     }
 
     RenameSwatchColourDialog {

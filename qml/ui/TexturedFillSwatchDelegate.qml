@@ -82,12 +82,14 @@ Item {
 
     Rectangle {
         id: highlightRectangle
+        objectName: "texturedFillSwatchHighlight"
         anchors.fill: parent
         color: Theme.focusColour
         opacity: 0
 
         NumberAnimation {
             id: highlightAnimation
+            objectName: "texturedFillSwatchHighlightAnimation"
             target: highlightRectangle
             property: "opacity"
             from: 0.4

@@ -14,6 +14,9 @@ Item {
 
     // Waits for the current event to finish, so that every binding on the new project has settled.
     onProjectChanged: Qt.callLater(notifyReadyToLoad)
+    // A document created while a project is already current (a panel loaded on demand) reads
+    // that project's state as well.
+    Component.onCompleted: Qt.callLater(notifyReadyToLoad)
 
     function notifyReadyToLoad() {
         if (project)

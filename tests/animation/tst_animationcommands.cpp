@@ -48,6 +48,7 @@ private slots:
     void modify();
     void modifyWithoutChangePushesNothing();
     void rename();
+    void renameToTheSameNamePushesNothing();
     void move_data();
     void move();
     void moveAtTheEdgesOnlyWarns();
@@ -362,6 +363,21 @@ void tst_AnimationCommands::rename()
 
     mProject->undoStack()->undo();
     QCOMPARE(jump->name(), QStringLiteral("Jump"));
+}
+
+// The edit animation may still hold the settings of an earlier settings dialog: a rename that
+// keeps the name is no step, whatever those are.
+void tst_AnimationCommands::renameToTheSameNamePushesNothing()
+{
+    addThree();
+    Animation *edit = mSystem->editAnimation();
+    edit->setName(mSystem->animationAt(2)->name());
+    edit->setFps(30);
+    edit->setFrameWidth(1);
+
+    mHelper->renameAnimation(2);
+    QCOMPARE(mProject->undoStack()->count(), 0);
+    QCOMPARE(mSystem->animationAt(2)->fps(), 6);
 }
 
 void tst_AnimationCommands::move_data()

@@ -1,3 +1,4 @@
+#include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
 #include "testregistry.h"
 #include "xvfbserver.h"
@@ -19,10 +20,10 @@ namespace {
 constexpr int startTimeout = 60000;
 constexpr int stepTimeout = 30000;
 
-// Where the menu bar shows a title in the window, with the fonts the editor brings along, and how
-// far down an open menu's first item lies.
-const QPoint layersMenuTitle(211, 21);
-constexpr int firstMenuItemY = 67;
+// Where the layer panel shows its "+" button and the name of its top row in a window of the
+// default size, with the fonts the editor brings along.
+const QPoint newLayerButton(988, 778);
+const QPoint topLayerName(1092, 718);
 
 // The longest run of one colour along a line of the image: its first and last position.
 std::pair<int, int> longestRun(const QImage &image, QPoint from, QPoint step, QRgb colour)
@@ -59,6 +60,7 @@ private slots:
     void firstRunDrawsAddsALayerAndSaves();
     void savedFileHoldsTheStrokeAndTheNewLayer();
     void secondRunReopensTheRecentFile();
+    void newImageWithARenamedLayerIsSavedAndReopened();
 
 private:
     QProcessEnvironment x11Environment() const;
@@ -69,7 +71,10 @@ private:
     QImage windowImage() const;
     bool startEditor();
     void waitForEditorWindow();
-    void chooseFirstMenuItem(QPoint title, QPoint rest);
+    bool clickAt(QPoint point, int clicks = 1) const;
+    bool pressKeys(const QString &keys) const;
+    bool typeText(const QString &text) const;
+    void saveAsInWorkingDirectory(const QString &fileName);
     bool requestClose() const;
     void quitEditor();
 
@@ -225,27 +230,39 @@ void tst_EndToEnd::waitForEditorWindow()
     QTRY_VERIFY_WITH_TIMEOUT(drawn(), stepTimeout);
 }
 
-// Opens a menu by its title, clicks its first item and waits until the menu is gone: while it
-// closes, the window's shortcuts do not work yet. The pointer rests at the given point afterwards.
-void tst_EndToEnd::chooseFirstMenuItem(QPoint title, QPoint rest)
+// Clicks (or double-clicks) at a point of the window; the pointer stays there.
+bool tst_EndToEnd::clickAt(QPoint point, int clicks) const
 {
-    const QRect below(title.x() - 20, title.y() + 30, 120, 60);
-    const QImage closed = windowImage().copy(below);
-    const auto click = [&](QPoint point) {
-        return runClient({QStringLiteral("xdotool"),
-                QStringLiteral("mousemove"),
-                        QStringLiteral("--window"), mWindow, QString::number(point.x()),
-                                QString::number(point.y()),
-                                QStringLiteral("click"), QStringLiteral("1")});
-    };
-    QVERIFY(click(title));
-    QTRY_VERIFY_WITH_TIMEOUT(windowImage().copy(below) != closed, stepTimeout);
-    QVERIFY(click(QPoint(title.x(), firstMenuItemY)));
-    QVERIFY(runClient({QStringLiteral("xdotool"),
+    return runClient({QStringLiteral("xdotool"),
             QStringLiteral("mousemove"),
-                    QStringLiteral("--window"), mWindow, QString::number(rest.x()),
-                            QString::number(rest.y())}));
-    QTRY_VERIFY_WITH_TIMEOUT(windowImage().copy(below) == closed, stepTimeout);
+                    QStringLiteral("--window"), mWindow, QString::number(point.x()),
+                            QString::number(point.y()),
+                            QStringLiteral("click"),
+                                    QStringLiteral("--repeat"), QString::number(clicks),
+                                            QStringLiteral("1")});
+}
+
+bool tst_EndToEnd::pressKeys(const QString &keys) const
+{
+    return runClient({QStringLiteral("xdotool"), QStringLiteral("key"), keys});
+}
+
+bool tst_EndToEnd::typeText(const QString &text) const
+{
+    return runClient({QStringLiteral("xdotool"),
+            QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
+}
+
+// Saves the untitled project: the save dialog takes the keyboard focus and gets the file name.
+void tst_EndToEnd::saveAsInWorkingDirectory(const QString &fileName)
+{
+    QVERIFY(pressKeys(QStringLiteral("ctrl+s")));
+    QTRY_VERIFY_WITH_TIMEOUT(!focusedWindow().isEmpty() && focusedWindow() != mWindow, stepTimeout);
+    QVERIFY(typeText(fileName));
+    QVERIFY(pressKeys(QStringLiteral("Return")));
+    const QString path = QDir(mWorkingDirectory).filePath(fileName);
+    QTRY_COMPARE_WITH_TIMEOUT(windowName(), path, stepTimeout);
+    QVERIFY(QFile::exists(path));
 }
 
 // What a window manager sends when the user closes the window.
@@ -326,22 +343,17 @@ void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
     QTRY_COMPARE_WITH_TIMEOUT(strokeOnScreen(), paintedRow, stepTimeout);
     QCOMPARE(windowImage().pixel(centre + QPoint(0, 5)), white);
 
-    // Layers > New Layer. The editor handles the input in order, so the saved file shows whether
-    // the click reached the item.
-    chooseFirstMenuItem(layersMenuTitle, mImageOnScreen.bottomRight() + QPoint(100, 0));
-
-    // Saving an untitled project asks for a file: the dialog takes the keyboard focus.
-    QVERIFY(runClient(
-            {QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("ctrl+s")}));
-    QTRY_VERIFY_WITH_TIMEOUT(!focusedWindow().isEmpty() && focusedWindow() != mWindow, stepTimeout);
+    // The layer panel's "+" adds a layer. The editor handles the input in order, so the saved file
+    // shows whether the click reached the button.
+    QVERIFY(clickAt(newLayerButton));
     QVERIFY(runClient({QStringLiteral("xdotool"),
-            QStringLiteral("type"),
-                    QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("first.vlp")}));
-    QVERIFY(runClient(
-            {QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Return")}));
+            QStringLiteral("mousemove"),
+                    QStringLiteral("--window"), mWindow,
+                            QString::number(mImageOnScreen.right() + 100),
+                            QString::number(mImageOnScreen.bottom())}));
+
+    saveAsInWorkingDirectory(QStringLiteral("first.vlp"));
     mSavedPath = QDir(mWorkingDirectory).filePath(QStringLiteral("first.vlp"));
-    QTRY_COMPARE_WITH_TIMEOUT(windowName(), mSavedPath, stepTimeout);
-    QVERIFY(QFile::exists(mSavedPath));
 
     quitEditor();
 }
@@ -381,6 +393,55 @@ void tst_EndToEnd::secondRunReopensTheRecentFile()
     // The stroke is back on screen.
     QTRY_COMPARE_WITH_TIMEOUT(windowImage().pixel(mStrokeEnd), mStrokeColour, stepTimeout);
 
+    quitEditor();
+}
+
+// File > New by keyboard: the kind chooser, the layered image's size typed into its dialog; then
+// the top layer renamed in the layer panel by a double click and typing; saved; and the next run
+// opens it again.
+void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
+{
+    QVERIFY(startEditor());
+    waitForEditorWindow();
+    QCOMPARE(windowName(), mSavedPath);
+
+    // The chooser focuses its last kind; the layered image is two kinds up.
+    QVERIFY(pressKeys(QStringLiteral("ctrl+n")));
+    const QImage before = windowImage();
+    QTRY_VERIFY_WITH_TIMEOUT(windowImage() != before, stepTimeout);
+    QVERIFY(pressKeys(QStringLiteral("shift+Tab")));
+    QVERIFY(pressKeys(QStringLiteral("shift+Tab")));
+    QVERIFY(pressKeys(QStringLiteral("space")));
+    // The size dialog opens with the width's text selected.
+    QVERIFY(typeText(QStringLiteral("64")));
+    QVERIFY(pressKeys(QStringLiteral("Tab")));
+    QVERIFY(pressKeys(QStringLiteral("ctrl+a")));
+    QVERIFY(typeText(QStringLiteral("32")));
+    QVERIFY(pressKeys(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(windowName(), QStringLiteral("Untitled"), stepTimeout);
+
+    QVERIFY(clickAt(topLayerName, 2));
+    QVERIFY(pressKeys(QStringLiteral("ctrl+a")));
+    QVERIFY(typeText(QStringLiteral("Sky")));
+    QVERIFY(pressKeys(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(windowName(), QStringLiteral("Untitled*"), stepTimeout);
+    saveAsInWorkingDirectory(QStringLiteral("second.vlp"));
+    const QString path = QDir(mWorkingDirectory).filePath(QStringLiteral("second.vlp"));
+    quitEditor();
+
+    {
+        LayeredImageProject project;
+        project.load(QUrl::fromLocalFile(path));
+        QVERIFY(project.hasLoaded());
+        QCOMPARE(project.size(), QSize(64, 32));
+        QCOMPARE(project.layerCount(), 1);
+        QCOMPARE(project.layerAt(0)->name(), QStringLiteral("Sky"));
+    }
+
+    // The next run opens the saved project as the last one.
+    QVERIFY(startEditor());
+    waitForEditorWindow();
+    QCOMPARE(windowName(), path);
     quitEditor();
 }
 

@@ -7,6 +7,7 @@
 #include "commands/applypixellinecommand.h"
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
+#include "stripedproject.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -23,15 +24,7 @@ int main(int argc, char *argv[])
     const int side = 4096;
     const int layerCount = 8;
     LayeredImageProject project;
-    project.createNew(side, side, true);
-    for (int i = 1; i < layerCount; ++i)
-        project.addNewLayer(side, side, true, false);
-    for (int i = 0; i < layerCount; ++i) {
-        // Half-transparent stripes, so that every layer takes part in what is shown.
-        QPainter painter(project.layerAt(i)->image());
-        for (int y = i; y < side; y += 16)
-            painter.fillRect(0, y, side, 2, QColor::fromHsv(i * 40, 200, 200, 128));
-    }
+    fillWithStripedLayers(project, side, layerCount);
     project.setCurrentLayerIndex(layerCount / 2);
 
     LayeredImageCanvas canvas;

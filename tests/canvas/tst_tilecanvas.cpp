@@ -43,6 +43,10 @@ private slots:
     void tileModeTools_data();
     void tileModeTools();
     void tilePickerChoosesThePenTile();
+    void firstTileIsThePenTileOnceLoaded();
+    void swatchNavigationMovesThePenTile_data();
+    void swatchNavigationMovesThePenTile();
+    void cursorTilePixelPosition();
 };
 
 // A window with a tile canvas over a project of 3 x 2 cells of 4 x 4 pixel tiles: the top row
@@ -257,6 +261,98 @@ void tst_TileCanvas::tilePickerChoosesThePenTile()
     fixture.stroke({QPoint(1, 5)});
     QCOMPARE(canvas->penTile(), fixture.project.tilesetTileAtId(2));
     QCOMPARE(fixture.project.undoStack()->count(), 0);
+}
+
+void tst_TileCanvas::firstTileIsThePenTileOnceLoaded()
+{
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    QCOMPARE(canvas->penTile(), fixture.project.tilesetTileAtId(1));
+
+    QSignalSpy penTileSpy(canvas, &TileCanvas::penTileChanged);
+    canvas->setProject(nullptr);
+    QCOMPARE(canvas->penTile(), nullptr);
+    QCOMPARE(penTileSpy.count(), 1);
+    canvas->setProject(&fixture.project);
+    QCOMPARE(canvas->penTile(), fixture.project.tilesetTileAtId(1));
+}
+
+void tst_TileCanvas::swatchNavigationMovesThePenTile_data()
+{
+    QTest::addColumn<int>("startId");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("expectedId");
+
+    // The tileset has three columns and two rows of tiles: 1 2 3 / 4 5 6.
+    QTest::newRow("right") << 1 << u"swatchRight"_s << 2;
+    QTest::newRow("right at the last column") << 3 << u"swatchRight"_s << 3;
+    QTest::newRow("left") << 5 << u"swatchLeft"_s << 4;
+    QTest::newRow("left at the first column") << 4 << u"swatchLeft"_s << 4;
+    QTest::newRow("down") << 2 << u"swatchDown"_s << 5;
+    QTest::newRow("down at the last row") << 6 << u"swatchDown"_s << 6;
+    QTest::newRow("up") << 6 << u"swatchUp"_s << 3;
+    QTest::newRow("up at the first row") << 1 << u"swatchUp"_s << 1;
+    // Without a pen tile any direction takes the first tile.
+    QTest::newRow("no pen tile") << -1 << u"swatchDown"_s << 1;
+}
+
+void tst_TileCanvas::swatchNavigationMovesThePenTile()
+{
+    QFETCH(int, startId);
+    QFETCH(QString, slot);
+    QFETCH(int, expectedId);
+
+    TilesetProject project;
+    project.createNew(QUrl(), 4, 4, 3, 2, 2, 2, false);
+    QVERIFY(project.hasLoaded());
+    CanvasHarness<TileCanvas> harness;
+    TileCanvas *canvas = harness.canvas;
+    canvas->setProject(&project);
+    canvas->setPenTile(project.tilesetTileAtId(startId));
+    const bool moves = startId != expectedId;
+    QSignalSpy penTileSpy(canvas, &TileCanvas::penTileChanged);
+
+    QVERIFY(QMetaObject::invokeMethod(canvas, qPrintable(slot)));
+    QVERIFY(canvas->penTile());
+    QCOMPARE(canvas->penTile()->id(), expectedId);
+    QCOMPARE(penTileSpy.count(), moves ? 1 : 0);
+    // Choosing a tile is no edit of the project.
+    QCOMPARE(project.undoStack()->count(), 0);
+}
+
+// The status bar shows where in its tile the cursor is; -1 off the grid and once the cursor left.
+void tst_TileCanvas::cursorTilePixelPosition()
+{
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    canvas->setWidth(180);
+    QSignalSpy xSpy(canvas, &TileCanvas::cursorTilePixelXChanged);
+
+    fixture.harness.move(fixture.harness.itemPointForPixel(9, 6));
+    QTRY_VERIFY(canvas->containsMouse());
+    QCOMPARE(canvas->cursorSceneX(), 9);
+    QCOMPARE(canvas->cursorTilePixelX(), 1);
+    QCOMPARE(canvas->cursorTilePixelY(), 2);
+    QVERIFY(xSpy.count() > 0);
+
+    // An empty cell still has its pixels.
+    fixture.harness.move(fixture.harness.itemPointForPixel(3, 7));
+    QCOMPARE(canvas->cursorTilePixelX(), 3);
+    QCOMPARE(canvas->cursorTilePixelY(), 3);
+
+    // Beside the grid of 12 x 8 pixels.
+    fixture.harness.move(fixture.harness.itemPointForPixel(12, 2));
+    QCOMPARE(canvas->cursorTilePixelX(), -1);
+    QCOMPARE(canvas->cursorTilePixelY(), -1);
+
+    fixture.harness.move(fixture.harness.itemPointForPixel(5, 1));
+    QCOMPARE(canvas->cursorTilePixelX(), 1);
+    QCOMPARE(canvas->cursorTilePixelY(), 1);
+    // Out of the canvas, which leaves a strip of the window free on its right.
+    fixture.harness.move(QPoint(195, 50));
+    QTRY_VERIFY(!canvas->containsMouse());
+    QCOMPARE(canvas->cursorTilePixelX(), -1);
+    QCOMPARE(canvas->cursorTilePixelY(), -1);
 }
 
 VEXLO_TEST_MAIN(tst_TileCanvas)

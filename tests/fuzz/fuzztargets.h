@@ -31,6 +31,12 @@ void prepareEnvironment();
 // Makes the application object that the readers need, a GUI one, unless there is one.
 void ensureApplication();
 
+// Makes, once, a folder of tileset images for the tileset documents of the seeds to name by
+// relative path, and makes it the working folder: "tileset.png" (32 x 16, semi-transparent),
+// "opaque.bmp" (24 x 8), "grey.png" (16 x 16 greyscale) and "claims-60000x60000.png" (a small PNG
+// whose header declares that size).
+void enterTilesetFolder();
+
 // The input as a file of the given name in a folder of its own, for readers that take a URL.
 class InputFile
 {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 
 // A size x size image of opaque pixels at random, drawn from the palette unless it is empty.
@@ -27,21 +29,36 @@ QImage randomImage(int size, const QList<QRgb> &palette, QRandomGenerator &rando
     return image;
 }
 
-// A size x size image of the palette's colours, each pixel a little lighter or darker at random:
-// shaded pixel art, of many more colours than an indexed image holds, that still compresses.
+// A size x size image of the palette's colours, each pixel a little lighter or darker at random,
+// each channel on its own: shaded pixel art, of many more colours than an indexed image holds
+// (up to 7 x 7 x 7 shades of each palette colour), that still compresses.
 QImage shadedImage(int size, const QList<QRgb> &palette, QRandomGenerator &random)
 {
     QImage image = randomImage(size, palette, random);
+    const auto shaded = [&random](int channel) {
+        return qBound(0, channel + random.bounded(-3, 4), 255);
+    };
     for (int y = 0; y < size; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size; ++x) {
-            const int shade = random.bounded(-3, 4);
-            line[x] = qRgb(qBound(0, qRed(line[x]) + shade, 255),
-                    qBound(0, qGreen(line[x]) + shade, 255),
-                    qBound(0, qBlue(line[x]) + shade, 255));
-        }
+        for (int x = 0; x < size; ++x)
+            line[x] = qRgb(shaded(qRed(line[x])), shaded(qGreen(line[x])), shaded(qBlue(line[x])));
     }
+    if (!Base64Png::indexed(image).isNull())
+        qFatal("The shaded image has no more colours than an indexed image holds");
     return image;
+}
+
+// Times encoding one layer at every zlib level and prints the size of the text.
+void benchmarkLevels(const QByteArray &description, const QImage &image,
+        const std::function<QByteArray(const QImage &, int)> &encode)
+{
+    for (int level = 0; level <= 9; ++level) {
+        qsizetype encodedSize = 0;
+        benchmark("encode one 2048x2048 layer of " + description + " at zlib level "
+                        + QByteArray::number(level),
+                3, [&] { encodedSize = encode(image, level).size(); });
+        QTextStream(stdout) << "    Base64 size " << encodedSize / 1024 << " KiB" << Qt::endl;
+    }
 }
 
 // A value of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in bytes.
@@ -105,23 +122,18 @@ int main(int argc, char **argv)
     for (int i = 0; i < 16; ++i)
         sixteenColours.append(random.generate() | 0xff000000);
 
-    // The zlib level of RGBA layers: size and time of one layer at each level, for an image of
-    // random pixels and one of shaded pixel art.
-    const QImage noise = randomImage(size, {}, random);
-    const QImage shaded = shadedImage(size, sixteenColours, random);
-    for (int level = 0; level <= 9; ++level) {
-        for (const auto &[name, image] :
-                {std::pair("random pixels", &noise), std::pair("shaded pixel art", &shaded)}) {
-            qsizetype encodedSize = 0;
-            benchmark(QByteArray("encode one 2048x2048 layer of ") + name + " at zlib level "
-                            + QByteArray::number(level),
-                    3, [&] { encodedSize = Base64Png::encode(*image, level).size(); });
-            QTextStream(stdout) << "    Base64 size " << encodedSize / 1024 << " KiB" << Qt::endl;
-        }
-    }
-    const QImage sixteenColourImage = randomImage(size, sixteenColours, random);
-    benchmark("encode one 2048x2048 layer of 16 colours (indexed)", 3,
-            [&] { Base64Png::encode(sixteenColourImage); });
+    // The zlib levels: size and time of one layer at each level. RGBA for an image of random
+    // pixels and one of shaded pixel art; indexed for an image of 16 colours.
+    const auto rgba = [](const QImage &image, int level) {
+        return Base64Png::encode(image, level, Base64Png::indexedCompressionLevel);
+    };
+    const auto indexed = [](const QImage &image, int level) {
+        return Base64Png::encode(image, Base64Png::rgbaCompressionLevel, level);
+    };
+    benchmarkLevels("random pixels (RGBA)", randomImage(size, {}, random), rgba);
+    benchmarkLevels("shaded pixel art, >256 colours (RGBA)",
+            shadedImage(size, sixteenColours, random), rgba);
+    benchmarkLevels("16 colours (indexed)", randomImage(size, sixteenColours, random), indexed);
 
     LayeredImageProject project;
     project.createNew(size, size, true);
@@ -135,5 +147,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < layerCount; ++i)
         *project.layerAt(i)->image() = randomImage(size, sixteenColours, random);
     benchmarkProject(project, "16 layers 2048x2048, 16 colours");
+    for (int i = 0; i < layerCount; ++i)
+        *project.layerAt(i)->image() = shadedImage(size, sixteenColours, random);
+    benchmarkProject(project, "16 layers 2048x2048, shaded, >256 colours");
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "layeredtestutils.h"
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
+#include "projects/tileset.h"
+#include "projects/tilesetproject.h"
 #include "testfiles.h"
 #include "testregistry.h"
 
@@ -117,6 +119,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile_data()
             {u"swatch"_s, u"Failed to "_s},
             {u"gif"_s, u"Failed to export GIF: can't "_s},
             {u"auto-export"_s, u"Failed to save project's image to:\n\n"_s},
+            {u"tileset document"_s, u"Failed to "_s},
+            {u"tileset image"_s, u"Failed to save project: "_s},
     };
     for (const auto &[kind, message] : kinds) {
         QTest::addRow("%s, disk full", qPrintable(kind)) << kind << Failure::DiskFull << message;
@@ -143,8 +147,17 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     layered.createNew(96, 96, true);
     ImageProject image;
     image.createNew(96, 96, true);
+    // A map over a tileset image that the user already has in the folder.
+    const QString tilesetPath = folder + u"/tiles.png"_s;
+    QImage tilesetImage(96, 96, QImage::Format_ARGB32);
+    tilesetImage.fill(QColor(20, 120, 220, 200));
+    QVERIFY(tilesetImage.save(tilesetPath));
+    TilesetProject tileset;
+    tileset.createNew(QUrl::fromLocalFile(tilesetPath), 16, 16, 6, 6, 4, 4, true);
+    QVERIFY(tileset.hasLoaded());
     QStringList errors;
-    for (Project *project : {static_cast<Project *>(&layered), static_cast<Project *>(&image)}) {
+    for (Project *project : {static_cast<Project *>(&layered), static_cast<Project *>(&image),
+                 static_cast<Project *>(&tileset)}) {
         connect(project, &Project::errorOccurred, this,
                 [&errors](const QString &error) { errors.append(error); });
     }
@@ -183,10 +196,29 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 [&](const QString &in, QString &) {
                     const qsizetype before = errors.size();
                     layered.exportGif(QUrl::fromLocalFile(in + u"/animation.gif"_s));
+                    // The export writes on a thread of its own.
+                    QTest::qWaitFor([&] { return !layered.gifExportProgress()->isRunning(); });
                     return errors.size() == before;
                 },
                 [&] {
                     layered.setLayerImage(0, noiseImage(96, 3));
+                }};
+    } else if (kind == u"tileset document"_s) {
+        file = {u"map.vtp"_s,
+                [&](const QString &in, QString &) {
+                    return tileset.saveAs(QUrl::fromLocalFile(in + u"/map.vtp"_s));
+                },
+                [&] {
+                    // Many more cells: the document grows, the tileset image stays as it is.
+                    tileset.changeSize(QSize(64, 64), QList<int>(64 * 64, 3));
+                }};
+    } else if (kind == u"tileset image"_s) {
+        file = {u"tiles.png"_s,
+                [&](const QString &in, QString &) {
+                    return tileset.saveAs(QUrl::fromLocalFile(in + u"/map.vtp"_s));
+                },
+                [&] {
+                    *tileset.tileset()->image() = noiseImage(96, 6);
                 }};
     } else {
         layered.setAutoExportEnabled(true);
@@ -202,6 +234,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     const QString path = folder + u'/' + file.fileName;
     QString unused;
     if (failure == Failure::FolderInThePlace) {
+        // The tileset image that the map was made over is the one file there already.
+        QFile::remove(path);
         QVERIFY(QDir().mkpath(path));
         QVERIFY(QFile(path + u"/inside"_s).open(QIODevice::WriteOnly));
     } else {

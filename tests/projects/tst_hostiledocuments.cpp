@@ -2,6 +2,7 @@
 #include "imaging/imagememorybudget.h"
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
+#include "projects/tilesetproject.h"
 #include "testfiles.h"
 #include "testregistry.h"
 
@@ -223,12 +224,17 @@ void tst_HostileDocuments::hugeImagesAreRefused_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("megabytes");
+    QTest::addColumn<bool>("asTileset");
 
-    QTest::newRow("PNG fixture") << fixture(u"claims-60000x60000.png"_s) << u"60000 x 60000"_s
-                                 << u"13733"_s;
     const QString file = mDir.filePath(u"huge.png"_s);
     TestFiles::write(file, pngHeaderClaiming(100000, 100000));
-    QTest::newRow("100000 x 100000") << file << u"100000 x 100000"_s << u"38147"_s;
+    for (const bool asTileset : {false, true}) {
+        const char *use = asTileset ? ", as a tile map's tileset image" : "";
+        QTest::addRow("PNG fixture%s", use) << fixture(u"claims-60000x60000.png"_s)
+                                            << u"60000 x 60000"_s << u"13733"_s << asTileset;
+        QTest::addRow("100000 x 100000%s", use)
+                << file << u"100000 x 100000"_s << u"38147"_s << asTileset;
+    }
 }
 
 void tst_HostileDocuments::hugeImagesAreRefused()
@@ -236,14 +242,27 @@ void tst_HostileDocuments::hugeImagesAreRefused()
     QFETCH(QString, file);
     QFETCH(QString, size);
     QFETCH(QString, megabytes);
+    QFETCH(bool, asTileset);
 
-    ImageProject project;
+    ImageProject imageProject;
+    TilesetProject tilesetProject;
+    Project &project = asTileset ? static_cast<Project &>(tilesetProject) : imageProject;
+    QString opened = file;
+    if (asTileset) {
+        // A small map that names the image as its tileset.
+        opened = mDir.filePath(u"map.vtp"_s);
+        const QJsonObject map{{u"tilesWide"_s, 1}, {u"tilesHigh"_s, 1}, {u"tileWidth"_s, 8},
+                {u"tileHeight"_s, 8}, {u"tilesetPath"_s, file},
+                {u"tileset"_s, QJsonObject{{u"tilesWide"_s, 1}, {u"tilesHigh"_s, 1}}},
+                {u"tiles"_s, QJsonArray{0}}};
+        QVERIFY(TestFiles::write(opened, QJsonDocument(QJsonObject{{u"project"_s, map}}).toJson()));
+    }
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
-    project.load(QUrl::fromLocalFile(file));
+    project.load(QUrl::fromLocalFile(opened));
     QCOMPARE(errorSpy.size(), 1);
     QCOMPARE(errorSpy.first().first().toString(),
-            u"The image at %1 is %2 pixels: it needs %3 MB of memory, more than the %4 MB that a "
-            "document may use"_s.arg(file, size, megabytes,
+            u"The %1image at %2 is %3 pixels: it needs %4 MB of memory, more than the %5 MB that "
+            "a document may use"_s.arg(asTileset ? u"tileset "_s : QString(), file, size, megabytes,
                     ImageMemoryBudget::megabytes(ImageMemoryBudget::bytes())));
     QVERIFY(!project.hasLoaded());
 }
@@ -260,6 +279,7 @@ void tst_HostileDocuments::unboundedGifExportIsRefused()
 
     const QString gif = mDir.filePath(u"long.gif"_s);
     project.exportGif(QUrl::fromLocalFile(gif));
+    QTRY_VERIFY(!project.gifExportProgress()->isRunning());
     QCOMPARE(errorSpy.size(), 1);
     QCOMPARE(errorSpy.first().first().toString(),
             u"Failed to export GIF: 10000 frames of 8192 x 8192 pixels are more than an export "

@@ -1097,6 +1097,8 @@ void tst_ImageProject::exportGif()
 
     QSignalSpy errorSpy(mProject.get(), &Project::errorOccurred);
     mProject->exportGif(QUrl::fromLocalFile(path(fileName)));
+    // The export writes on a thread of its own.
+    QTRY_VERIFY(!mProject->gifExportProgress()->isRunning());
     if (error.isEmpty()) {
         QVERIFY2(errorSpy.isEmpty(),
                 errorSpy.isEmpty() ? "" : qPrintable(errorSpy.first().first().toString()));

@@ -608,6 +608,7 @@ void tst_LayeredImageProject::exportGifNeedsAnimation()
 
     project->setUsingAnimation(true);
     project->exportGif(QUrl::fromLocalFile(path));
+    QTRY_VERIFY(!project->gifExportProgress()->isRunning());
     QCOMPARE(errorSpy.size(), 1);
     QFile gif(path);
     QVERIFY(gif.open(QIODevice::ReadOnly));

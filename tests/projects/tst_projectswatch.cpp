@@ -91,8 +91,8 @@ void tst_ProjectSwatch::exportAndImportRoundTrip()
     other.importSwatch(Project::VexloSwatch, QUrl::fromLocalFile(path));
     QCOMPARE(other.swatch()->colours(), swatch->colours());
     QCOMPARE(importedSpy.size(), 1);
-    // Neither direction is an edit.
-    QVERIFY(!other.hasUnsavedChanges());
+    // Neither direction is an undoable edit, but the import changes what the document stores.
+    QVERIFY(other.hasUnsavedChanges());
     QCOMPARE(other.undoStack()->count(), 0);
     QVERIFY(!mProject->hasUnsavedChanges());
 }

@@ -163,14 +163,75 @@ QPoint sceneCentre(const QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
+QQuickItem *findItem(const Editor &editor, const QString &objectName)
 {
     return qobject_cast<QQuickItem *>(editor.find(objectName));
 }
 
-QQuickItem *item(const Editor &editor, const char *objectName)
+QQuickItem *findItem(const Editor &editor, const char *objectName)
 {
-    return item(editor, QString::fromLatin1(objectName));
+    return findItem(editor, QString::fromLatin1(objectName));
+}
+
+bool dialogIsOpen(const Editor &editor, const QString &dialogName)
+{
+    QObject *dialog = editor.find(dialogName);
+    return dialog && dialog->property("opened").toBool();
+}
+
+bool waitUntilDialogOpen(const Editor &editor, const QString &dialogName)
+{
+    return QTest::qWaitFor([&] { return dialogIsOpen(editor, dialogName); }, 10000);
+}
+
+bool waitUntilDialogClosed(const Editor &editor, const QString &dialogName)
+{
+    return QTest::qWaitFor(
+            [&] { return !editor.find(dialogName)->property("visible").toBool(); }, 10000);
+}
+
+bool acceptDialogWhenOpen(const Editor &editor, const QString &dialogName)
+{
+    return waitUntilDialogOpen(editor, dialogName)
+            && click(editor.find(dialogName + QStringLiteral("OkButton")))
+                    && waitUntilDialogClosed(editor, dialogName);
+}
+
+bool mouseClickItem(const Editor &editor, const QString &objectName)
+{
+    return mouseClickItem(editor, findItem(editor, objectName));
+}
+
+bool mouseClickItem(const Editor &editor, QQuickItem *target)
+{
+    if (!target || !target->isEnabled() || !target->isVisible())
+        return false;
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(target));
+    return true;
+}
+
+bool typeIntoSpinBox(const Editor &editor, const QString &spinBoxName, const QString &text)
+{
+    return typeIntoSpinBox(editor, findItem(editor, spinBoxName), text);
+}
+
+bool typeIntoSpinBox(const Editor &editor, QQuickItem *spinBox, const QString &text)
+{
+    if (!spinBox)
+        return false;
+    auto *field = spinBox->property("contentItem").value<QQuickItem *>();
+    // A menu that just opened the dialog may still hand the focus back as it closes: click again.
+    bool focused = false;
+    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
+        QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(field));
+        focused = QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000);
+    }
+    if (!focused)
+        return false;
+    QTest::keySequence(editor.window(), QKeySequence::SelectAll);
+    for (const QChar character : text)
+        QTest::keyClick(editor.window(), character.toLatin1());
+    return true;
 }
 
 void typeText(QQuickWindow *window, const QString &text)

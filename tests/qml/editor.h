@@ -85,9 +85,26 @@ bool click(QObject *button);
 
 QPoint sceneCentre(const QQuickItem *item);
 
-// The editor's item with the object name, or null.
-QQuickItem *item(const Editor &editor, const QString &objectName);
-QQuickItem *item(const Editor &editor, const char *objectName);
+// Driving dialogs and panels with the mouse and the keyboard, as a user does.
+
+// The visual item of the given object name, or null.
+QQuickItem *findItem(const Editor &editor, const QString &objectName);
+QQuickItem *findItem(const Editor &editor, const char *objectName);
+
+bool dialogIsOpen(const Editor &editor, const QString &dialogName);
+bool waitUntilDialogOpen(const Editor &editor, const QString &dialogName);
+bool waitUntilDialogClosed(const Editor &editor, const QString &dialogName);
+
+// Clicks the centre of a visible, enabled item with the mouse.
+bool mouseClickItem(const Editor &editor, QQuickItem *target);
+bool mouseClickItem(const Editor &editor, const QString &objectName);
+
+// Waits until the dialog is open, then accepts it with its OK button (named after the dialog).
+bool acceptDialogWhenOpen(const Editor &editor, const QString &dialogName);
+
+// Clicks into a spin box's text, selects all of it and types the text.
+bool typeIntoSpinBox(const Editor &editor, QQuickItem *spinBox, const QString &text);
+bool typeIntoSpinBox(const Editor &editor, const QString &spinBoxName, const QString &text);
 
 // Types the text into the window's focus item, one key at a time.
 void typeText(QQuickWindow *window, const QString &text);

@@ -3,6 +3,8 @@
 #include "qml/autoswatchmodel.h"
 #include "testregistry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoCommand>
@@ -75,6 +77,7 @@ private slots:
     void listsColoursInOrderAndFollowsUndo();
     void interruptedSearchDeliversOnlyTheNewestColours();
     void projectSwitchAndClose();
+    void confirmedPasteStartsASearch();
     void rolesAndNames();
 };
 
@@ -216,6 +219,29 @@ void tst_AutoSwatchModel::projectSwitchAndClose()
     QCOMPARE(model.rowCount(), 0);
     fixture.canvas.setProject(nullptr);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void tst_AutoSwatchModel::confirmedPasteStartsASearch()
+{
+    Fixture fixture(QSize(8, 8));
+    AutoSwatchModel model;
+    model.setCanvas(&fixture.canvas);
+    QVERIFY(waitUntilFound(model));
+
+    // The paste's undo step comes first; its pixels reach the image only when it is confirmed.
+    QImage pasted(2, 2, QImage::Format_ARGB32_Premultiplied);
+    pasted.fill(qRgb(200, 10, 20));
+    QGuiApplication::clipboard()->setImage(pasted);
+    fixture.canvas.paste();
+    QVERIFY(fixture.canvas.hasSelection());
+    QVERIFY(waitUntilFound(model));
+    QCOMPARE(rows(model), QList<QColor>({QColor(Qt::white)}));
+
+    fixture.canvas.finaliseSelection();
+    QVERIFY(!fixture.canvas.hasSelection());
+    QVERIFY(model.isFindingUniqueColours());
+    QVERIFY(waitUntilFound(model));
+    QCOMPARE(rows(model), QList<QColor>({QColor(200, 10, 20), QColor(Qt::white)}));
 }
 
 void tst_AutoSwatchModel::rolesAndNames()

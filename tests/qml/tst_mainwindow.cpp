@@ -146,7 +146,9 @@ void tst_MainWindow::menuAddsLayersAndRevertUndoesThem()
     QVERIFY(!revert->property("enabled").toBool());
     QVERIFY(!editor.find(QStringLiteral("moveLayerDownMenuItem"))->property("enabled").toBool());
 
-    QVERIFY(click(editor.find(QStringLiteral("addNewLayerMenuItem"))));
+    // The layer panel adds layers; the menus move and merge them.
+    QTRY_VERIFY(editor.find(QStringLiteral("newLayerButton")));
+    QVERIFY(click(editor.find(QStringLiteral("newLayerButton"))));
     QCOMPARE(project->layerCount(), 2);
     QVERIFY(project->hasUnsavedChanges());
     const bool canMoveUp = project->currentLayerIndex() > 0;
@@ -224,6 +226,7 @@ void tst_MainWindow::brokenRecentFileShowsTheErrorAndNoProject()
     QVERIFY(QMetaObject::invokeMethod(errorPopup, "close"));
     QTRY_COMPARE(errorPopup->property("text").toString(), QString());
     QVERIFY(editor.chooseNewProject(QStringLiteral("layeredImageProjectButton")));
+    QVERIFY(acceptDialogWhenOpen(editor, QStringLiteral("newLayeredImageProjectPopup")));
     QVERIFY(editor.layeredProject());
     QTRY_VERIFY(editor.canvas());
 }
@@ -259,6 +262,7 @@ void tst_MainWindow::recentFilesMenuListsAndOpensEntries()
 
     // A new project with an edit: opening the recent file asks about the changes first.
     QVERIFY(editor.chooseNewProject(QStringLiteral("layeredImageProjectButton")));
+    QVERIFY(acceptDialogWhenOpen(editor, QStringLiteral("newLayeredImageProjectPopup")));
     QVERIFY(editor.layeredProject()->url().isEmpty());
     editor.layeredProject()->addNewLayer();
     QObject *prompt = editor.find(QStringLiteral("saveChangesDialog"));
@@ -658,7 +662,7 @@ void tst_MainWindow::menuItemsShowTheirShortcuts()
         editor.settings()->setUndoShortcut(QStringLiteral("Ctrl+Shift+U"));
         QCOMPARE(undoItem->property("shortcut").toString(), QStringLiteral("Ctrl+Shift+U"));
         QVERIFY(editor.find(
-                QStringLiteral("addNewLayerMenuItem"))->property("shortcut").toString().isEmpty());
+                QStringLiteral("moveLayerUpMenuItem"))->property("shortcut").toString().isEmpty());
         return;
     }
 
@@ -666,7 +670,7 @@ void tst_MainWindow::menuItemsShowTheirShortcuts()
     QVERIFY(label);
     QCOMPARE(label->property("text").toString(), editor.settings()->undoShortcut());
     auto *layerLabel = editor.find(
-            QStringLiteral("addNewLayerMenuItem"))
+            QStringLiteral("moveLayerUpMenuItem"))
                     ->findChild<QQuickItem *>(QStringLiteral("shortcutLabel"));
     QVERIFY(layerLabel);
     QVERIFY(!layerLabel->isVisible());
@@ -933,6 +937,9 @@ void tst_MainWindow::menusByKeyboard()
     if (Editor::hasNativeMenuBar())
         QSKIP("The platform draws the native menus");
     Editor editor;
+    // With two layers, the lower one current, the Layers menu's first item moves it up.
+    editor.layeredProject()->addNewLayer();
+    QCOMPARE(editor.layeredProject()->currentLayerIndex(), 1);
     QQuickWindow *window = editor.window();
     QVERIFY(editor.focusCanvas());
     auto *menuBar = window->property("menuBar").value<QQuickItem *>();
@@ -948,7 +955,8 @@ void tst_MainWindow::menusByKeyboard()
     QTRY_VERIFY(layersMenu->property("opened").toBool());
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_COMPARE(editor.layeredProject()->layerCount(), 2);
+    QTRY_COMPARE(editor.layeredProject()->currentLayerIndex(), 0);
+    QCOMPARE(editor.layeredProject()->layerAt(0)->name(), QStringLiteral("Layer 1"));
     QTRY_VERIFY(!layersMenu->property("visible").toBool());
     QTRY_VERIFY(editor.canvas()->hasActiveFocus());
 }
@@ -1053,14 +1061,16 @@ void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
     QVERIFY(!qobject_cast<LayeredImageCanvas *>(editor.canvas()));
     QCOMPARE(editor.canvas()->project(), editor.projectManager()->project());
     QVERIFY(title(editor).endsWith(QStringLiteral("/picture.png")));
-    QVERIFY(!editor.find(QStringLiteral("addNewLayerMenuItem"))->property("enabled").toBool());
+    // Layers are added in the layer panel, which only layered projects have.
+    QTRY_VERIFY(!editor.find(QStringLiteral("newLayerButton")));
     QVERIFY(editor.find(QStringLiteral("animationPlaybackMenuItem"))->property("enabled").toBool());
 
     QVERIFY(QMetaObject::invokeMethod(
             editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
     QTRY_VERIFY(qobject_cast<LayeredImageCanvas *>(editor.canvas()));
     QCOMPARE(editor.canvas()->project(), editor.layeredProject());
-    QVERIFY(editor.find(QStringLiteral("addNewLayerMenuItem"))->property("enabled").toBool());
+    QTRY_VERIFY(editor.find(QStringLiteral("newLayerButton")));
+    QVERIFY(editor.find(QStringLiteral("newLayerButton"))->property("enabled").toBool());
 }
 
 void tst_MainWindow::errorPopupShowsProjectErrors()

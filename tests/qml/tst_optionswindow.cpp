@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QVariant stored(const QString &key)
@@ -68,6 +70,8 @@ private slots:
     void escapeEndsARecordingBeforeItClosesTheDialog();
     void opacitySliderPreviewsWhileHeld();
     void sequenceInUseIsRefusedWithAMessage();
+    void conflictsCoverEveryKeyThatCanActTogether_data();
+    void conflictsCoverEveryKeyThatCanActTogether();
     void menuOpensTheDialog();
     void revertKeyFollowsTheMenuItem();
     void everyShortcutSettingDrivesItsAction_data();
@@ -102,11 +106,11 @@ bool tst_OptionsWindow::record(
         const Editor &editor, const QString &shortcut, int key, Qt::KeyboardModifiers modifiers)
 {
     QQuickWindow *window = editor.window();
-    if (!clickItem(window, item(editor, QStringLiteral("behaviourTabButton"))))
+    if (!clickItem(window, findItem(editor, QStringLiteral("behaviourTabButton"))))
         return false;
-    QQuickItem *recorder = item(editor, shortcut + QStringLiteral("Editor"));
+    QQuickItem *recorder = findItem(editor, shortcut + QStringLiteral("Editor"));
     if (!recorder
-            || !clickItem(window, item(editor, shortcut + QStringLiteral("Button")))
+            || !clickItem(window, findItem(editor, shortcut + QStringLiteral("Button")))
                     || !QTest::qWaitFor([recorder] { return recorder->hasActiveFocus(); }))
         return false;
     QTest::keyClick(window, Qt::Key(key), modifiers);
@@ -127,18 +131,18 @@ void tst_OptionsWindow::okAppliesSettingsAndShortcutsAtOnce()
     QVERIFY(dialog);
 
     // Appearance: the first grid colour typed in, and the FPS counter.
-    QQuickItem *colourField = item(editor, QStringLiteral("checkerColour1TextField"));
+    QQuickItem *colourField = findItem(editor, QStringLiteral("checkerColour1TextField"));
     QVERIFY(clickItem(window, colourField));
     QTRY_VERIFY(colourField->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Home);
     for (const char character : QByteArrayLiteral("ff0000"))
         QTest::keyClick(window, character);
     QCOMPARE(colourField->property("text").toString(), QStringLiteral("ff0000"));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("fpsVisibleCheckBox"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("fpsVisibleCheckBox"))));
 
     // Behaviour: start-up, and the undo key, which shows in bold until it is stored.
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("behaviourTabButton"))));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("loadLastOnStartupCheckBox"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("behaviourTabButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("loadLastOnStartupCheckBox"))));
     QVERIFY(record(editor,
             QStringLiteral("undoShortcut"), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier));
     QObject *undoButton = editor.find(QStringLiteral("undoShortcutButton"));
@@ -148,7 +152,7 @@ void tst_OptionsWindow::okAppliesSettingsAndShortcutsAtOnce()
     QCOMPARE(editor.settings()->undoShortcut(), oldUndo);
     QVERIFY(!editor.settings()->isFpsVisible());
 
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogOkButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("optionsDialogOkButton"))));
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(editor.settings()->checkerColour1(), QColor(Qt::red));
     QVERIFY(editor.settings()->isFpsVisible());
@@ -186,10 +190,10 @@ void tst_OptionsWindow::cancelDiscardsAndReopeningShowsTheStore()
 
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("fpsVisibleCheckBox"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("fpsVisibleCheckBox"))));
     QVERIFY(record(editor,
             QStringLiteral("undoShortcut"), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogCancelButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("optionsDialogCancelButton"))));
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     QCOMPARE(editor.settings()->undoShortcut(), oldUndo);
@@ -227,7 +231,8 @@ void tst_OptionsWindow::restoreDefaultsBringsBackTheDefaultShortcuts()
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
     QVERIFY(editor.find(QStringLiteral("fpsVisibleCheckBox"))->property("checked").toBool());
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogRestoreDefaultsButton"))));
+    QVERIFY(clickItem(
+            window, findItem(editor, QStringLiteral("optionsDialogRestoreDefaultsButton"))));
     QCOMPARE(editor.settings()->penToolShortcut(), QStringLiteral("B"));
     QCOMPARE(editor.settings()->eraserToolShortcut(), QStringLiteral("E"));
     QVERIFY(!editor.settings()->isFpsVisible());
@@ -252,9 +257,9 @@ void tst_OptionsWindow::escapeEndsARecordingBeforeItClosesTheDialog()
     QQuickWindow *window = editor.window();
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("behaviourTabButton"))));
-    QQuickItem *recorder = item(editor, QStringLiteral("penToolShortcutEditor"));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("penToolShortcutButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("behaviourTabButton"))));
+    QQuickItem *recorder = findItem(editor, QStringLiteral("penToolShortcutEditor"));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("penToolShortcutButton"))));
     QTRY_VERIFY(recorder->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_P);
     QTest::keyClick(window, Qt::Key_Escape);
@@ -276,7 +281,7 @@ void tst_OptionsWindow::opacitySliderPreviewsWhileHeld()
     QQuickWindow *window = editor.window();
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
-    QQuickItem *slider = item(editor, QStringLiteral("windowOpacitySlider"));
+    QQuickItem *slider = findItem(editor, QStringLiteral("windowOpacitySlider"));
     QVERIFY(slider);
     auto *handle = slider->property("handle").value<QQuickItem *>();
     QVERIFY(handle);
@@ -294,7 +299,7 @@ void tst_OptionsWindow::opacitySliderPreviewsWhileHeld()
 
     // Accepted, the slider's value becomes the window's.
     const qreal chosen = slider->property("value").toReal();
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogOkButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("optionsDialogOkButton"))));
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(editor.settings()->windowOpacity(), chosen);
     QCOMPARE(window->opacity(), chosen);
@@ -327,6 +332,71 @@ void tst_OptionsWindow::sequenceInUseIsRefusedWithAMessage()
                                 .contains(QStringLiteral("Cycle Fill Tools")));
     QVERIFY(!editor.find(
             QStringLiteral("eraserToolShortcutEditor"))->property("hasChanged").toBool());
+}
+
+void tst_OptionsWindow::conflictsCoverEveryKeyThatCanActTogether_data()
+{
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // The name in the refusal, or empty when the sequence is taken.
+    QTest::addColumn<QString>("refusedFor");
+
+    // The edit actions' keys are the platform's, not settings.
+    QTest::newRow("copy") << u"penToolShortcut"_s << int(Qt::Key_C)
+                          << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Copy"_s;
+    QTest::newRow("paste") << u"penToolShortcut"_s << int(Qt::Key_V)
+                           << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Paste"_s;
+    QTest::newRow("delete") << u"penToolShortcut"_s << int(Qt::Key_Delete)
+                            << Qt::KeyboardModifiers() << u"Delete"_s;
+    QTest::newRow("backspace") << u"penToolShortcut"_s << int(Qt::Key_Backspace)
+                               << Qt::KeyboardModifiers() << u"Delete"_s;
+    QTest::newRow("select all") << u"penToolShortcut"_s << int(Qt::Key_A)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Select All"_s;
+    // Shortcuts of the same kind of project, or of every kind, exclude each other.
+    QTest::newRow("tileset with tileset")
+            << u"toolModeShortcut"_s << int(Qt::Key_D) << Qt::KeyboardModifiers()
+            << u"Move Swatch Selection Right"_s;
+    QTest::newRow("image with image") << u"selectionToolShortcut"_s << int(Qt::Key_A)
+                                      << Qt::KeyboardModifiers() << u"Animation Playback"_s;
+    QTest::newRow("tileset with every kind") << u"swatchDownShortcut"_s << int(Qt::Key_B)
+                                             << Qt::KeyboardModifiers() << u"Pen Tool"_s;
+    // Image and tileset shortcuts are never enabled together, as "A" shows by default.
+    QTest::newRow("image with tileset") << u"animationPlaybackShortcut"_s << int(Qt::Key_W)
+                                        << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("tileset with image")
+            << u"swatchLeftShortcut"_s << int(Qt::Key_H) << Qt::KeyboardModifiers() << QString();
+    QTest::newRow("tileset with an edit key")
+            << u"swatchLeftShortcut"_s << int(Qt::Key_C)
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
+}
+
+void tst_OptionsWindow::conflictsCoverEveryKeyThatCanActTogether()
+{
+    QFETCH(QString, shortcut);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, refusedFor);
+
+    Editor editor;
+    QObject *dialog = openOptions(editor);
+    QVERIFY(dialog);
+    QVERIFY(record(editor, shortcut, key, modifiers));
+    const QString refusal = editor.find(
+            shortcut + QStringLiteral("Refusal"))->property("text").toString();
+    QObject *recorder = editor.find(shortcut + QStringLiteral("Editor"));
+    if (refusedFor.isEmpty()) {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QVERIFY(recorder->property("hasChanged").toBool());
+        const QString recorded = recorder->property("newSequence").toString();
+        QVERIFY(clickItem(
+                editor.window(), findItem(editor, QStringLiteral("optionsDialogOkButton"))));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(editor.settings()->property(qPrintable(shortcut)).toString(), recorded);
+    } else {
+        QVERIFY2(refusal.contains(refusedFor), qPrintable(refusal));
+        QVERIFY(!recorder->property("hasChanged").toBool());
+    }
 }
 
 void tst_OptionsWindow::menuOpensTheDialog()
@@ -435,12 +505,12 @@ void tst_OptionsWindow::everyShortcutSettingDrivesItsAction()
     if (!target)
         QSKIP("The action of this setting is not in the window yet.");
 
-    // The grid and the tool mode belong to tileset projects.
+    // The grid, the tool mode and the swatch keys belong to tileset projects.
     if (setting == QLatin1String("gridVisibleShortcut")
-            || setting == QLatin1String("toolModeShortcut")) {
-        QVERIFY(QMetaObject::invokeMethod(window, "createNewTilesetProject", QVariant(QUrl()),
-                QVariant(16), QVariant(16), QVariant(4), QVariant(4), QVariant(8), QVariant(8),
-                QVariant(false)));
+            || setting == QLatin1String("toolModeShortcut")
+            || setting.startsWith(QLatin1String("swatch"))) {
+        QVERIFY(QMetaObject::invokeMethod(
+                window, "createNewProject", QVariant(int(Project::TilesetType))));
         QVERIFY(editor.focusCanvas());
         QVERIFY(target->property("enabled").toBool());
         const QString newSequence = QStringLiteral("F12");

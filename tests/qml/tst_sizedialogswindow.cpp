@@ -16,60 +16,12 @@
 
 namespace {
 
-bool isOpen(const Editor &editor, const QString &dialogName)
-{
-    QObject *dialog = editor.find(dialogName);
-    return dialog && dialog->property("opened").toBool();
-}
-
-bool waitUntilOpen(const Editor &editor, const QString &dialogName)
-{
-    return QTest::qWaitFor([&] { return isOpen(editor, dialogName); }, 10000);
-}
-
-bool waitUntilClosed(const Editor &editor, const QString &dialogName)
-{
-    return QTest::qWaitFor(
-            [&] { return !editor.find(dialogName)->property("visible").toBool(); }, 10000);
-}
-
 // Chooses an item of the named menu and waits until the dialog it opens is open.
 bool openDialogByMenu(const Editor &editor, const QString &menuName, const QString &itemName,
         const QString &dialogName)
 {
     return editor.triggerMenuItem(editor.menuIndex(menuName), itemName)
-            && waitUntilOpen(editor, dialogName);
-}
-
-// Clicks an item with the mouse, as a user does.
-bool mouseClick(const Editor &editor, const QString &objectName)
-{
-    QQuickItem *target = item(editor, objectName);
-    if (!target || !target->isEnabled() || !target->isVisible())
-        return false;
-    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(target));
-    return true;
-}
-
-// Clicks into a spin box's text, selects all of it and types the text, as a user does.
-bool typeInto(const Editor &editor, const QString &spinBoxName, const QString &text)
-{
-    QQuickItem *spinBox = item(editor, spinBoxName);
-    if (!spinBox)
-        return false;
-    auto *field = spinBox->property("contentItem").value<QQuickItem *>();
-    // A menu that just opened the dialog may still hand the focus back as it closes: click again.
-    bool focused = false;
-    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
-        QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(field));
-        focused = QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000);
-    }
-    if (!focused)
-        return false;
-    QTest::keySequence(editor.window(), QKeySequence::SelectAll);
-    for (const QChar character : text)
-        QTest::keyClick(editor.window(), character.toLatin1());
-    return true;
+            && waitUntilDialogOpen(editor, dialogName);
 }
 
 int spinBoxValue(const Editor &editor, const QString &spinBoxName)
@@ -133,30 +85,32 @@ void tst_SizeDialogsWindow::imageSizeKeepsTheRatioOfTheOpeningSize()
     QVERIFY(editor.focusCanvas());
     const QString dialog = QStringLiteral("imageSizePopup");
 
-    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
-    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageWidthSpinBox")), 600);
     QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageHeightSpinBox")), 400);
     QVERIFY(editor.find(QStringLiteral("preserveAspectRatioButton"))->property("checked").toBool());
-    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("100")));
+    QVERIFY(typeIntoSpinBox(
+            editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("100")));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageHeightSpinBox")), 66);
     // The canvas shows the size at once.
     QCOMPARE(project->size(), QSize(100, 66));
 
-    QVERIFY(mouseClick(editor, QStringLiteral("imageSizePopupCancelButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("imageSizePopupCancelButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(600, 400));
     QCOMPARE(project->undoStack()->count(), 0);
 
     // The shortcut opens it with the size again; the height drives the width just as well.
     QVERIFY(editor.focusCanvas());
     QTest::keySequence(editor.window(), QKeySequence(editor.settings()->resizeImageShortcut()));
-    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageWidthSpinBox")), 600);
-    QVERIFY(typeInto(editor, QStringLiteral("changeImageHeightSpinBox"), QStringLiteral("101")));
+    QVERIFY(typeIntoSpinBox(
+            editor, QStringLiteral("changeImageHeightSpinBox"), QStringLiteral("101")));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageWidthSpinBox")), 151);
-    QVERIFY(mouseClick(editor, QStringLiteral("imageSizePopupOkButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("imageSizePopupOkButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(151, 101));
     QCOMPARE(project->undoStack()->count(), 1);
     project->undoStack()->undo();
@@ -164,13 +118,14 @@ void tst_SizeDialogsWindow::imageSizeKeepsTheRatioOfTheOpeningSize()
 
     // Without the ratio each side is free.
     QVERIFY(editor.focusCanvas());
-    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
-    QVERIFY(waitUntilOpen(editor, dialog));
-    QVERIFY(mouseClick(editor, QStringLiteral("preserveAspectRatioButton")));
-    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("50")));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("preserveAspectRatioButton")));
+    QVERIFY(typeIntoSpinBox(
+            editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("50")));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("changeImageHeightSpinBox")), 400);
     QTest::keyClick(editor.window(), Qt::Key_Return);
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(50, 400));
 }
 
@@ -201,8 +156,8 @@ void tst_SizeDialogsWindow::acceptingUnchangedFieldsAddsNoUndoStep()
     QVERIFY(editor.focusCanvas());
 
     QVERIFY(openDialogByMenu(editor, QStringLiteral("imageMenuBarItem"), menuItem, dialog));
-    QVERIFY(mouseClick(editor, dialog + QStringLiteral("OkButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, dialog + QStringLiteral("OkButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
 
     QCOMPARE(project->undoStack()->count(), 0);
     QVERIFY(!project->undoStack()->canUndo());
@@ -216,25 +171,27 @@ void tst_SizeDialogsWindow::canvasSizeByButtonAndReturn()
     QVERIFY(editor.focusCanvas());
     const QString dialog = QStringLiteral("canvasSizePopup");
 
-    QVERIFY(mouseClick(editor, QStringLiteral("canvasSizeToolButton")));
-    QVERIFY(waitUntilOpen(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("canvasSizeToolButton")));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("changeCanvasWidthSpinBox")), 256);
     QCOMPARE(editor.find(QStringLiteral("changeCanvasWidthSpinBox"))->property("to").toInt(), 4096);
-    QVERIFY(typeInto(editor, QStringLiteral("changeCanvasWidthSpinBox"), QStringLiteral("100")));
+    QVERIFY(typeIntoSpinBox(
+            editor, QStringLiteral("changeCanvasWidthSpinBox"), QStringLiteral("100")));
     // No preview: the canvas keeps its size until the dialog is accepted.
     QCOMPARE(project->size(), QSize(256, 256));
     QTest::keyClick(editor.window(), Qt::Key_Return);
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(100, 256));
     QCOMPARE(project->undoStack()->count(), 1);
     // It gives the canvas the focus back.
     QTRY_VERIFY(editor.canvas()->hasActiveFocus());
 
     QTest::keySequence(editor.window(), QKeySequence(editor.settings()->resizeCanvasShortcut()));
-    QVERIFY(waitUntilOpen(editor, dialog));
-    QVERIFY(typeInto(editor, QStringLiteral("changeCanvasHeightSpinBox"), QStringLiteral("20")));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
+    QVERIFY(typeIntoSpinBox(
+            editor, QStringLiteral("changeCanvasHeightSpinBox"), QStringLiteral("20")));
     QTest::keyClick(editor.window(), Qt::Key_Escape);
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(100, 256));
     QCOMPARE(project->undoStack()->count(), 1);
 }
@@ -248,12 +205,12 @@ void tst_SizeDialogsWindow::moveContentsPreviewsThenCommitsOrRollsBack()
     const QString dialog = QStringLiteral("moveContentsDialog");
 
     QTest::keySequence(editor.window(), QKeySequence(editor.settings()->moveContentsShortcut()));
-    QVERIFY(waitUntilOpen(editor, dialog));
-    QVERIFY(typeInto(editor, QStringLiteral("moveContentsXSpinBox"), QStringLiteral("5")));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
+    QVERIFY(typeIntoSpinBox(editor, QStringLiteral("moveContentsXSpinBox"), QStringLiteral("5")));
     QCOMPARE(pixel(project, 5, 0), red);
     QCOMPARE(qAlpha(pixel(project, 0, 0)), 0);
-    QVERIFY(mouseClick(editor, QStringLiteral("moveContentsDialogCancelButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("moveContentsDialogCancelButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(pixel(project, 0, 0), red);
     QCOMPARE(project->undoStack()->count(), 0);
 
@@ -264,11 +221,11 @@ void tst_SizeDialogsWindow::moveContentsPreviewsThenCommitsOrRollsBack()
             QStringLiteral("imageMenuBarItem"), QStringLiteral("moveContentsMenuItem"), dialog));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("moveContentsXSpinBox")), 0);
     QVERIFY(onlyVisible->property("checked").toBool());
-    QVERIFY(mouseClick(editor, QStringLiteral("onlyMoveVisibleLayersCheckBox")));
-    QVERIFY(typeInto(editor, QStringLiteral("moveContentsYSpinBox"), QStringLiteral("3")));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("onlyMoveVisibleLayersCheckBox")));
+    QVERIFY(typeIntoSpinBox(editor, QStringLiteral("moveContentsYSpinBox"), QStringLiteral("3")));
     QCOMPARE(pixel(project, 0, 3), red);
-    QVERIFY(mouseClick(editor, QStringLiteral("moveContentsDialogOkButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("moveContentsDialogOkButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(pixel(project, 0, 3), red);
     QCOMPARE(project->undoStack()->count(), 1);
     project->undoStack()->undo();
@@ -279,7 +236,7 @@ void tst_SizeDialogsWindow::moveContentsPreviewsThenCommitsOrRollsBack()
             QStringLiteral("imageMenuBarItem"), QStringLiteral("moveContentsMenuItem"), dialog));
     QVERIFY(!onlyVisible->property("checked").toBool());
     QTest::keyClick(editor.window(), Qt::Key_Escape);
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
 }
 
 void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
@@ -293,10 +250,10 @@ void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
             QStringLiteral("imageMenuBarItem"),
                     QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
     QCOMPARE(gridFields(editor), QList<int>({128, 128, 2, 2}));
-    QVERIFY(typeInto(editor, QStringLiteral("columnsSpinBox"), QStringLiteral("1")));
+    QVERIFY(typeIntoSpinBox(editor, QStringLiteral("columnsSpinBox"), QStringLiteral("1")));
     QCOMPARE(project->size(), QSize(128, 256));
-    QVERIFY(mouseClick(editor, dialog + QStringLiteral("CancelButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, dialog + QStringLiteral("CancelButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(256, 256));
     QVERIFY(!project->uiState()->contains(QStringLiteral("rearrangeContentsDialogColumns")));
     QTRY_VERIFY(editor.canvas()->hasActiveFocus());
@@ -305,11 +262,11 @@ void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
             QStringLiteral("imageMenuBarItem"),
                     QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
     QCOMPARE(spinBoxValue(editor, QStringLiteral("columnsSpinBox")), 2);
-    QVERIFY(typeInto(editor, QStringLiteral("cellWidthSpinBox"), QStringLiteral("16")));
-    QVERIFY(typeInto(editor, QStringLiteral("rowsSpinBox"), QStringLiteral("3")));
+    QVERIFY(typeIntoSpinBox(editor, QStringLiteral("cellWidthSpinBox"), QStringLiteral("16")));
+    QVERIFY(typeIntoSpinBox(editor, QStringLiteral("rowsSpinBox"), QStringLiteral("3")));
     QCOMPARE(project->size(), QSize(32, 384));
-    QVERIFY(mouseClick(editor, dialog + QStringLiteral("OkButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, dialog + QStringLiteral("OkButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(32, 384));
     QCOMPARE(project->undoStack()->count(), 1);
     QCOMPARE(project->uiState()->value(QStringLiteral("rearrangeContentsDialogCellWidth")).toInt(),
@@ -322,7 +279,7 @@ void tst_SizeDialogsWindow::rearrangeRemembersTheAcceptedValues()
                     QStringLiteral("rearrangeContentsIntoGridMenuItem"), dialog));
     QCOMPARE(gridFields(editor), QList<int>({16, 128, 2, 3}));
     QTest::keyClick(editor.window(), Qt::Key_Escape);
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->undoStack()->count(), 1);
 }
 
@@ -363,10 +320,10 @@ void tst_SizeDialogsWindow::pasteAcrossLayersPreviewsThePaste()
     QCOMPARE(editor.find(QStringLiteral("pasteXSpinBox"))->property("to").toInt(), 255);
     QVERIFY(editor.find(
             QStringLiteral("onlyPasteIntoVisibleLayersCheckBox"))->property("checked").toBool());
-    QVERIFY(typeInto(editor, QStringLiteral("pasteXSpinBox"), QStringLiteral("10")));
+    QVERIFY(typeIntoSpinBox(editor, QStringLiteral("pasteXSpinBox"), QStringLiteral("10")));
     QCOMPARE(pixel(project, 10, 0), red);
-    QVERIFY(mouseClick(editor, dialog + QStringLiteral("OkButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, dialog + QStringLiteral("OkButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(pixel(project, 10, 0), red);
     QCOMPARE(project->undoStack()->count(), 1);
     project->undoStack()->undo();
@@ -383,25 +340,27 @@ void tst_SizeDialogsWindow::switchingProjectEndsThePreview()
     QVERIFY(editor.focusCanvas());
     const QString dialog = QStringLiteral("imageSizePopup");
 
-    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
-    QVERIFY(waitUntilOpen(editor, dialog));
-    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("64")));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
+    QVERIFY(typeIntoSpinBox(
+            editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("64")));
     QCOMPARE(editor.layeredProject()->size(), QSize(64, 64));
 
     QVERIFY(QMetaObject::invokeMethod(
             editor.window(), "createNewProject", Q_ARG(QVariant, int(Project::LayeredImageType))));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     LayeredImageProject *project = editor.layeredProject();
     QCOMPARE(project->size(), QSize(256, 256));
     QCOMPARE(project->undoStack()->count(), 0);
 
     // A preview on the new project works as on the first.
     QVERIFY(editor.focusCanvas());
-    QVERIFY(mouseClick(editor, QStringLiteral("imageSizeToolButton")));
-    QVERIFY(waitUntilOpen(editor, dialog));
-    QVERIFY(typeInto(editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("32")));
-    QVERIFY(mouseClick(editor, QStringLiteral("imageSizePopupOkButton")));
-    QVERIFY(waitUntilClosed(editor, dialog));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("imageSizeToolButton")));
+    QVERIFY(waitUntilDialogOpen(editor, dialog));
+    QVERIFY(typeIntoSpinBox(
+            editor, QStringLiteral("changeImageWidthSpinBox"), QStringLiteral("32")));
+    QVERIFY(mouseClickItem(editor, QStringLiteral("imageSizePopupOkButton")));
+    QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(project->size(), QSize(32, 32));
     QCOMPARE(project->undoStack()->count(), 1);
 }

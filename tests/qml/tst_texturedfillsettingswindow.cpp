@@ -4,6 +4,8 @@
 #include "qml/texturedfillpreviewitem.h"
 #include "testregistry.h"
 
+#include <QAnimationDriver>
+#include <QEasingCurve>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -24,10 +26,39 @@ QObject *openDialog(const Editor &editor)
 
 bool clickAndWaitForClose(const Editor &editor, QObject *dialog, const char *buttonName)
 {
-    QTest::mouseClick(
-            editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(item(editor, buttonName)));
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
+            sceneCentre(findItem(editor, buttonName)));
     return QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); });
 }
+
+// The highlight over the swatch list's row of the given index, if the row exists.
+QQuickItem *rowHighlight(const Editor &editor, int index)
+{
+    for (QObject *object : objectTree({editor.window()->contentItem()})) {
+        auto *highlight = qobject_cast<QQuickItem *>(object);
+        if (highlight && highlight->objectName() == QLatin1String("texturedFillSwatchHighlight")
+                && highlight->parentItem()->property("index").toInt() == index)
+            return highlight;
+    }
+    return nullptr;
+}
+
+// Moves the animations' clock only when told to, so that a test follows an animation step by step
+// instead of sleeping.
+class ManualAnimationDriver : public QAnimationDriver
+{
+public:
+    void advanceBy(qint64 milliseconds)
+    {
+        mElapsed += milliseconds;
+        advance();
+    }
+
+    qint64 elapsed() const override { return mElapsed; }
+
+private:
+    qint64 mElapsed = 0;
+};
 
 } // namespace
 
@@ -40,6 +71,7 @@ private slots:
 
     void cancelLeavesTheCanvasParametersAndOkCopiesThem();
     void swatchPageWithZeroProbabilitiesDisablesThePreview();
+    void clickedPreviewColourShowsAndHighlightsItsRow();
 };
 
 void tst_TexturedFillSettingsWindow::init()
@@ -67,14 +99,14 @@ void tst_TexturedFillSettingsWindow::cancelLeavesTheCanvasParametersAndOkCopiesT
     // The working copy starts as the canvas's parameters.
     QVERIFY(working->lightness()->isEnabled());
     QCOMPARE(working->lightness()->varianceLowerBound(), -0.05);
-    QVERIFY(item(editor, "lightnessVarianceCheckBox")->property("checked").toBool());
-    QVERIFY(item(editor, "lightnessVarianceSlider")->isEnabled());
-    QVERIFY(!item(editor, "hueVarianceSlider")->isEnabled());
+    QVERIFY(findItem(editor, "lightnessVarianceCheckBox")->property("checked").toBool());
+    QVERIFY(findItem(editor, "lightnessVarianceSlider")->isEnabled());
+    QVERIFY(!findItem(editor, "hueVarianceSlider")->isEnabled());
 
-    QQuickItem *hueCheckBox = item(editor, "hueVarianceCheckBox");
+    QQuickItem *hueCheckBox = findItem(editor, "hueVarianceCheckBox");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(hueCheckBox));
     QVERIFY(working->hue()->isEnabled());
-    QVERIFY(item(editor, "hueVarianceSlider")->isEnabled());
+    QVERIFY(findItem(editor, "hueVarianceSlider")->isEnabled());
     QVERIFY(!canvasParameters->hue()->isEnabled());
 
     // Cancel drops the change; reopening shows the canvas's parameters again.
@@ -87,7 +119,7 @@ void tst_TexturedFillSettingsWindow::cancelLeavesTheCanvasParametersAndOkCopiesT
     // OK copies every setting.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(hueCheckBox));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-            sceneCentre(item(editor, "lightnessVarianceCheckBox")));
+            sceneCentre(findItem(editor, "lightnessVarianceCheckBox")));
     QVERIFY(clickAndWaitForClose(editor, dialog, "texturedFillSettingsDialogOkButton"));
     QVERIFY(canvasParameters->hue()->isEnabled());
     QVERIFY(!canvasParameters->lightness()->isEnabled());
@@ -106,23 +138,23 @@ void tst_TexturedFillSettingsWindow::swatchPageWithZeroProbabilitiesDisablesTheP
 
     QObject *dialog = openDialog(editor);
     QVERIFY(dialog);
-    QCOMPARE(item(editor, "fillTypeComboBox")->property("currentIndex").toInt(), 1);
-    QQuickItem *list = item(editor, "texturedFillSwatchListView");
+    QCOMPARE(findItem(editor, "fillTypeComboBox")->property("currentIndex").toInt(), 1);
+    QQuickItem *list = findItem(editor, "texturedFillSwatchListView");
     QTRY_COMPARE(list->property("count").toInt(), 2);
     QVERIFY(list->isVisible());
-    QQuickItem *preview = item(editor, "texturedFillSettingsPreviewItem");
+    QQuickItem *preview = findItem(editor, "texturedFillSettingsPreviewItem");
     QVERIFY(!preview->isEnabled());
-    QVERIFY(!item(editor, "previewScaleSlider")->isEnabled());
+    QVERIFY(!findItem(editor, "previewScaleSlider")->isEnabled());
 
     // A probability set in the list enables the preview; the canvas keeps its zeros until OK.
     auto *working = qobject_cast<TexturedFillPreviewItem *>(preview)->parameters();
     working->swatch()->setProbability(1, 0.5);
     QVERIFY(preview->isEnabled());
-    QVERIFY(item(editor, "previewScaleSlider")->isEnabled());
+    QVERIFY(findItem(editor, "previewScaleSlider")->isEnabled());
     QVERIFY(!canvasParameters->swatch()->hasNonZeroProbabilitySum());
 
     // The delete button of a row removes its colour from the working copy only.
-    QQuickItem *deleteButton = item(editor, "deleteTexturedFillSwatchColourButton");
+    QQuickItem *deleteButton = findItem(editor, "deleteTexturedFillSwatchColourButton");
     QVERIFY(deleteButton);
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(deleteButton));
     QTRY_COMPARE(list->property("count").toInt(), 1);
@@ -131,6 +163,74 @@ void tst_TexturedFillSettingsWindow::swatchPageWithZeroProbabilitiesDisablesTheP
     QVERIFY(clickAndWaitForClose(editor, dialog, "texturedFillSettingsDialogOkButton"));
     QCOMPARE(canvasParameters->swatch()->colours().size(), 1);
     QVERIFY(canvasParameters->swatch()->hasNonZeroProbabilitySum());
+}
+
+void tst_TexturedFillSettingsWindow::clickedPreviewColourShowsAndHighlightsItsRow()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    // Only the colour of row 30, far down the list, is ever drawn in the preview.
+    constexpr int colourCount = 40;
+    constexpr int drawnRow = 30;
+    QList<QColor> colours;
+    QList<qreal> probabilities;
+    for (int i = 0; i < colourCount; ++i) {
+        colours.append(QColor(i * 6, 100, 200 - i * 4));
+        probabilities.append(i == drawnRow ? 1.0 : 0.0);
+    }
+    TexturedFillParameters *canvasParameters = editor.canvas()->texturedFillParameters();
+    canvasParameters->setType(TexturedFillParameters::SwatchFillType);
+    canvasParameters->swatch()->addColoursWithProbabilities(colours, probabilities);
+
+    QVERIFY(openDialog(editor));
+    QQuickItem *list = findItem(editor, "texturedFillSwatchListView");
+    QTRY_COMPARE(list->property("count").toInt(), colourCount);
+    QTRY_VERIFY(rowHighlight(editor, 0));
+    QCOMPARE(list->property("contentY").toReal(), 0.0);
+
+    ManualAnimationDriver driver;
+    driver.install();
+    QQuickItem *preview = findItem(editor, "texturedFillSettingsPreviewItem");
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(preview));
+    QCoreApplication::processEvents();
+
+    // The list scrolls the row to its middle.
+    QQuickItem *highlight = rowHighlight(editor, drawnRow);
+    QVERIFY(highlight);
+    QQuickItem *row = highlight->parentItem();
+    const qreal rowMiddle = row->mapToItem(list, QPointF(0, row->height() / 2)).y();
+    QVERIFY2(qAbs(rowMiddle - list->height() / 2) <= row->height(),
+            qPrintable(QString::number(rowMiddle)));
+    QObject *animation = highlight->findChild<QObject *>(
+            QStringLiteral("texturedFillSwatchHighlightAnimation"));
+    QVERIFY(animation);
+    QVERIFY(animation->property("running").toBool());
+    QCOMPARE(highlight->opacity(), 0.4);
+    const QQuickItem *neighbour = rowHighlight(editor, drawnRow - 1);
+    QVERIFY(neighbour);
+
+    // It fades out over 1400 ms, slowly at first and last: a quarter of the way it is at 7/8 of
+    // its opacity, half way at half.
+    const QEasingCurve easing(QEasingCurve::InOutQuad);
+    constexpr int step = 10;
+    int elapsed = 0;
+    while (animation->property("running").toBool() && elapsed < 3000) {
+        driver.advanceBy(step);
+        elapsed += step;
+        if (elapsed == 350 || elapsed == 700 || elapsed == 1050) {
+            const qreal expected = 0.4 * (1 - easing.valueForProgress(elapsed / 1400.0));
+            QVERIFY2(qAbs(highlight->opacity() - expected) < 0.01,
+                    qPrintable(QStringLiteral("%1 at %2 ms, not %3")
+                                    .arg(highlight->opacity())
+                                    .arg(elapsed)
+                                    .arg(expected)));
+        }
+        // Only that row lights up.
+        QCOMPARE(neighbour->opacity(), 0.0);
+    }
+    driver.uninstall();
+    QVERIFY2(elapsed >= 1400 && elapsed <= 1400 + step, qPrintable(QString::number(elapsed)));
+    QCOMPARE(highlight->opacity(), 0.0);
 }
 
 VEXLO_TEST_APPLESS_MAIN(tst_TexturedFillSettingsWindow)

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+import Vexlo
+
+import "."
+
+// The layers of a layered image project, top layer first: a click chooses the current layer, the
+// eye shows or hides a layer, a double click renames it, and the footer adds, moves, duplicates
+// and deletes layers. Every change goes through the project, one undo step each.
+Panel {
+    id: root
+    objectName: "layerPanel"
+    title: qsTr("Layers")
+    padding: 0
+
+    property LayeredImageCanvas layeredImageCanvas
+    property LayeredImageProject project
+
+    readonly property int rowHeight: 48
+
+    minimumUsefulHeight: header.implicitHeight + rowHeight + footer.implicitHeight
+
+    UiStateSerialisation {
+        project: root.project
+        onReadyToLoad: {
+            root.expanded = root.project.uiState.value("layerPanelExpanded", true)
+            layerListView.contentY = root.project.uiState.value("layerListViewContentY", 0)
+        }
+        onReadyToSave: {
+            root.project.uiState.setValue("layerPanelExpanded", root.expanded)
+            root.project.uiState.setValue("layerListViewContentY", layerListView.contentY)
+        }
+    }
+
+    ButtonGroup {
+        id: layerPanelButtonGroup
+        objectName: "layerPanelButtonGroup"
+    }
+
+    contentItem: ColumnLayout {
+        visible: root.expanded
+        spacing: 0
+
+        ListView {
+            id: layerListView
+            objectName: "layerListView"
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            visible: root.project !== null && root.project.loaded
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ScrollBar.vertical: ScrollBar {}
+            // The list follows the current layer only when asked (see the new layer button).
+            highlightFollowsCurrentItem: false
+            currentIndex: root.project ? root.project.currentLayerIndex : -1
+
+            model: LayerModel {
+                layeredImageProject: root.project
+            }
+
+            delegate: LayerDelegate {
+                width: layerListView.width
+                height: root.rowHeight
+                project: root.project
+                canvas: root.layeredImageCanvas
+                ButtonGroup.group: layerPanelButtonGroup
+            }
+        }
+
+        // Keeps the separator at the bottom while the list shows nothing.
+        Item {
+            visible: !layerListView.visible || layerListView.count === 0
+            Layout.fillHeight: true
+        }
+    }
+
+    footer: ColumnLayout {
+        visible: root.expanded
+        spacing: 0
+
+        VerticalSeparator {
+            padding: 6
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            spacing: 0
+            Layout.fillWidth: true
+
+            RowActionButton {
+                objectName: "newLayerButton"
+                enabled: root.project !== null
+                ToolTip.text: qsTr("Add a new layer")
+                Layout.leftMargin: 6
+                onClicked: {
+                    root.project.addNewLayer()
+                    layerListView.positionViewAtIndex(root.project.currentLayerIndex, ListView.Contain)
+                }
+            }
+
+            RowActionButton {
+                objectName: "moveLayerDownButton"
+                text: "\uf107"
+                font.family: "FontAwesome"
+                enabled: root.project !== null && root.project.currentLayerIndex < root.project.layerCount - 1
+                ToolTip.text: qsTr("Move the current layer down")
+                onClicked: root.project.moveCurrentLayerDown()
+            }
+
+            RowActionButton {
+                objectName: "moveLayerUpButton"
+                text: "\uf106"
+                font.family: "FontAwesome"
+                enabled: root.project !== null && root.project.currentLayerIndex > 0
+                ToolTip.text: qsTr("Move the current layer up")
+                onClicked: root.project.moveCurrentLayerUp()
+            }
+
+            RowActionButton {
+                objectName: "duplicateLayerButton"
+                text: "\uf24d"
+                font.family: "FontAwesome"
+                enabled: root.project !== null && root.project.currentLayerIndex >= 0
+                    && root.project.currentLayerIndex < root.project.layerCount
+                ToolTip.text: qsTr("Duplicate the current layer")
+                onClicked: root.project.duplicateCurrentLayer()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            RowActionButton {
+                objectName: "deleteLayerButton"
+                text: "\uf1f8"
+                font.family: "FontAwesome"
+                enabled: root.project !== null && root.project.currentLayerIndex >= 0
+                    && root.project.currentLayerIndex < root.project.layerCount && root.project.layerCount > 1
+                ToolTip.text: qsTr("Delete the current layer")
+                onClicked: root.project.deleteCurrentLayer()
+            }
+        }
+    }
+}
