@@ -311,8 +311,11 @@ ApplicationWindow {
                 visible: active
 
                 readonly property Ui.LayerPanel panel: item as Ui.LayerPanel
+                readonly property bool fills: panel !== null && panel.expanded && !animationPanelLoader.fills
 
-                SplitView.fillHeight: true
+                // A split view gives the spare height to one item only: the lowest expanded panel
+                // takes it, and the others keep their useful height.
+                SplitView.fillHeight: fills
                 SplitView.minimumHeight: panel && panel.expanded ? panel.minimumUsefulHeight : 0
                 SplitView.maximumHeight: !panel ? 0 : panel.expanded ? Infinity : panel.header.implicitHeight
 
@@ -328,9 +331,10 @@ ApplicationWindow {
                 readonly property bool shown: mainWindow.project !== null && mainWindow.project.loaded
                     && (mainWindow.project.type === Project.ImageType || mainWindow.project.type === Project.LayeredImageType)
                     && mainWindow.project.usingAnimation
+                readonly property bool fills: item !== null && item.expanded
                 active: shown
                 visible: shown
-                SplitView.fillHeight: true
+                SplitView.fillHeight: fills
                 SplitView.minimumHeight: item && item.expanded ? item.minimumUsefulHeight : 0
                 SplitView.maximumHeight: !item ? 0 : item.expanded ? Infinity : item.header.implicitHeight
 
@@ -341,7 +345,7 @@ ApplicationWindow {
             }
 
             Item {
-                visible: !tilesetSwatchPanel.visible && !layerPanelLoader.active && !animationPanelLoader.visible
+                visible: !tilesetSwatchPanel.visible && !layerPanelLoader.fills && !animationPanelLoader.fills
                 SplitView.fillHeight: true
             }
         }
