@@ -35,6 +35,7 @@ bool isClosed(const Editor &editor, const QString &popupName)
     return popup && !popup->property("visible").toBool();
 }
 
+// Selects all of the focused field's text and types the text over it.
 void replaceText(QQuickWindow *window, const QString &text)
 {
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
