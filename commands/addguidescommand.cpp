@@ -8,14 +8,14 @@ Q_LOGGING_CATEGORY(lcAddGuidesCommand, "app.undo.addGuidesCommand")
 
 namespace {
 
-const AddGuidesCommand::Kind kind{
+const AddGuidesCommand::Kind addGuidesKind{
         lcAddGuidesCommand, "AddGuidesCommand", &Project::addGuides, &Project::removeGuides};
 
 } // namespace
 
 AddGuidesCommand::AddGuidesCommand(
         Project *project, const QList<Guide> &guides, UndoCommand *parent)
-    : ProjectItemCommand(kind, project, guides, parent)
+    : ProjectItemCommand(addGuidesKind, project, guides, parent)
 {}
 
 QDebug operator<<(QDebug debug, const AddGuidesCommand *command)

@@ -8,13 +8,13 @@ Q_LOGGING_CATEGORY(lcAddNoteCommand, "app.undo.addNoteCommand")
 
 namespace {
 
-const AddNoteCommand::Kind kind{
+const AddNoteCommand::Kind addNoteKind{
         lcAddNoteCommand, "AddNoteCommand", &Project::addNote, &Project::removeNote};
 
 } // namespace
 
 AddNoteCommand::AddNoteCommand(Project *project, const Note &note, UndoCommand *parent)
-    : ProjectItemCommand(kind, project, note, parent)
+    : ProjectItemCommand(addNoteKind, project, note, parent)
 {}
 
 QDebug operator<<(QDebug debug, const AddNoteCommand *command)

@@ -8,14 +8,14 @@ Q_LOGGING_CATEGORY(lcDeleteGuidesCommand, "app.undo.deleteGuidesCommand")
 
 namespace {
 
-const DeleteGuidesCommand::Kind kind{lcDeleteGuidesCommand, "DeleteGuidesCommand",
+const DeleteGuidesCommand::Kind deleteGuidesKind{lcDeleteGuidesCommand, "DeleteGuidesCommand",
         &Project::removeGuides, &Project::restoreGuides};
 
 } // namespace
 
 DeleteGuidesCommand::DeleteGuidesCommand(
         Project *project, const QList<Guide> &guides, UndoCommand *parent)
-    : ProjectItemCommand(kind, project, guides, parent)
+    : ProjectItemCommand(deleteGuidesKind, project, guides, parent)
 {}
 
 QDebug operator<<(QDebug debug, const DeleteGuidesCommand *command)

@@ -8,13 +8,13 @@ Q_LOGGING_CATEGORY(lcDeleteNoteCommand, "app.undo.deleteNoteCommand")
 
 namespace {
 
-const DeleteNoteCommand::Kind kind{
+const DeleteNoteCommand::Kind deleteNoteKind{
         lcDeleteNoteCommand, "DeleteNoteCommand", &Project::removeNote, &Project::addNote};
 
 } // namespace
 
 DeleteNoteCommand::DeleteNoteCommand(Project *project, const Note &note, UndoCommand *parent)
-    : ProjectItemCommand(kind, project, note, parent)
+    : ProjectItemCommand(deleteNoteKind, project, note, parent)
 {}
 
 QDebug operator<<(QDebug debug, const DeleteNoteCommand *command)

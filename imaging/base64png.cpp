@@ -12,7 +12,7 @@ namespace {
 
 // The colours of an image up to the 256 an indexed PNG holds, each with its index: an open
 // addressing table, as a few thousand pixels per row would make a tree or QHash the bottleneck.
-class ColourIndex
+class PaletteIndex
 {
 public:
     // The colour's index, added if new; -1 once the colour would be the 257th.
@@ -73,7 +73,7 @@ QImage Base64Png::indexed(const QImage &image)
     if (argb.isNull() || result.isNull())
         return QImage();
 
-    ColourIndex colours;
+    PaletteIndex colours;
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         uchar *indices = result.scanLine(y);

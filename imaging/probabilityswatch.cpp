@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString coloursKey = QStringLiteral("colours");
+const QString probabilityColoursKey = QStringLiteral("colours");
 const QString probabilityKey = QStringLiteral("probability");
 
 bool isZeroSum(double sum)
@@ -154,7 +154,7 @@ bool ProbabilitySwatch::doRead(const QJsonObject &json, QString &errorMessage)
                 return true;
             });
     // The entries read before a failing one stay, with their sum.
-    if (json.contains(coloursKey))
+    if (json.contains(probabilityColoursKey))
         calculateProbabilitySum();
     return read;
 }
@@ -162,13 +162,13 @@ bool ProbabilitySwatch::doRead(const QJsonObject &json, QString &errorMessage)
 void ProbabilitySwatch::doWrite(QJsonObject &json) const
 {
     Swatch::doWrite(json);
-    QJsonArray array = json.value(coloursKey).toArray();
+    QJsonArray array = json.value(probabilityColoursKey).toArray();
     for (int i = 0; i < array.size(); ++i) {
         QJsonObject entry = array.at(i).toObject();
         entry[probabilityKey] = mProbabilities.at(i);
         array[i] = entry;
     }
-    json[coloursKey] = array;
+    json[probabilityColoursKey] = array;
 }
 
 void ProbabilitySwatch::addUnnamedColours(

@@ -37,11 +37,6 @@ constexpr std::array<SDL_SystemCursor, 19> shapeCursors = {
         SDL_SYSTEM_CURSOR_MOVE, // DragMoveCursor
 };
 
-QZerezUzaUiThread &uiThread()
-{
-    return QZerezUzaIntegration::instance()->uiThread();
-}
-
 } // namespace
 
 QZerezUzaCursor::~QZerezUzaCursor() = default;
@@ -84,7 +79,7 @@ void QZerezUzaCursor::changeCursor(QCursor *cursor, QWindow *window)
             image = bitmapCursorImage(cursor->bitmap().toImage(), cursor->mask().toImage());
     }
 
-    uiThread().call([&] {
+    integrationUiThread().call([&] {
         if (shape == Qt::BlankCursor) {
             SDL_HideCursor();
             return;
@@ -118,7 +113,7 @@ void QZerezUzaCursor::changeCursor(QCursor *cursor, QWindow *window)
 QPoint QZerezUzaCursor::pos() const
 {
     QPointF position;
-    uiThread().call([&] {
+    integrationUiThread().call([&] {
         float x = 0;
         float y = 0;
         SDL_GetGlobalMouseState(&x, &y);
@@ -129,7 +124,7 @@ QPoint QZerezUzaCursor::pos() const
 
 void QZerezUzaCursor::setPos(const QPoint &pos)
 {
-    uiThread().call([&] { SDL_WarpMouseGlobal(float(pos.x()), float(pos.y())); });
+    integrationUiThread().call([&] { SDL_WarpMouseGlobal(float(pos.x()), float(pos.y())); });
 }
 
 void QZerezUzaCursor::release()

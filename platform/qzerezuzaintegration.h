@@ -108,6 +108,12 @@ private:
     mutable QZerezUzaTheme *mTheme = nullptr;
 };
 
+// The SDL thread of the running integration, for the plugin's window-system objects.
+inline QZerezUzaUiThread &integrationUiThread()
+{
+    return QZerezUzaIntegration::instance()->uiThread();
+}
+
 } // namespace QZerezUzaX11
 
 #endif // QZEREZUZAINTEGRATION_H

@@ -18,11 +18,6 @@ constexpr int iconSizes[] = {32, 16, 24, 48, 64, 128, 256};
 // SDL's limit for a window's size: larger maxima mean "no limit", which SDL spells 0 x 0.
 constexpr int largestSdlSize = 32767;
 
-QZerezUzaUiThread &uiThread()
-{
-    return QZerezUzaIntegration::instance()->uiThread();
-}
-
 // The surface that clears a window's icon: SDL 3.2 refuses a null icon.
 SDL_Surface *transparentIcon()
 {
@@ -71,7 +66,7 @@ void QZerezUzaWindow::create()
         position -= parentPopup->geometry().topLeft();
 
     QString error;
-    uiThread().call([&] {
+    integrationUiThread().call([&] {
         const SDL_PropertiesID properties = SDL_CreateProperties();
         SDL_SetStringProperty(properties, SDL_PROP_WINDOW_CREATE_TITLE_STRING, title.constData());
         SDL_SetNumberProperty(properties, SDL_PROP_WINDOW_CREATE_X_NUMBER, position.x());
@@ -189,7 +184,7 @@ void QZerezUzaWindow::withSdlWindow(const std::function<void(SDL_Window *)> &fn)
     if (!mSdlId)
         return;
     const quint32 id = mSdlId;
-    uiThread().call([&] {
+    integrationUiThread().call([&] {
         if (SDL_Window *sdlWindow = SDL_GetWindowFromID(id))
             fn(sdlWindow);
     });

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString projectKey = QStringLiteral("project");
+const QString tilesetProjectKey = QStringLiteral("project");
 const QString tilesWideKey = QStringLiteral("tilesWide");
 const QString tilesHighKey = QStringLiteral("tilesHigh");
 const QString tileWidthKey = QStringLiteral("tileWidth");
@@ -515,11 +515,11 @@ void TilesetProject::doLoad(const QUrl &url)
 
     // Text that is not JSON gives no root object and so no "project".
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    if (!root.contains(projectKey)) {
-        missingKey(projectKey);
+    if (!root.contains(tilesetProjectKey)) {
+        missingKey(tilesetProjectKey);
         return;
     }
-    const QJsonObject project = root.value(projectKey).toObject();
+    const QJsonObject project = root.value(tilesetProjectKey).toObject();
     readVersionNumbers(project);
 
     int tilesWide = 0;
@@ -705,7 +705,8 @@ bool TilesetProject::doSaveAs(const QUrl &url)
 
     const bool existed = QFileInfo::exists(filePath);
     QString fileError;
-    switch (JsonUtils::writeDocument(filePath, QJsonObject{{projectKey, project}}, fileError)) {
+    switch (JsonUtils::writeDocument(
+            filePath, QJsonObject{{tilesetProjectKey, project}}, fileError)) {
     case JsonUtils::WriteResult::Written:
         break;
     case JsonUtils::WriteResult::OpenFailed:

@@ -17,7 +17,7 @@ private slots:
 
 namespace {
 
-class TestProjectManager : public ProjectManager
+class SingleKindProjectManager : public ProjectManager
 {
 protected:
     Project *createProject(Project::Type) override { return new TestProject; }
@@ -38,7 +38,7 @@ void tst_ProjectImageProvider::noProjectGivesNullImage()
 
 void tst_ProjectImageProvider::everyIdentifierGivesTheWholeImage()
 {
-    TestProjectManager manager;
+    SingleKindProjectManager manager;
     manager.beginCreation(Project::ImageType);
     auto *project = static_cast<TestProject *>(manager.temporaryProject());
     project->createNew(200);

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -101,5 +102,14 @@ public:
     Canvas *canvas = nullptr;
     std::unique_ptr<ImageProject> project;
 };
+
+// The texts of the stack's commands, oldest first.
+inline QStringList undoTexts(const QUndoStack *stack)
+{
+    QStringList texts;
+    for (int i = 0; i < stack->count(); ++i)
+        texts.append(stack->text(i));
+    return texts;
+}
 
 #endif // CANVASHARNESS_H

@@ -57,14 +57,6 @@ QPoint pointOnRuler(const Ruler *ruler)
     return ruler->mapToItem(ruler->parentItem(), local).toPoint();
 }
 
-QStringList undoTexts(const QUndoStack *stack)
-{
-    QStringList texts;
-    for (int i = 0; i < stack->count(); ++i)
-        texts.append(stack->text(i));
-    return texts;
-}
-
 QImage paintedRuler(Ruler &ruler, const QSize &size)
 {
     ruler.setSize(QSizeF(size));

@@ -9,14 +9,6 @@
 
 namespace {
 
-QStringList undoTexts(const QUndoStack *stack)
-{
-    QStringList texts;
-    for (int i = 0; i < stack->count(); ++i)
-        texts.append(stack->text(i));
-    return texts;
-}
-
 // A 60 x 40 image at zoom 2 and offset (10, 10) with the note tool, and a note at (10, 10) when
 // a text is given.
 class NoteToolHarness : public CanvasHarness<>

@@ -1,13 +1,14 @@
-#include "testregistry.h"
 #include "canvas/eyedropper.h"
 #include "canvas/noteplacementtool.h"
 #include "canvas/pixelfilltool.h"
 #include "canvas/stroketool.h"
 #include "canvas/tooloptions.h"
 #include "layeredtestutils.h"
+#include "pencolours.h"
 #include "pixelcomparison.h"
 #include "projects/imagelayer.h"
 #include "projects/imageproject.h"
+#include "testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,9 +17,7 @@ using LayeredTestUtils::projectWithLayers;
 
 namespace {
 
-const QColor background(10, 200, 30);
-const QColor foreground(255, 0, 0);
-const QColor penBackground(0, 0, 255);
+const QColor imageColour(10, 200, 30);
 
 CanvasInput inputAt(
         const QPointF &scenePos, Qt::MouseButton button = Qt::LeftButton, bool shift = false)
@@ -26,7 +25,7 @@ CanvasInput inputAt(
     return CanvasInput{QPoint(), scenePos, scenePos.toPoint(), button, shift};
 }
 
-// A tool on a new 10 x 8 image project filled with the background colour: no canvas or window,
+// A tool on a new 10 x 8 image project filled with imageColour: no canvas or window,
 // just the options and the project.
 template<typename Tool>
 struct ToolFixture
@@ -36,7 +35,7 @@ struct ToolFixture
         : tool(&options, args...)
     {
         project.createNew(10, 8, false);
-        project.image()->fill(background);
+        project.image()->fill(imageColour);
         options.setPenForegroundColour(foreground);
         options.setPenBackgroundColour(penBackground);
         tool.setProject(&project);
@@ -228,12 +227,12 @@ void tst_CanvasTools::eyeDropperSetsThePenColours()
     fixture.drag({QPointF(3, 3)});
     QCOMPARE(fixture.options.penForegroundColour(), QColor(Qt::yellow));
     fixture.drag({QPointF(1, 1)}, Qt::RightButton);
-    QCOMPARE(fixture.options.penBackgroundColour(), background);
+    QCOMPARE(fixture.options.penBackgroundColour(), imageColour);
     QCOMPARE(fixture.options.penForegroundColour(), QColor(Qt::yellow));
 
     // A drag picks at each point; outside the image nothing is picked.
     fixture.drag({QPointF(3, 3), QPointF(1, 1), QPointF(20, 1)});
-    QCOMPARE(fixture.options.penForegroundColour(), background);
+    QCOMPARE(fixture.options.penForegroundColour(), imageColour);
     QCOMPARE(fixture.stack()->count(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "commands/applypixelfillcommand.h"
 #include "imaging/probabilityswatch.h"
 #include "layeredtestutils.h"
+#include "pencolours.h"
 #include "pixelcomparison.h"
 #include "pixelmap.h"
 #include "projects/imagelayer.h"
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor foreground(Qt::red);
-const QColor penBackground(Qt::blue);
 const QString swatchError = QStringLiteral(
     "Cannot use textured swatch fill without swatch colours or at least one non-zero swatch colour probability");
 

@@ -1,4 +1,5 @@
 #include "canvasharness.h"
+#include "pencolours.h"
 #include "pixelcomparison.h"
 #include "testregistry.h"
 
@@ -10,8 +11,6 @@
 namespace {
 
 const QColor background(200, 100, 50, 128);
-const QColor foreground(255, 0, 0);
-const QColor penBackground(0, 0, 255);
 
 QList<QPoint> pixelsOf(const QList<QRect> &rects)
 {

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor foreground(10, 200, 30);
+const QColor penColour(10, 200, 30);
 
 // A tileset of two 4 x 4 tiles side by side: tile 1 grey with one semi-transparent pixel, tile 2
 // the same grey, so that a fill that leaked out of its tile would show.
@@ -65,7 +65,7 @@ struct TileCanvasFixture
         project.setTileAtPixelPos(QPoint(1, 1), 1);
         harness.canvas->setProject(&project);
         harness.setView(8, QPoint(10, 10));
-        harness.canvas->setPenForegroundColour(foreground);
+        harness.canvas->setPenForegroundColour(penColour);
     }
 
     QImage tileset() const { return project.tileset()->image()->copy(); }
@@ -119,7 +119,7 @@ void tst_TileCanvas::strokesAcrossRepeatedTiles()
     // and back: the tile's pixels are painted over several times by one stroke.
     fixture.stroke({QPoint(3, 3), QPoint(7, 3), QPoint(5, 3), QPoint(5, 2)});
     const QImage after = fixture.tileset();
-    const QColor painted = tool == ImageCanvas::PenTool ? foreground : QColor(Qt::transparent);
+    const QColor painted = tool == ImageCanvas::PenTool ? penColour : QColor(Qt::transparent);
     for (int x = 0; x < 4; ++x)
         QCOMPARE(after.pixelColor(x, 3), painted);
     QCOMPARE(after.pixelColor(1, 2), painted);
@@ -169,7 +169,7 @@ void tst_TileCanvas::fillStaysInsideTheTile()
     int filled = 0;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x)
-            filled += after.pixelColor(x, y) == foreground ? 1 : 0;
+            filled += after.pixelColor(x, y) == penColour ? 1 : 0;
     }
     QCOMPARE(filled, 14);
 

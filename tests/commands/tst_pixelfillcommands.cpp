@@ -16,15 +16,15 @@ using LayeredTestUtils::projectWithLayers;
 
 namespace {
 
-enum class Kind {
+enum class FillKind {
     Flood,
     Greedy
 };
 
-UndoCommand *makeCommand(
-        Kind kind, Project *project, int layerIndex, const QImage &previous, const QImage &next)
+UndoCommand *makeFillCommand(
+        FillKind kind, Project *project, int layerIndex, const QImage &previous, const QImage &next)
 {
-    if (kind == Kind::Flood)
+    if (kind == FillKind::Flood)
         return new ApplyPixelFillCommand(project, layerIndex, previous, next);
     return new ApplyGreedyPixelFillCommand(project, layerIndex, previous, next);
 }
@@ -57,7 +57,7 @@ struct ImageCanvasFixture
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(FillKind)
 
 // The two commands that record the image canvas's fills, built and pushed the way the canvases
 // do it: one macro around one command, holding the layer's whole image before and after.
@@ -78,14 +78,14 @@ private slots:
 
 void tst_PixelFillCommands::undoRedoSwapTheWholeImage_data()
 {
-    QTest::addColumn<Kind>("kind");
-    QTest::newRow("flood") << Kind::Flood;
-    QTest::newRow("greedy") << Kind::Greedy;
+    QTest::addColumn<FillKind>("kind");
+    QTest::newRow("flood") << FillKind::Flood;
+    QTest::newRow("greedy") << FillKind::Greedy;
 }
 
 void tst_PixelFillCommands::undoRedoSwapTheWholeImage()
 {
-    QFETCH(Kind, kind);
+    QFETCH(FillKind, kind);
 
     ImageCanvasFixture fixture(QSize(6, 5));
     ImageProject &project = fixture.project;
@@ -98,7 +98,7 @@ void tst_PixelFillCommands::undoRedoSwapTheWholeImage()
     QSignalSpy contentsSpy(&project, &Project::contentsModified);
     QSignalSpy paintSpy(&canvas, &ImageCanvas::contentPaintRequested);
     project.beginMacro(QStringLiteral("PixelFillTool"));
-    project.addChange(makeCommand(kind, &project, -1, *project.image(), filled));
+    project.addChange(makeFillCommand(kind, &project, -1, *project.image(), filled));
     project.endMacro();
     QCOMPARE(*project.image(), filled);
     QCOMPARE(contentsSpy.size(), 1);
@@ -123,7 +123,7 @@ void tst_PixelFillCommands::undoReachesTheLayerItWasMadeFor_data()
 
 void tst_PixelFillCommands::undoReachesTheLayerItWasMadeFor()
 {
-    QFETCH(Kind, kind);
+    QFETCH(FillKind, kind);
 
     auto project = projectWithLayers({{QStringLiteral("top"), Qt::red},
             {QStringLiteral("middle"), Qt::green}, {QStringLiteral("bottom"), Qt::blue}});
@@ -135,7 +135,7 @@ void tst_PixelFillCommands::undoReachesTheLayerItWasMadeFor()
     const QImage filled = ImageUtils::filledImage(8, 4, Qt::yellow);
 
     project->beginMacro(QStringLiteral("GreedyPixelFillTool"));
-    project->addChange(makeCommand(kind, project.get(), project->currentLayerIndex(),
+    project->addChange(makeFillCommand(kind, project.get(), project->currentLayerIndex(),
             *canvas.currentProjectImage(), filled));
     project->endMacro();
     QCOMPARE(*project->layerAt(2)->image(), filled);
@@ -157,24 +157,24 @@ void tst_PixelFillCommands::fillsNeverMerge_data()
 
 void tst_PixelFillCommands::fillsNeverMerge()
 {
-    QFETCH(Kind, kind);
+    QFETCH(FillKind, kind);
 
     ImageCanvasFixture fixture(QSize(2, 2));
     ImageProject &project = fixture.project;
     const QImage red = ImageUtils::filledImage(2, 2, Qt::red);
     const QImage blue = ImageUtils::filledImage(2, 2, Qt::blue);
 
-    UndoCommand *first = makeCommand(kind, &project, -1, *project.image(), red);
+    UndoCommand *first = makeFillCommand(kind, &project, -1, *project.image(), red);
     QCOMPARE(first->id(), -1);
     QVERIFY(first->modifiesContents());
     project.addChange(first);
-    project.addChange(makeCommand(kind, &project, -1, red, blue));
+    project.addChange(makeFillCommand(kind, &project, -1, red, blue));
     QCOMPARE(project.undoStack()->count(), 2);
 
     // Not even inside one macro.
     project.beginMacro(QStringLiteral("PixelFillTool"));
-    project.addChange(makeCommand(kind, &project, -1, blue, red));
-    project.addChange(makeCommand(kind, &project, -1, red, blue));
+    project.addChange(makeFillCommand(kind, &project, -1, blue, red));
+    project.addChange(makeFillCommand(kind, &project, -1, red, blue));
     project.endMacro();
     QCOMPARE(project.undoStack()->command(2)->childCount(), 2);
 }

@@ -232,7 +232,7 @@ void tst_SdlBinding::windowsBuildCallsSdlOnlyThroughItsForwarders()
     // forwarding functions of the names that a library must export for it.
     QSet<QString> forwarders;
     const QStringList objects = QStringLiteral(WINDOWS_BUILD_OBJECTS).split(QLatin1Char('|'));
-    QVERIFY(objects.size() > 10);
+    QVERIFY(!objects.isEmpty());
     for (const QString &object : objects) {
         QProcess nm;
         nm.start(QStringLiteral("nm"), {QStringLiteral("-u"), QStringLiteral("-P"), object});

@@ -193,12 +193,12 @@ void tst_Threads::parentDestroyedBeforeItsPopup()
     QCOMPARE(newestSdlWindow().first, spareId);
 }
 
-static int runOnXvfb(int argc, char **argv)
+static int runThreadTestsOnXvfb(int argc, char **argv)
 {
     BuildUnderTest::takeItsHost();
     return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Threads>(); });
 }
 
-VEXLO_TEST_CUSTOM_MAIN(tst_Threads, runOnXvfb)
+VEXLO_TEST_CUSTOM_MAIN(tst_Threads, runThreadTestsOnXvfb)
 
 #include "tst_threads.moc"

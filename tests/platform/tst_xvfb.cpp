@@ -817,12 +817,12 @@ void tst_Xvfb::windowIcons()
     QVERIFY(!iconProperty().contains(QStringLiteral("32 x 32")));
 }
 
-static int runOnXvfb(int argc, char **argv)
+static int runWindowTestsOnXvfb(int argc, char **argv)
 {
     BuildUnderTest::takeItsHost();
     return XvfbServer::runTests(argc, argv, [] { return std::make_unique<tst_Xvfb>(); });
 }
 
-VEXLO_TEST_CUSTOM_MAIN(tst_Xvfb, runOnXvfb)
+VEXLO_TEST_CUSTOM_MAIN(tst_Xvfb, runWindowTestsOnXvfb)
 
 #include "tst_xvfb.moc"

@@ -4,6 +4,7 @@
 #include "projects/layeredimageproject.h"
 #include "projects/tileset.h"
 #include "projects/tilesetproject.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -24,12 +25,6 @@ using namespace Qt::StringLiterals;
 using namespace LayeredTestUtils;
 
 namespace {
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The effective capabilities of the calling thread that let root write where the permissions
 // forbid it, taken away while it lives: the tests run as root in the build root, and a read-only
@@ -248,7 +243,7 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     }
     const QStringList entriesBefore = QDir(folder).entryList(
             QDir::AllEntries | QDir::NoDotAndDotDot);
-    const QByteArray previous = fileContents(path);
+    const QByteArray previous = TestFiles::contents(path);
     file.grow();
     errors.clear();
 
@@ -277,7 +272,7 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     QVERIFY(!saved);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(message), qPrintable(errors.first()));
-    QCOMPARE(fileContents(path), previous);
+    QCOMPARE(TestFiles::contents(path), previous);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
     if (failure == Failure::FolderInThePlace)
         QVERIFY(QFileInfo(path + u"/inside"_s).isFile());

@@ -3,6 +3,7 @@
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
 #include "projects/tilesetproject.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QBuffer>
@@ -21,12 +22,6 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(TEST_DATA_DIR "/hostile/") + name;
-}
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 quint32 crc32(const QByteArray &data)
@@ -152,7 +147,7 @@ void tst_HostileDocuments::tensOfThousandsOfGuidesOpen()
     guides.insert(1, QJsonObject{{u"position"_s, 99999}, {u"orientation"_s, 1}});
 
     const QString file = mDir.filePath(u"guides.vlp"_s);
-    QVERIFY(writeFile(file, layeredDocument({smallPng()}, guides)));
+    QVERIFY(TestFiles::write(file, layeredDocument({smallPng()}, guides)));
     LayeredImageProject project;
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
     project.load(QUrl::fromLocalFile(file));
@@ -180,16 +175,17 @@ void tst_HostileDocuments::layersOverTheMemoryBudgetAreRefused_data()
 
     QList<QByteArray> ordinary(12, pngHeaderClaiming(8000, 8000));
     QString file = mDir.filePath(u"ordinary.vlp"_s);
-    writeFile(file, layeredDocument(ordinary));
+    TestFiles::write(file, layeredDocument(ordinary));
     QTest::newRow("twelve 8000 x 8000 layers") << file << u"2930"_s;
 
     file = mDir.filePath(u"huge.vlp"_s);
-    writeFile(file, layeredDocument({pngHeaderClaiming(100000, 100000)}));
+    TestFiles::write(file, layeredDocument({pngHeaderClaiming(100000, 100000)}));
     QTest::newRow("one 100000 x 100000 layer") << file << u"38147"_s;
 
     // The small layers come first: the sum is taken before any layer is decoded.
     file = mDir.filePath(u"last.vlp"_s);
-    writeFile(file, layeredDocument({smallPng(), smallPng(), pngHeaderClaiming(60000, 60000)}));
+    TestFiles::write(
+            file, layeredDocument({smallPng(), smallPng(), pngHeaderClaiming(60000, 60000)}));
     QTest::newRow("huge top layer") << file << u"13733"_s;
 }
 
@@ -215,7 +211,7 @@ void tst_HostileDocuments::layersOverTheMemoryBudgetAreRefused()
 void tst_HostileDocuments::layersWithinTheMemoryBudgetOpen()
 {
     const QString file = mDir.filePath(u"fine.vlp"_s);
-    QVERIFY(writeFile(file, layeredDocument({smallPng(), smallPng(), smallPng()})));
+    QVERIFY(TestFiles::write(file, layeredDocument({smallPng(), smallPng(), smallPng()})));
     LayeredImageProject project;
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
     project.load(QUrl::fromLocalFile(file));
@@ -231,7 +227,7 @@ void tst_HostileDocuments::hugeImagesAreRefused_data()
     QTest::addColumn<bool>("asTileset");
 
     const QString file = mDir.filePath(u"huge.png"_s);
-    writeFile(file, pngHeaderClaiming(100000, 100000));
+    TestFiles::write(file, pngHeaderClaiming(100000, 100000));
     for (const bool asTileset : {false, true}) {
         const char *use = asTileset ? ", as a tile map's tileset image" : "";
         QTest::addRow("PNG fixture%s", use) << fixture(u"claims-60000x60000.png"_s)
@@ -259,7 +255,7 @@ void tst_HostileDocuments::hugeImagesAreRefused()
                 {u"tileHeight"_s, 8}, {u"tilesetPath"_s, file},
                 {u"tileset"_s, QJsonObject{{u"tilesWide"_s, 1}, {u"tilesHigh"_s, 1}}},
                 {u"tiles"_s, QJsonArray{0}}};
-        QVERIFY(writeFile(opened, QJsonDocument(QJsonObject{{u"project"_s, map}}).toJson()));
+        QVERIFY(TestFiles::write(opened, QJsonDocument(QJsonObject{{u"project"_s, map}}).toJson()));
     }
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
     project.load(QUrl::fromLocalFile(opened));

@@ -1,6 +1,7 @@
 #include "app/projectmanager.h"
 #include "imaging/imageutils.h"
 #include "projects/imageproject.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -58,12 +59,6 @@ QImage patternImage(int width, int height, bool withAlpha)
                             withAlpha ? 255 - x * 30 % 240 : 255));
     }
     return image;
-}
-
-QByteArray fileContents(const QString &filePath)
-{
-    QFile file(filePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -355,7 +350,7 @@ void tst_ImageProject::failedSaveKeepsTheOldFile()
     QCOMPARE(errorSpy.first().first().toString(),
             QStringLiteral("Failed to save project's image to %1").arg(target));
     QVERIFY(savedSpy.isEmpty());
-    QCOMPARE(fileContents(target), oldContents);
+    QCOMPARE(TestFiles::contents(target), oldContents);
     // Only the old file and the project's own image are in the folder: nothing was left behind.
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(), 2);
     // The project is still the one it was, with its unsaved change.
@@ -366,7 +361,7 @@ void tst_ImageProject::failedSaveKeepsTheOldFile()
 void tst_ImageProject::saveIntoUnwritableFolderKeepsTheOldFile()
 {
     openImage(patternImage(3, 3, true));
-    const QByteArray oldContents = fileContents(path(QStringLiteral("image.png")));
+    const QByteArray oldContents = TestFiles::contents(path(QStringLiteral("image.png")));
     mProject->setSize(QSize(5, 5));
 
     // A folder that does not exist.
@@ -398,7 +393,7 @@ void tst_ImageProject::saveIntoUnwritableFolderKeepsTheOldFile()
     QCOMPARE(errorSpy.last().first().toString(),
             QStringLiteral("Failed to save project's image to %1").arg(
                     path(QStringLiteral("image.png"))));
-    QCOMPARE(fileContents(path(QStringLiteral("image.png"))), oldContents);
+    QCOMPARE(TestFiles::contents(path(QStringLiteral("image.png"))), oldContents);
     QVERIFY(mProject->hasUnsavedChanges());
 }
 
@@ -413,7 +408,7 @@ void tst_ImageProject::failedWriteKeepsTheOldFile()
     // BMP: the PNG writer of the toolkit leaks its row table when a write fails.
     const QString fileName = QStringLiteral("image.bmp");
     openImage(noise, fileName);
-    const QByteArray oldContents = fileContents(path(fileName));
+    const QByteArray oldContents = TestFiles::contents(path(fileName));
     mProject->image()->setPixel(0, 0, qRgba(1, 2, 3, 4));
     mProject->setSize(QSize(130, 130));
 
@@ -436,7 +431,7 @@ void tst_ImageProject::failedWriteKeepsTheOldFile()
     QCOMPARE(errorSpy.count(), 1);
     QCOMPARE(errorSpy.first().first().toString(),
             QStringLiteral("Failed to save project's image to %1").arg(path(fileName)));
-    QCOMPARE(fileContents(path(fileName)), oldContents);
+    QCOMPARE(TestFiles::contents(path(fileName)), oldContents);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{fileName});
     QVERIFY(mProject->hasUnsavedChanges());
 }

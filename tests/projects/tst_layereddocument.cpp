@@ -1,4 +1,5 @@
 #include "layeredtestutils.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QBuffer>
@@ -17,21 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
-}
-
 QJsonObject projectObject(const QString &path)
 {
-    return QJsonDocument::fromJson(fileContents(path))
+    return QJsonDocument::fromJson(TestFiles::contents(path))
             .object()
             .value(QStringLiteral("project")).toObject();
 }
@@ -150,7 +139,7 @@ void tst_LayeredDocument::threeLayerRoundTrip()
     QVERIFY(!project->hasUnsavedChanges());
 
     // The document: one root key, the layers bottom first, sorted keys, indented.
-    const QByteArray bytes = fileContents(file);
+    const QByteArray bytes = TestFiles::contents(file);
     QVERIFY(bytes.contains("\n    \"project\": {\n"));
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(root.keys(), QStringList{u"project"_s});
@@ -259,7 +248,7 @@ void tst_LayeredDocument::legacyAnimationPlaybackLoads()
             {u"usingAnimation"_s, true}, {u"animationPlayback"_s, legacy},
             {u"animationSystem"_s, system}};
     const QString file = path(QStringLiteral("legacy.vlp"));
-    QVERIFY(writeFile(file, QJsonDocument(QJsonObject{{u"project"_s, project}}).toJson()));
+    QVERIFY(TestFiles::write(file, QJsonDocument(QJsonObject{{u"project"_s, project}}).toJson()));
 
     LayeredImageProject loaded;
     loaded.load(QUrl::fromLocalFile(file));
@@ -287,7 +276,7 @@ void tst_LayeredDocument::animationsAreReadOnlyWhenUsed()
     const QJsonObject system{
             {u"animations"_s, QJsonArray{QJsonObject{{u"name"_s, u"walk"_s}, {u"fps"_s, 4}}}}};
     const QString file = path(QStringLiteral("unused.vlp"));
-    QVERIFY(writeFile(file,
+    QVERIFY(TestFiles::write(file,
             QJsonDocument(QJsonObject{{u"project"_s,
                                   QJsonObject{{u"layers"_s, QJsonArray{layer}},
                                           {u"animationSystem"_s, system}}}})
@@ -303,7 +292,7 @@ void tst_LayeredDocument::missingVisibilityAndOpacityReadAsHidden()
     const QJsonObject layer{{u"name"_s, u"bare"_s},
             {u"imageData"_s, pngBase64(markedImage(QSize(2, 2), 0, Qt::red))}};
     const QString file = path(QStringLiteral("bare.vlp"));
-    QVERIFY(writeFile(file,
+    QVERIFY(TestFiles::write(file,
             QJsonDocument(
                     QJsonObject{{u"project"_s, QJsonObject{{u"layers"_s, QJsonArray{layer}}}}})
                     .toJson()));
@@ -321,7 +310,7 @@ void tst_LayeredDocument::currentLayerIndexIsClamped()
     QVERIFY(project->saveAs(QUrl::fromLocalFile(file)));
     QJsonObject json = projectObject(file);
     json[QStringLiteral("currentLayerIndex")] = 99;
-    QVERIFY(writeFile(file, QJsonDocument(QJsonObject{{u"project"_s, json}}).toJson()));
+    QVERIFY(TestFiles::write(file, QJsonDocument(QJsonObject{{u"project"_s, json}}).toJson()));
     LayeredImageProject loaded;
     loaded.load(QUrl::fromLocalFile(file));
     QCOMPARE(loaded.currentLayerIndex(), 2);
@@ -386,7 +375,7 @@ void tst_LayeredDocument::damagedDocumentsAreRefused()
 
     const QString file = path(fileName);
     if (fileName != QLatin1String("absent.vlp"))
-        QVERIFY(writeFile(file, contents));
+        QVERIFY(TestFiles::write(file, contents));
 
     LayeredImageProject project;
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
@@ -406,7 +395,7 @@ void tst_LayeredDocument::failedAutoExportKeepsThePreviousDocument()
     auto project = projectWithLayers({{u"A"_s, Qt::red}});
     const QString file = path(QStringLiteral("art.vlp"));
     QVERIFY(project->saveAs(QUrl::fromLocalFile(file)));
-    const QByteArray previous = fileContents(file);
+    const QByteArray previous = TestFiles::contents(file);
 
     // The main image can't be written where a folder is in the way.
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("art.png")));
@@ -420,7 +409,7 @@ void tst_LayeredDocument::failedAutoExportKeepsThePreviousDocument()
             QStringLiteral("Failed to save project's image to:\n\n%1").arg(
                     path(QStringLiteral("art.png"))));
     QCOMPARE(savedSpy.size(), 0);
-    QCOMPARE(fileContents(file), previous);
+    QCOMPARE(TestFiles::contents(file), previous);
     QVERIFY(project->hasUnsavedChanges());
 }
 
@@ -429,7 +418,7 @@ void tst_LayeredDocument::failedWriteKeepsThePreviousDocument()
     auto project = projectWithLayers({{u"A"_s, Qt::red}});
     const QString file = path(QStringLiteral("big.vlp"));
     QVERIFY(project->saveAs(QUrl::fromLocalFile(file)));
-    const QByteArray previous = fileContents(file);
+    const QByteArray previous = TestFiles::contents(file);
     QVERIFY(previous.size() < 4096);
 
     // A large new document runs into a file size limit halfway; the write fails as on a full disk.
@@ -450,7 +439,7 @@ void tst_LayeredDocument::failedWriteKeepsThePreviousDocument()
     QCOMPARE(errorSpy.size(), 1);
     QVERIFY(errorSpy.first().first().toString().startsWith(
             QStringLiteral("Failed to save project - couldn't write to JSON project file:\n\n")));
-    QCOMPARE(fileContents(file), previous);
+    QCOMPARE(TestFiles::contents(file), previous);
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{u"big.vlp"_s});
 }
@@ -458,7 +447,7 @@ void tst_LayeredDocument::failedWriteKeepsThePreviousDocument()
 void tst_LayeredDocument::uncreatableDocumentFails()
 {
     // A folder that can't exist, since a file has its name.
-    QVERIFY(writeFile(path(QStringLiteral("plain")), "x"));
+    QVERIFY(TestFiles::write(path(QStringLiteral("plain")), "x"));
     auto project = projectWithLayers({{u"A"_s, Qt::red}});
     const QString file = path(QStringLiteral("plain/art.vlp"));
     QSignalSpy errorSpy(project.get(), &Project::errorOccurred);
@@ -563,7 +552,7 @@ void tst_LayeredDocument::documentsOfEarlierVersionsStillRead()
     const QJsonObject project{{u"layers"_s, layers}, {u"currentLayerIndex"_s, 1},
             {u"creationVersion"_s, u"0.9.0"_s}, {u"modificationVersion"_s, u"0.9.0"_s}};
     const QString file = path(u"earlier.vlp"_s);
-    QVERIFY(writeFile(file, QJsonDocument(QJsonObject{{u"project"_s, project}}).toJson()));
+    QVERIFY(TestFiles::write(file, QJsonDocument(QJsonObject{{u"project"_s, project}}).toJson()));
 
     LayeredImageProject loaded;
     loaded.load(QUrl::fromLocalFile(file));
@@ -600,7 +589,7 @@ void tst_LayeredDocument::longStringsReadAsWritten()
     const QString file = path(u"long.vlp"_s);
     QVERIFY(project.saveAs(QUrl::fromLocalFile(file)));
 
-    QByteArray bytes = fileContents(file);
+    QByteArray bytes = TestFiles::contents(file);
     const QByteArray imageData = projectObject(file)
                                          .value(u"layers"_s)
                                          .toArray()
@@ -612,7 +601,7 @@ void tst_LayeredDocument::longStringsReadAsWritten()
     QVERIFY(imageData.size() > 8192);
     QVERIFY(imageData.contains('/'));
     bytes.replace(imageData, QByteArray(imageData).replace("/", "\\/"));
-    QVERIFY(writeFile(file, bytes));
+    QVERIFY(TestFiles::write(file, bytes));
 
     LayeredImageProject loaded;
     loaded.load(QUrl::fromLocalFile(file));

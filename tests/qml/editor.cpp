@@ -168,6 +168,11 @@ QQuickItem *findItem(const Editor &editor, const QString &objectName)
     return qobject_cast<QQuickItem *>(editor.find(objectName));
 }
 
+QQuickItem *findItem(const Editor &editor, const char *objectName)
+{
+    return findItem(editor, QString::fromLatin1(objectName));
+}
+
 bool dialogIsOpen(const Editor &editor, const QString &dialogName)
 {
     QObject *dialog = editor.find(dialogName);
@@ -227,4 +232,10 @@ bool typeIntoSpinBox(const Editor &editor, QQuickItem *spinBox, const QString &t
     for (const QChar character : text)
         QTest::keyClick(editor.window(), character.toLatin1());
     return true;
+}
+
+void typeText(QQuickWindow *window, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window, character.toLatin1());
 }

@@ -89,6 +89,7 @@ QPoint sceneCentre(const QQuickItem *item);
 
 // The visual item of the given object name, or null.
 QQuickItem *findItem(const Editor &editor, const QString &objectName);
+QQuickItem *findItem(const Editor &editor, const char *objectName);
 
 bool dialogIsOpen(const Editor &editor, const QString &dialogName);
 bool waitUntilDialogOpen(const Editor &editor, const QString &dialogName);
@@ -104,5 +105,8 @@ bool acceptDialogWhenOpen(const Editor &editor, const QString &dialogName);
 // Clicks into a spin box's text, selects all of it and types the text.
 bool typeIntoSpinBox(const Editor &editor, QQuickItem *spinBox, const QString &text);
 bool typeIntoSpinBox(const Editor &editor, const QString &spinBoxName, const QString &text);
+
+// Types the text into the window's focus item, one key at a time.
+void typeText(QQuickWindow *window, const QString &text);
 
 #endif // EDITOR_H

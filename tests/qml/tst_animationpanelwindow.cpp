@@ -23,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 bool isOpen(const Editor &editor, const QString &popupName)
 {
     QObject *popup = editor.find(popupName);
@@ -40,7 +35,8 @@ bool isClosed(const Editor &editor, const QString &popupName)
     return popup && !popup->property("visible").toBool();
 }
 
-void typeText(QQuickWindow *window, const QString &text)
+// Selects all of the focused field's text and types the text over it.
+void replaceText(QQuickWindow *window, const QString &text)
 {
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     for (const QChar character : text)
@@ -123,7 +119,7 @@ bool tst_AnimationPanelWindow::switchAnimationOn(const Editor &editor)
                 editor.menuIndex(u"animationMenu"_s), u"animationPlaybackMenuItem"_s))
         return false;
     return QTest::qWaitFor([&] {
-        QQuickItem *panel = item(editor, u"animationPanel"_s);
+        QQuickItem *panel = findItem(editor, u"animationPanel"_s);
         return panel && panel->isVisible() && panel->height() > 0;
     });
 }
@@ -152,7 +148,7 @@ void tst_AnimationPanelWindow::panelFollowsPlaybackAndClosingAsks()
     Editor editor;
     QVERIFY(editor.focusCanvas());
     LayeredImageProject *project = editor.layeredProject();
-    QVERIFY(!item(editor, u"animationPanel"_s));
+    QVERIFY(!findItem(editor, u"animationPanel"_s));
     QVERIFY(!project->hasUnsavedChanges());
 
     // Switching animation on is stored in the document, so the project has unsaved changes.
@@ -160,7 +156,7 @@ void tst_AnimationPanelWindow::panelFollowsPlaybackAndClosingAsks()
     QVERIFY(project->isUsingAnimation());
     QVERIFY(project->hasUnsavedChanges());
     QVERIFY(editor.window()->title().endsWith(u'*'));
-    QTRY_VERIFY(item(editor, rowName(project->animationSystem()->animationAt(0))));
+    QTRY_VERIFY(findItem(editor, rowName(project->animationSystem()->animationAt(0))));
 
     // Closing the window asks first.
     QObject *prompt = editor.find(u"saveChangesDialog"_s);
@@ -174,7 +170,7 @@ void tst_AnimationPanelWindow::panelFollowsPlaybackAndClosingAsks()
     QTest::keySequence(
             editor.window(), QKeySequence(editor.settings()->animationPlaybackShortcut()));
     QVERIFY(!project->isUsingAnimation());
-    QTRY_VERIFY(!item(editor, u"animationPanel"_s));
+    QTRY_VERIFY(!findItem(editor, u"animationPanel"_s));
 }
 
 void tst_AnimationPanelWindow::addEditAndRename()
@@ -186,9 +182,9 @@ void tst_AnimationPanelWindow::addEditAndRename()
     AnimationSystem *system = project->animationSystem();
     QVERIFY(switchAnimationOn(editor));
     QCOMPARE(system->animationCount(), 1);
-    QVERIFY(!item(editor, u"moveAnimationUpButton"_s)->isEnabled());
-    QVERIFY(!item(editor, u"moveAnimationDownButton"_s)->isEnabled());
-    QVERIFY(item(editor, u"deleteAnimationButton"_s)->isEnabled());
+    QVERIFY(!findItem(editor, u"moveAnimationUpButton"_s)->isEnabled());
+    QVERIFY(!findItem(editor, u"moveAnimationDownButton"_s)->isEnabled());
+    QVERIFY(findItem(editor, u"deleteAnimationButton"_s)->isEnabled());
     const int steps = project->undoStack()->count();
 
     // Adding makes the new animation current and checks its row.
@@ -197,9 +193,9 @@ void tst_AnimationPanelWindow::addEditAndRename()
     QCOMPARE(system->currentAnimationIndex(), 1);
     QCOMPARE(project->undoStack()->count(), steps + 1);
     QQuickItem *secondRow = nullptr;
-    QTRY_VERIFY((secondRow = item(editor, rowName(system->animationAt(1)))));
+    QTRY_VERIFY((secondRow = findItem(editor, rowName(system->animationAt(1)))));
     QTRY_VERIFY(secondRow->property("checked").toBool());
-    QVERIFY(item(editor, u"moveAnimationUpButton"_s)->isEnabled());
+    QVERIFY(findItem(editor, u"moveAnimationUpButton"_s)->isEnabled());
 
     // A click on the first row makes it current; it moves down, is duplicated and deleted.
     QVERIFY(mouseClickItem(editor, rowName(system->animationAt(0))));
@@ -218,12 +214,12 @@ void tst_AnimationPanelWindow::addEditAndRename()
     // A typed frame count and Return apply it and close the popup in one step.
     const int stepsBeforeEdit = project->undoStack()->count();
     QVERIFY(openSettings(editor, 0));
-    QQuickItem *frameX = item(editor, u"animationFrameXSpinBox"_s);
+    QQuickItem *frameX = findItem(editor, u"animationFrameXSpinBox"_s);
     QTRY_VERIFY(frameX->hasActiveFocus());
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(window, Qt::Key_Tab);
-    QTRY_VERIFY(item(editor, u"animationFrameCountSpinBox"_s)->hasActiveFocus());
-    typeText(window, u"2"_s);
+    QTRY_VERIFY(findItem(editor, u"animationFrameCountSpinBox"_s)->hasActiveFocus());
+    replaceText(window, u"2"_s);
     QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY(isClosed(editor, u"animationSettingsPopup"_s));
     QCOMPARE(animation->frameCount(), 2);
@@ -237,32 +233,32 @@ void tst_AnimationPanelWindow::addEditAndRename()
     const QString row = rowName(animation);
     QObject *thumbnailPlayback = editor.find(row + u"AnimationPlayback"_s);
     QVERIFY(thumbnailPlayback);
-    QTRY_VERIFY(item(editor, u"animationFrameXSpinBox"_s)->hasActiveFocus());
+    QTRY_VERIFY(findItem(editor, u"animationFrameXSpinBox"_s)->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Tab);
     QTest::keyClick(window, Qt::Key_Tab);
-    QTRY_VERIFY(item(editor, u"animationFrameWidthSpinBox"_s)->hasActiveFocus());
+    QTRY_VERIFY(findItem(editor, u"animationFrameWidthSpinBox"_s)->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Down);
     QCOMPARE(system->editAnimation()->frameWidth(), 63);
     auto *shown = thumbnailPlayback->property("animation").value<Animation *>();
     QCOMPARE(shown, system->editAnimation());
-    QCOMPARE(item(editor, row + u"ThumbnailPreviewSpriteImage"_s)->implicitWidth(), 63.0);
+    QCOMPARE(findItem(editor, row + u"ThumbnailPreviewSpriteImage"_s)->implicitWidth(), 63.0);
     QVERIFY(QMetaObject::invokeMethod(editor.find(u"animationSettingsPopup"_s), "reject"));
     QTRY_VERIFY(isClosed(editor, u"animationSettingsPopup"_s));
     QCOMPARE(animation->frameWidth(), 64);
     QCOMPARE(thumbnailPlayback->property("animation").value<Animation *>(), animation);
-    QCOMPARE(item(editor, row + u"ThumbnailPreviewSpriteImage"_s)->implicitWidth(), 64.0);
+    QCOMPARE(findItem(editor, row + u"ThumbnailPreviewSpriteImage"_s)->implicitWidth(), 64.0);
     QCOMPARE(project->undoStack()->count(), stepsBeforeEdit + 1);
 
     // A double click on the name renames in place; Return commits one step.
     QQuickItem *nameField = nullptr;
-    for (QObject *object : objectTree({item(editor, row)})) {
+    for (QObject *object : objectTree({findItem(editor, row)})) {
         if (object->objectName() == u"animationNameTextField"_s)
             nameField = qobject_cast<QQuickItem *>(object);
     }
     QVERIFY(nameField);
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(nameField));
     QTRY_VERIFY(nameField->hasActiveFocus());
-    typeText(window, u"Walk"_s);
+    replaceText(window, u"Walk"_s);
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(animation->name(), u"Walk"_s);
     QCOMPARE(project->undoStack()->count(), stepsBeforeEdit + 2);
@@ -284,8 +280,8 @@ void tst_AnimationPanelWindow::settingsPopupForgetsAWaitingAcceptWhenClosed()
     // Return after a text that commits to the same value: the popup waits for a commit that does
     // not come, and is then cancelled.
     QVERIFY(openSettings(editor, 0));
-    QTRY_VERIFY(item(editor, u"animationFrameXSpinBox"_s)->hasActiveFocus());
-    typeText(window, u"00"_s);
+    QTRY_VERIFY(findItem(editor, u"animationFrameXSpinBox"_s)->hasActiveFocus());
+    replaceText(window, u"00"_s);
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(isOpen(editor, u"animationSettingsPopup"_s));
     // Escape closes it without cancelling as such.
@@ -294,7 +290,7 @@ void tst_AnimationPanelWindow::settingsPopupForgetsAWaitingAcceptWhenClosed()
 
     // Opened again, a change of a value is only a change: the popup stays open.
     QVERIFY(openSettings(editor, 0));
-    QTRY_VERIFY(item(editor, u"animationFrameXSpinBox"_s)->hasActiveFocus());
+    QTRY_VERIFY(findItem(editor, u"animationFrameXSpinBox"_s)->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Up);
     QCOMPARE(project->animationSystem()->editAnimation()->frameX(), 1);
     QTest::qWait(100);
@@ -322,13 +318,14 @@ void tst_AnimationPanelWindow::playSeekAndPreviewScale()
     // Play steps the frames, and the preview shows the current one.
     QVERIFY(mouseClickItem(editor, u"animationPlayPauseButton"_s));
     QVERIFY(playback->isPlaying());
-    QCOMPARE(item(editor, u"animationPlayPauseButton"_s)->property("text").toString(), u"\uf04c"_s);
+    QCOMPARE(findItem(editor, u"animationPlayPauseButton"_s)->property("text").toString(),
+            u"\uf04c"_s);
     QTRY_VERIFY(playback->currentFrameIndex() != 0);
     QVERIFY(mouseClickItem(editor, u"animationPlayPauseButton"_s));
     QVERIFY(!playback->isPlaying());
 
     // Pressing the seek slider's end highlights the last frame's marker until released.
-    QQuickItem *slider = item(editor, u"animationSeekSlider"_s);
+    QQuickItem *slider = findItem(editor, u"animationSeekSlider"_s);
     const QPoint end
             = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2)).toPoint();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, end);
@@ -343,11 +340,11 @@ void tst_AnimationPanelWindow::playSeekAndPreviewScale()
     QVERIFY(!playback->shouldLoop());
 
     // The preview scale: OK keeps the slider's scale, Cancel puts the old one back.
-    QQuickItem *preview = item(editor, u"animationPreviewContainerSpriteImage"_s);
+    QQuickItem *preview = findItem(editor, u"animationPreviewContainerSpriteImage"_s);
     QCOMPARE(preview->implicitWidth(), 64.0);
     QVERIFY(mouseClickItem(editor, u"animationPanelSettingsToolButton"_s));
     QTRY_VERIFY(isOpen(editor, u"animationPreviewSettingsPopup"_s));
-    QQuickItem *scaleSlider = item(editor, u"animationPreviewScaleSlider"_s);
+    QQuickItem *scaleSlider = findItem(editor, u"animationPreviewScaleSlider"_s);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
             scaleSlider->mapToScene(QPointF(scaleSlider->width() - 1, scaleSlider->height() / 2))
                     .toPoint());
@@ -408,7 +405,7 @@ void tst_AnimationPanelWindow::exportGifAndCancelAnExport()
     QVERIFY(exportThroughDialog(editor, gif));
     QTRY_VERIFY(isOpen(editor, u"gifExportPopup"_s));
     QVERIFY(progress->isRunning());
-    QVERIFY(!item(editor, u"exportGifButton"_s)->isEnabled());
+    QVERIFY(!findItem(editor, u"exportGifButton"_s)->isEnabled());
     QVERIFY(mouseClickItem(editor, u"gifExportCancelButton"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!progress->isRunning(), 60000);
     QTRY_VERIFY(isClosed(editor, u"gifExportPopup"_s));

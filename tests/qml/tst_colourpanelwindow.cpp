@@ -18,21 +18,9 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const char *objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(QString::fromLatin1(objectName)));
-}
-
 QPoint scenePoint(const QQuickItem *item, qreal x, qreal y)
 {
     return item->mapToScene(QPointF(x, y)).toPoint();
-}
-
-// Types the text into the window's focus item, one key at a time.
-void typeText(QQuickWindow *window, const QString &text)
-{
-    for (const QChar character : text)
-        QTest::keyClick(window, character.toLatin1());
 }
 
 // Replaces the hexadecimal field's text by clicking into it and typing, and finishes with the
@@ -40,7 +28,7 @@ void typeText(QQuickWindow *window, const QString &text)
 bool editHexField(const Editor &editor, const QString &text, Qt::Key finishKey)
 {
     QQuickWindow *window = editor.window();
-    QQuickItem *field = item(editor, "hexTextField");
+    QQuickItem *field = findItem(editor, "hexTextField");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(field));
     if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
         return false;
@@ -102,8 +90,8 @@ void tst_ColourPanelWindow::squareAndHueStripPickThePenColour()
     QVERIFY(editor.focusCanvas());
     QQuickWindow *window = editor.window();
     ImageCanvas *canvas = editor.canvas();
-    QQuickItem *hueSlider = item(editor, "hueSlider");
-    QQuickItem *square = item(editor, "saturationLightnessPicker");
+    QQuickItem *hueSlider = findItem(editor, "hueSlider");
+    QQuickItem *square = findItem(editor, "saturationLightnessPicker");
     QVERIFY(hueSlider);
     QVERIFY(square);
     QCOMPARE(square->size(), QSizeF(156, 156));
@@ -153,9 +141,9 @@ void tst_ColourPanelWindow::squareShowsTheShaderColours()
     Editor editor;
     QVERIFY(editor.focusCanvas());
     ImageCanvas *canvas = editor.canvas();
-    QQuickItem *square = item(editor, "saturationLightnessPicker");
+    QQuickItem *square = findItem(editor, "saturationLightnessPicker");
     canvas->setPenForegroundColour(QColor::fromHslF(0.6f, 0.8f, 0.5f));
-    const double hue = item(editor, "hueSlider")->property("hue").toDouble();
+    const double hue = findItem(editor, "hueSlider")->property("hue").toDouble();
     QVERIFY(qAbs(hue - 0.6) < 0.001);
 
     // The software renderer runs no shaders: the square is drawn on the CPU.
@@ -200,7 +188,7 @@ void tst_ColourPanelWindow::hexFieldRoundTrip()
     Editor editor;
     QVERIFY(editor.focusCanvas());
     ImageCanvas *canvas = editor.canvas();
-    QQuickItem *field = item(editor, "hexTextField");
+    QQuickItem *field = findItem(editor, "hexTextField");
     QVERIFY(field);
     QCOMPARE(field->property("text").toString(), QStringLiteral("000000"));
 
@@ -210,7 +198,7 @@ void tst_ColourPanelWindow::hexFieldRoundTrip()
     QTRY_VERIFY(canvas->hasActiveFocus());
     QCOMPARE(field->property("text").toString(), QStringLiteral("80ff0000"));
     // The slider shows the alpha at the colour's own (single) precision.
-    QVERIFY(qAbs(item(editor, "opacitySlider")->property("value").toDouble() - 0x80 / 255.0)
+    QVERIFY(qAbs(findItem(editor, "opacitySlider")->property("value").toDouble() - 0x80 / 255.0)
             < 1e-6);
 
     // Six digits are opaque.
@@ -233,7 +221,7 @@ void tst_ColourPanelWindow::hexFieldRefusesShortTexts()
     Editor editor;
     QVERIFY(editor.focusCanvas());
     ImageCanvas *canvas = editor.canvas();
-    QQuickItem *field = item(editor, "hexTextField");
+    QQuickItem *field = findItem(editor, "hexTextField");
     canvas->setPenForegroundColour(QColor(10, 20, 30));
 
     for (const QString &text : {QStringLiteral("12"), QStringLiteral("1234567"), QString()}) {
@@ -250,7 +238,7 @@ void tst_ColourPanelWindow::opacitySliderSetsTheAlpha()
     QQuickWindow *window = editor.window();
     ImageCanvas *canvas = editor.canvas();
     canvas->setPenForegroundColour(QColor(0, 128, 255));
-    QQuickItem *slider = item(editor, "opacitySlider");
+    QQuickItem *slider = findItem(editor, "opacitySlider");
     QVERIFY(slider);
     QCOMPARE(slider->property("value").toDouble(), 1.0);
 
@@ -271,7 +259,7 @@ void tst_ColourPanelWindow::opacitySliderSetsTheAlpha()
     QVERIFY(qAbs(pen.alphaF() - value) < 1.0 / 255);
     QVERIFY(!slider->hasActiveFocus());
     // The square carries the alpha too, so a colour picked there keeps it.
-    QQuickItem *square = item(editor, "saturationLightnessPicker");
+    QQuickItem *square = findItem(editor, "saturationLightnessPicker");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scenePoint(square, 60, 60));
     QVERIFY(qAbs(canvas->penForegroundColour().alphaF() - value) < 1.0 / 255);
 }
@@ -297,7 +285,7 @@ void tst_ColourPanelWindow::stepButtonsChangeTheCurrentPen()
     for (const Step &step : {Step{"lighterButton", 0.01, 0}, Step{"darkerButton", -0.01, 0},
                  Step{"saturateButton", 0, 0.01}, Step{"desaturateButton", 0, -0.01}}) {
         const QColor before = canvas->penForegroundColour();
-        QQuickItem *button = item(editor, step.button);
+        QQuickItem *button = findItem(editor, step.button);
         QVERIFY2(button, step.button);
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(button));
         const QColor after = canvas->penForegroundColour();
@@ -315,8 +303,8 @@ void tst_ColourPanelWindow::backgroundButtonSwitchesTheEditedColour()
     QVERIFY(editor.focusCanvas());
     QQuickWindow *window = editor.window();
     ImageCanvas *canvas = editor.canvas();
-    QQuickItem *backgroundButton = item(editor, "penBackgroundColourButton");
-    QQuickItem *field = item(editor, "hexTextField");
+    QQuickItem *backgroundButton = findItem(editor, "penBackgroundColourButton");
+    QQuickItem *field = findItem(editor, "hexTextField");
     QObject *lighter = editor.find(QStringLiteral("lighterButton"));
     QCOMPARE(lighter->property("toolTipText").toString(),
             QStringLiteral("Lighten the foreground colour"));
@@ -331,7 +319,7 @@ void tst_ColourPanelWindow::backgroundButtonSwitchesTheEditedColour()
     QCOMPARE(field->property("text").toString(), QStringLiteral("ffffff"));
 
     QTest::mouseClick(
-            window, Qt::LeftButton, Qt::NoModifier, sceneCentre(item(editor, "darkerButton")));
+            window, Qt::LeftButton, Qt::NoModifier, sceneCentre(findItem(editor, "darkerButton")));
     QVERIFY(canvas->penBackgroundColour().lightness() < 255);
     QCOMPARE(canvas->penForegroundColour(), QColor(Qt::black));
 
@@ -346,24 +334,24 @@ void tst_ColourPanelWindow::collapsedPanelShrinksAndIsSavedWithTheProject()
     {
         Editor editor;
         QVERIFY(editor.focusCanvas());
-        auto *panel = item(editor, "colourPanel");
+        auto *panel = findItem(editor, "colourPanel");
         QVERIFY(panel);
         QVERIFY(panel->property("expanded").toBool());
-        const qreal headerHeight = item(editor, "colourPanelHeader")->height();
+        const qreal headerHeight = findItem(editor, "colourPanelHeader")->height();
         QTRY_VERIFY(panel->height() > headerHeight + 150);
 
         QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
-                sceneCentre(item(editor, "colourPanelHideShowToolButton")));
+                sceneCentre(findItem(editor, "colourPanelHideShowToolButton")));
         QVERIFY(!panel->property("expanded").toBool());
         QTRY_COMPARE(panel->height(), headerHeight);
-        QVERIFY(!item(editor, "hslSimplePickerGridLayout")->isVisible());
+        QVERIFY(!findItem(editor, "hslSimplePickerGridLayout")->isVisible());
         QVERIFY(editor.layeredProject()->saveAs(QUrl::fromLocalFile(path)));
         QCOMPARE(editor.layeredProject()->uiState()->value(QStringLiteral("colourPanelExpanded")),
                 QVariant(false));
     }
     Editor editor;
     QVERIFY(editor.focusCanvas());
-    auto *panel = item(editor, "colourPanel");
+    auto *panel = findItem(editor, "colourPanel");
     QVERIFY(panel->property("expanded").toBool());
     editor.projectManager()->beginCreation(Project::LayeredImageType);
     editor.projectManager()->temporaryProject()->load(QUrl::fromLocalFile(path));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QRgb red = qRgba(255, 0, 0, 255);
+const QRgb opaqueRed = qRgba(255, 0, 0, 255);
 
 QImage layerImage(const Editor &editor)
 {
@@ -186,7 +186,7 @@ void tst_DialogFieldsWindow::closingTheWindowRollsBackThePreview()
 
     Editor editor;
     LayeredImageProject *project = editor.layeredProject();
-    project->layerAt(0)->image()->setPixel(0, 0, red);
+    project->layerAt(0)->image()->setPixel(0, 0, opaqueRed);
     project->copyAcrossLayers(QRect(0, 0, 2, 2));
     // An unsaved change, so that closing asks first.
     project->setLayerName(0, QStringLiteral("Changed"));
@@ -223,7 +223,7 @@ void tst_DialogFieldsWindow::pasteAcrossLayersSettlesAPastedSelection()
     ImageCanvas *canvas = editor.canvas();
     project->copyAcrossLayers(QRect(0, 0, 4, 4));
     QImage pasted(3, 3, QImage::Format_ARGB32);
-    pasted.fill(red);
+    pasted.fill(opaqueRed);
     QGuiApplication::clipboard()->setImage(pasted);
     QVERIFY(editor.focusCanvas());
     canvas->paste();
@@ -235,12 +235,12 @@ void tst_DialogFieldsWindow::pasteAcrossLayersSettlesAPastedSelection()
             QStringLiteral("pasteAcrossLayersMenuItem")));
     QVERIFY(waitUntilDialogOpen(editor, dialog));
     QVERIFY(!canvas->hasSelection());
-    QCOMPARE(layerImage(editor).pixel(0, 0), red);
+    QCOMPARE(layerImage(editor).pixel(0, 0), opaqueRed);
 
     QTest::keyClick(editor.window(), Qt::Key_Escape);
     QVERIFY(waitUntilDialogClosed(editor, dialog));
     // The settled paste stays; only the dialog's own preview is rolled back.
-    QCOMPARE(layerImage(editor).pixel(0, 0), red);
+    QCOMPARE(layerImage(editor).pixel(0, 0), opaqueRed);
     QCOMPARE(project->undoStack()->count(), steps);
 }
 

@@ -17,16 +17,11 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 // The window point over scene pixel (x, y) of the pane, nudged into the pixel, placed through the
 // pane's own item as the user sees it.
 QPoint windowPointForPixel(const Editor &editor, int paneIndex, int x, int y)
 {
-    const QQuickItem *paneItem = item(
+    const QQuickItem *paneItem = findItem(
             editor, QStringLiteral("layeredImageCanvasPaneItem%1").arg(paneIndex));
     const CanvasPane *pane = editor.canvas()->paneAt(paneIndex);
     const int zoom = pane->integerZoomLevel();
@@ -52,13 +47,6 @@ void drag(QQuickWindow *window, const QPoint &from, const QPoint &to,
     QTest::mouseMove(window, (from + to) / 2);
     QTest::mouseMove(window, to);
     QTest::mouseRelease(window, button, Qt::NoModifier, to);
-}
-
-// Types the text into whatever has the keyboard focus.
-void typeText(QQuickWindow *window, const QString &text)
-{
-    for (const QChar character : text)
-        QTest::keyClick(window, character.toLatin1());
 }
 
 bool isShown(const Editor &editor, const QString &objectName)
@@ -122,13 +110,13 @@ void tst_GuidesWindow::splitPanesAreLaidOutFromTheCanvas()
     for (qreal position : {0.5, 0.37, 0.61}) {
         canvas->splitter()->setPosition(position);
         for (int index : {0, 1}) {
-            const QQuickItem *paneItem = item(
+            const QQuickItem *paneItem = findItem(
                     editor, QStringLiteral("layeredImageCanvasPaneItem%1").arg(index));
             QVERIFY(paneItem);
             QCOMPARE(int(paneItem->x()), canvas->paneX(index));
             QCOMPARE(int(paneItem->width()), canvas->paneWidth(index));
         }
-        const QQuickItem *secondRuler = item(editor, QStringLiteral("secondHorizontalRuler"));
+        const QQuickItem *secondRuler = findItem(editor, QStringLiteral("secondHorizontalRuler"));
         QCOMPARE(int(secondRuler->mapToItem(canvas, QPointF(0, 0)).x()), canvas->paneX(1));
     }
 
@@ -169,7 +157,7 @@ void tst_GuidesWindow::guidesDraggedInBothPanes()
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onRuler);
         QTest::mouseMove(window, target);
         const QString paneItemName = QStringLiteral("layeredImageCanvasPaneItem%1").arg(paneIndex);
-        QQuickItem *draggedLine = item(editor, paneItemName + QStringLiteral("DraggedGuide"));
+        QQuickItem *draggedLine = findItem(editor, paneItemName + QStringLiteral("DraggedGuide"));
         QVERIFY(draggedLine->isVisible());
         QCOMPARE(int(draggedLine->y()), pane->integerOffset().y() + 12 * pane->integerZoomLevel());
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
@@ -178,7 +166,7 @@ void tst_GuidesWindow::guidesDraggedInBothPanes()
         QCOMPARE(stack->count(), 1);
 
         // Its line is drawn where it stands.
-        auto *guideRepeater = item(editor, paneItemName + QStringLiteral("GuideRepeater"));
+        auto *guideRepeater = findItem(editor, paneItemName + QStringLiteral("GuideRepeater"));
         QTRY_COMPARE(guideRepeater->property("count").toInt(), 1);
 
         // And one out of the vertical ruler.
@@ -266,7 +254,7 @@ void tst_GuidesWindow::guideMenusAndAddGuidesDialog()
     QTest::keyClick(editor.window(), Qt::Key_A, Qt::ControlModifier);
     typeText(editor.window(), QStringLiteral("100"));
     vertical->setProperty("value", 64);
-    const auto *okButton = item(editor, QStringLiteral("addGuidesDialogOkButton"));
+    const auto *okButton = findItem(editor, QStringLiteral("addGuidesDialogOkButton"));
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(okButton));
     QTRY_VERIFY(!dialog->property("visible").toBool());
     // The image is 256 pixels square: vertical guides every 100, horizontal ones every 64.
@@ -447,7 +435,7 @@ void tst_GuidesWindow::noteInASplitPaneIsHitWhereItIsDrawn()
     QVERIFY(click(editor.find(QStringLiteral("noteToolButton"))));
 
     // The label's first screen column in the second pane: one pixel to the left is beside it.
-    const QQuickItem *paneItem = item(editor, QStringLiteral("layeredImageCanvasPaneItem1"));
+    const QQuickItem *paneItem = findItem(editor, QStringLiteral("layeredImageCanvasPaneItem1"));
     const QPoint labelTopLeft = paneItem->mapToScene(QPointF(30 + 10, 30 + 10)).toPoint();
     QTest::mouseMove(window, labelTopLeft + QPoint(0, 2));
     QCOMPARE(canvas->noteIndexAtCursorPos(), 0);

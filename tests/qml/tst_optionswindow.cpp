@@ -20,11 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 QVariant stored(const QString &key)
 {
     return QSettings(QStringLiteral("Vexlo"), QStringLiteral("Vexlo")).value(key);
@@ -111,11 +106,11 @@ bool tst_OptionsWindow::record(
         const Editor &editor, const QString &shortcut, int key, Qt::KeyboardModifiers modifiers)
 {
     QQuickWindow *window = editor.window();
-    if (!clickItem(window, item(editor, QStringLiteral("behaviourTabButton"))))
+    if (!clickItem(window, findItem(editor, QStringLiteral("behaviourTabButton"))))
         return false;
-    QQuickItem *recorder = item(editor, shortcut + QStringLiteral("Editor"));
+    QQuickItem *recorder = findItem(editor, shortcut + QStringLiteral("Editor"));
     if (!recorder
-            || !clickItem(window, item(editor, shortcut + QStringLiteral("Button")))
+            || !clickItem(window, findItem(editor, shortcut + QStringLiteral("Button")))
                     || !QTest::qWaitFor([recorder] { return recorder->hasActiveFocus(); }))
         return false;
     QTest::keyClick(window, Qt::Key(key), modifiers);
@@ -136,18 +131,18 @@ void tst_OptionsWindow::okAppliesSettingsAndShortcutsAtOnce()
     QVERIFY(dialog);
 
     // Appearance: the first grid colour typed in, and the FPS counter.
-    QQuickItem *colourField = item(editor, QStringLiteral("checkerColour1TextField"));
+    QQuickItem *colourField = findItem(editor, QStringLiteral("checkerColour1TextField"));
     QVERIFY(clickItem(window, colourField));
     QTRY_VERIFY(colourField->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Home);
     for (const char character : QByteArrayLiteral("ff0000"))
         QTest::keyClick(window, character);
     QCOMPARE(colourField->property("text").toString(), QStringLiteral("ff0000"));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("fpsVisibleCheckBox"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("fpsVisibleCheckBox"))));
 
     // Behaviour: start-up, and the undo key, which shows in bold until it is stored.
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("behaviourTabButton"))));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("loadLastOnStartupCheckBox"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("behaviourTabButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("loadLastOnStartupCheckBox"))));
     QVERIFY(record(editor,
             QStringLiteral("undoShortcut"), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier));
     QObject *undoButton = editor.find(QStringLiteral("undoShortcutButton"));
@@ -157,7 +152,7 @@ void tst_OptionsWindow::okAppliesSettingsAndShortcutsAtOnce()
     QCOMPARE(editor.settings()->undoShortcut(), oldUndo);
     QVERIFY(!editor.settings()->isFpsVisible());
 
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogOkButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("optionsDialogOkButton"))));
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(editor.settings()->checkerColour1(), QColor(Qt::red));
     QVERIFY(editor.settings()->isFpsVisible());
@@ -195,10 +190,10 @@ void tst_OptionsWindow::cancelDiscardsAndReopeningShowsTheStore()
 
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("fpsVisibleCheckBox"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("fpsVisibleCheckBox"))));
     QVERIFY(record(editor,
             QStringLiteral("undoShortcut"), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogCancelButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("optionsDialogCancelButton"))));
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     QCOMPARE(editor.settings()->undoShortcut(), oldUndo);
@@ -236,7 +231,8 @@ void tst_OptionsWindow::restoreDefaultsBringsBackTheDefaultShortcuts()
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
     QVERIFY(editor.find(QStringLiteral("fpsVisibleCheckBox"))->property("checked").toBool());
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogRestoreDefaultsButton"))));
+    QVERIFY(clickItem(
+            window, findItem(editor, QStringLiteral("optionsDialogRestoreDefaultsButton"))));
     QCOMPARE(editor.settings()->penToolShortcut(), QStringLiteral("B"));
     QCOMPARE(editor.settings()->eraserToolShortcut(), QStringLiteral("E"));
     QVERIFY(!editor.settings()->isFpsVisible());
@@ -261,9 +257,9 @@ void tst_OptionsWindow::escapeEndsARecordingBeforeItClosesTheDialog()
     QQuickWindow *window = editor.window();
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("behaviourTabButton"))));
-    QQuickItem *recorder = item(editor, QStringLiteral("penToolShortcutEditor"));
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("penToolShortcutButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("behaviourTabButton"))));
+    QQuickItem *recorder = findItem(editor, QStringLiteral("penToolShortcutEditor"));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("penToolShortcutButton"))));
     QTRY_VERIFY(recorder->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_P);
     QTest::keyClick(window, Qt::Key_Escape);
@@ -285,7 +281,7 @@ void tst_OptionsWindow::opacitySliderPreviewsWhileHeld()
     QQuickWindow *window = editor.window();
     QObject *dialog = openOptions(editor);
     QVERIFY(dialog);
-    QQuickItem *slider = item(editor, QStringLiteral("windowOpacitySlider"));
+    QQuickItem *slider = findItem(editor, QStringLiteral("windowOpacitySlider"));
     QVERIFY(slider);
     auto *handle = slider->property("handle").value<QQuickItem *>();
     QVERIFY(handle);
@@ -303,7 +299,7 @@ void tst_OptionsWindow::opacitySliderPreviewsWhileHeld()
 
     // Accepted, the slider's value becomes the window's.
     const qreal chosen = slider->property("value").toReal();
-    QVERIFY(clickItem(window, item(editor, QStringLiteral("optionsDialogOkButton"))));
+    QVERIFY(clickItem(window, findItem(editor, QStringLiteral("optionsDialogOkButton"))));
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(editor.settings()->windowOpacity(), chosen);
     QCOMPARE(window->opacity(), chosen);
@@ -393,7 +389,8 @@ void tst_OptionsWindow::conflictsCoverEveryKeyThatCanActTogether()
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
         QVERIFY(recorder->property("hasChanged").toBool());
         const QString recorded = recorder->property("newSequence").toString();
-        QVERIFY(clickItem(editor.window(), item(editor, QStringLiteral("optionsDialogOkButton"))));
+        QVERIFY(clickItem(
+                editor.window(), findItem(editor, QStringLiteral("optionsDialogOkButton"))));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(editor.settings()->property(qPrintable(shortcut)).toString(), recorded);
     } else {

@@ -21,11 +21,6 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const QString &objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(objectName));
-}
-
 QString cellName(int index, const QColor &colour)
 {
     return QStringLiteral("swatchGridView_Delegate_%1_%2").arg(index).arg(
@@ -47,7 +42,7 @@ bool chooseFromContextMenu(const Editor &editor, QQuickItem *cell, const QString
     QTest::mouseClick(editor.window(), Qt::RightButton, Qt::NoModifier, sceneCentre(cell));
     if (!QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
         return false;
-    auto *menuItem = item(editor, itemName);
+    auto *menuItem = findItem(editor, itemName);
     if (!menuItem)
         return false;
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(menuItem));
@@ -59,11 +54,11 @@ bool chooseFromSettingsMenu(const Editor &editor, const QString &itemName)
 {
     QObject *menu = editor.find(QStringLiteral("swatchSettingsContextMenu"));
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
-            sceneCentre(item(editor, QStringLiteral("swatchesPanelSettingsToolButton"))));
+            sceneCentre(findItem(editor, QStringLiteral("swatchesPanelSettingsToolButton"))));
     if (!QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
         return false;
-    QTest::mouseClick(
-            editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(item(editor, itemName)));
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
+            sceneCentre(findItem(editor, itemName)));
     return QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
 }
 
@@ -114,29 +109,29 @@ void tst_SwatchPanelWindow::addRenamePickAndDelete()
     QVERIFY(swatch->colours().isEmpty());
 
     // "+" adds the foreground colour without a name.
-    auto *addButton = item(editor, QStringLiteral("newSwatchColourButton"));
+    auto *addButton = findItem(editor, QStringLiteral("newSwatchColourButton"));
     QVERIFY(addButton);
     canvas->setPenForegroundColour(QColor(255, 0, 0));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(addButton));
     canvas->setPenForegroundColour(QColor(0, 0, 255, 0x80));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(addButton));
     QCOMPARE(swatchColours(swatch), QList<QColor>({QColor(255, 0, 0), QColor(0, 0, 255, 0x80)}));
-    QTRY_VERIFY(item(editor, cellName(0, Qt::red)));
-    QQuickItem *blueCell = item(editor, cellName(1, QColor(0, 0, 255, 0x80)));
+    QTRY_VERIFY(findItem(editor, cellName(0, Qt::red)));
+    QQuickItem *blueCell = findItem(editor, cellName(1, QColor(0, 0, 255, 0x80)));
     QTRY_VERIFY(blueCell);
     QCOMPARE(blueCell->property("colourText").toString(), QStringLiteral("#800000ff"));
     QVERIFY(canvas->hasActiveFocus());
 
     // A left click picks the cell's colour.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-            sceneCentre(item(editor, cellName(0, Qt::red))));
+            sceneCentre(findItem(editor, cellName(0, Qt::red))));
     QCOMPARE(canvas->penForegroundColour(), QColor(Qt::red));
 
     // Rename through the context menu and the dialog.
     QVERIFY(chooseFromContextMenu(editor, blueCell, QStringLiteral("renameSwatchColourMenuItem")));
     QObject *dialog = editor.find(QStringLiteral("renameSwatchColourDialog"));
     QTRY_VERIFY(dialog->property("opened").toBool());
-    auto *nameField = item(editor, QStringLiteral("swatchNameTextField"));
+    auto *nameField = findItem(editor, QStringLiteral("swatchNameTextField"));
     QTRY_VERIFY(nameField->hasActiveFocus());
     QCOMPARE(nameField->property("text").toString(), QString());
     for (const char character : {'S', 'e', 'a'})
@@ -147,7 +142,7 @@ void tst_SwatchPanelWindow::addRenamePickAndDelete()
     QCOMPARE(swatch->colours().at(0).name(), QString());
 
     // Renaming again starts from the old name, all of it selected.
-    blueCell = item(editor, cellName(1, QColor(0, 0, 255, 0x80)));
+    blueCell = findItem(editor, cellName(1, QColor(0, 0, 255, 0x80)));
     QVERIFY(chooseFromContextMenu(editor, blueCell, QStringLiteral("renameSwatchColourMenuItem")));
     QTRY_VERIFY(dialog->property("opened").toBool());
     QCOMPARE(nameField->property("text").toString(), QStringLiteral("Sea"));
@@ -157,11 +152,11 @@ void tst_SwatchPanelWindow::addRenamePickAndDelete()
     QCOMPARE(swatch->colours().at(1).name(), QStringLiteral("Sea"));
 
     // Delete removes exactly the right-clicked colour.
-    QVERIFY(chooseFromContextMenu(editor, item(editor, cellName(0, Qt::red)),
+    QVERIFY(chooseFromContextMenu(editor, findItem(editor, cellName(0, Qt::red)),
             QStringLiteral("deleteSwatchColourMenuItem")));
     QCOMPARE(swatchColours(swatch), QList<QColor>({QColor(0, 0, 255, 0x80)}));
-    QTRY_VERIFY(item(editor, cellName(0, QColor(0, 0, 255, 0x80))));
-    QVERIFY(!item(editor, cellName(0, Qt::red)));
+    QTRY_VERIFY(findItem(editor, cellName(0, QColor(0, 0, 255, 0x80))));
+    QVERIFY(!findItem(editor, cellName(0, Qt::red)));
 }
 
 void tst_SwatchPanelWindow::importBothFormatsAndExport()
@@ -186,7 +181,7 @@ void tst_SwatchPanelWindow::importBothFormatsAndExport()
     }));
     QCOMPARE(swatchColours(swatch),
             QList<QColor>({QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 0x80)}));
-    QTRY_VERIFY(item(editor, cellName(1, QColor(0x44, 0x55, 0x66, 0x80))));
+    QTRY_VERIFY(findItem(editor, cellName(1, QColor(0x44, 0x55, 0x66, 0x80))));
 
     // Export writes the swatch as JSON, and importing that file gives the same colours back.
     const QString jsonPath = mDirectory->filePath(QStringLiteral("swatch.json"));
@@ -205,7 +200,7 @@ void tst_SwatchPanelWindow::importBothFormatsAndExport()
 
     swatch->removeColour(0);
     swatch->removeColour(0);
-    QTRY_VERIFY(!item(editor, cellName(0, QColor(0x11, 0x22, 0x33))));
+    QTRY_VERIFY(!findItem(editor, cellName(0, QColor(0x11, 0x22, 0x33))));
     QVERIFY(chooseFromSettingsMenu(editor, QStringLiteral("importVexloSwatchMenuItem")));
     QCOMPARE(importDialog->property("nameFilters").toStringList(),
             QStringList({QStringLiteral("JSON files (*.json)")}));
@@ -215,7 +210,7 @@ void tst_SwatchPanelWindow::importBothFormatsAndExport()
     QCOMPARE(swatchColours(swatch),
             QList<QColor>({QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 0x80)}));
     QCOMPARE(swatch->colours().at(0).name(), QStringLiteral("Ink"));
-    QTRY_VERIFY(item(editor, cellName(0, QColor(0x11, 0x22, 0x33))));
+    QTRY_VERIFY(findItem(editor, cellName(0, QColor(0x11, 0x22, 0x33))));
 }
 
 void tst_SwatchPanelWindow::fileDialogsGiveTheKeyboardBackToTheCanvas_data()
@@ -274,22 +269,22 @@ void tst_SwatchPanelWindow::automaticSwatchFollowsTheSetting()
 
     editor.settings()->setAutoSwatchEnabled(true);
     QTRY_VERIFY(editor.find(QStringLiteral("autoSwatchGridView")));
-    QTRY_VERIFY(item(editor, QStringLiteral("autoSwatchGridView_Delegate_0_#ffffffff")));
+    QTRY_VERIFY(findItem(editor, QStringLiteral("autoSwatchGridView_Delegate_0_#ffffffff")));
 
     // A stroke adds its colour to the automatic swatch.
     ImageCanvas *canvas = editor.canvas();
     canvas->setPenForegroundColour(QColor(10, 200, 30));
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(canvas));
     const QString newCell = QStringLiteral("autoSwatchGridView_Delegate_1_#ff0ac81e");
-    QTRY_VERIFY(item(editor, newCell));
+    QTRY_VERIFY(findItem(editor, newCell));
 
     // Its cells pick colours but have no context menu.
     canvas->setPenForegroundColour(Qt::black);
-    QTest::mouseClick(
-            editor.window(), Qt::RightButton, Qt::NoModifier, sceneCentre(item(editor, newCell)));
+    QTest::mouseClick(editor.window(), Qt::RightButton, Qt::NoModifier,
+            sceneCentre(findItem(editor, newCell)));
     QVERIFY(!editor.find(QStringLiteral("swatchContextMenu"))->property("visible").toBool());
-    QTest::mouseClick(
-            editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(item(editor, newCell)));
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
+            sceneCentre(findItem(editor, newCell)));
     QCOMPARE(canvas->penForegroundColour(), QColor(10, 200, 30));
 
     editor.settings()->setAutoSwatchEnabled(false);

@@ -14,11 +14,6 @@
 
 namespace {
 
-QQuickItem *item(const Editor &editor, const char *objectName)
-{
-    return qobject_cast<QQuickItem *>(editor.find(QString::fromLatin1(objectName)));
-}
-
 // Opens the dialog through the Edit menu, as a user does.
 QObject *openDialog(const Editor &editor)
 {
@@ -31,8 +26,8 @@ QObject *openDialog(const Editor &editor)
 
 bool clickAndWaitForClose(const Editor &editor, QObject *dialog, const char *buttonName)
 {
-    QTest::mouseClick(
-            editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(item(editor, buttonName)));
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier,
+            sceneCentre(findItem(editor, buttonName)));
     return QTest::qWaitFor([dialog] { return !dialog->property("visible").toBool(); });
 }
 
@@ -104,14 +99,14 @@ void tst_TexturedFillSettingsWindow::cancelLeavesTheCanvasParametersAndOkCopiesT
     // The working copy starts as the canvas's parameters.
     QVERIFY(working->lightness()->isEnabled());
     QCOMPARE(working->lightness()->varianceLowerBound(), -0.05);
-    QVERIFY(item(editor, "lightnessVarianceCheckBox")->property("checked").toBool());
-    QVERIFY(item(editor, "lightnessVarianceSlider")->isEnabled());
-    QVERIFY(!item(editor, "hueVarianceSlider")->isEnabled());
+    QVERIFY(findItem(editor, "lightnessVarianceCheckBox")->property("checked").toBool());
+    QVERIFY(findItem(editor, "lightnessVarianceSlider")->isEnabled());
+    QVERIFY(!findItem(editor, "hueVarianceSlider")->isEnabled());
 
-    QQuickItem *hueCheckBox = item(editor, "hueVarianceCheckBox");
+    QQuickItem *hueCheckBox = findItem(editor, "hueVarianceCheckBox");
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(hueCheckBox));
     QVERIFY(working->hue()->isEnabled());
-    QVERIFY(item(editor, "hueVarianceSlider")->isEnabled());
+    QVERIFY(findItem(editor, "hueVarianceSlider")->isEnabled());
     QVERIFY(!canvasParameters->hue()->isEnabled());
 
     // Cancel drops the change; reopening shows the canvas's parameters again.
@@ -124,7 +119,7 @@ void tst_TexturedFillSettingsWindow::cancelLeavesTheCanvasParametersAndOkCopiesT
     // OK copies every setting.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(hueCheckBox));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-            sceneCentre(item(editor, "lightnessVarianceCheckBox")));
+            sceneCentre(findItem(editor, "lightnessVarianceCheckBox")));
     QVERIFY(clickAndWaitForClose(editor, dialog, "texturedFillSettingsDialogOkButton"));
     QVERIFY(canvasParameters->hue()->isEnabled());
     QVERIFY(!canvasParameters->lightness()->isEnabled());
@@ -143,23 +138,23 @@ void tst_TexturedFillSettingsWindow::swatchPageWithZeroProbabilitiesDisablesTheP
 
     QObject *dialog = openDialog(editor);
     QVERIFY(dialog);
-    QCOMPARE(item(editor, "fillTypeComboBox")->property("currentIndex").toInt(), 1);
-    QQuickItem *list = item(editor, "texturedFillSwatchListView");
+    QCOMPARE(findItem(editor, "fillTypeComboBox")->property("currentIndex").toInt(), 1);
+    QQuickItem *list = findItem(editor, "texturedFillSwatchListView");
     QTRY_COMPARE(list->property("count").toInt(), 2);
     QVERIFY(list->isVisible());
-    QQuickItem *preview = item(editor, "texturedFillSettingsPreviewItem");
+    QQuickItem *preview = findItem(editor, "texturedFillSettingsPreviewItem");
     QVERIFY(!preview->isEnabled());
-    QVERIFY(!item(editor, "previewScaleSlider")->isEnabled());
+    QVERIFY(!findItem(editor, "previewScaleSlider")->isEnabled());
 
     // A probability set in the list enables the preview; the canvas keeps its zeros until OK.
     auto *working = qobject_cast<TexturedFillPreviewItem *>(preview)->parameters();
     working->swatch()->setProbability(1, 0.5);
     QVERIFY(preview->isEnabled());
-    QVERIFY(item(editor, "previewScaleSlider")->isEnabled());
+    QVERIFY(findItem(editor, "previewScaleSlider")->isEnabled());
     QVERIFY(!canvasParameters->swatch()->hasNonZeroProbabilitySum());
 
     // The delete button of a row removes its colour from the working copy only.
-    QQuickItem *deleteButton = item(editor, "deleteTexturedFillSwatchColourButton");
+    QQuickItem *deleteButton = findItem(editor, "deleteTexturedFillSwatchColourButton");
     QVERIFY(deleteButton);
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(deleteButton));
     QTRY_COMPARE(list->property("count").toInt(), 1);
@@ -188,14 +183,14 @@ void tst_TexturedFillSettingsWindow::clickedPreviewColourShowsAndHighlightsItsRo
     canvasParameters->swatch()->addColoursWithProbabilities(colours, probabilities);
 
     QVERIFY(openDialog(editor));
-    QQuickItem *list = item(editor, "texturedFillSwatchListView");
+    QQuickItem *list = findItem(editor, "texturedFillSwatchListView");
     QTRY_COMPARE(list->property("count").toInt(), colourCount);
     QTRY_VERIFY(rowHighlight(editor, 0));
     QCOMPARE(list->property("contentY").toReal(), 0.0);
 
     ManualAnimationDriver driver;
     driver.install();
-    QQuickItem *preview = item(editor, "texturedFillSettingsPreviewItem");
+    QQuickItem *preview = findItem(editor, "texturedFillSettingsPreviewItem");
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(preview));
     QCoreApplication::processEvents();
 
