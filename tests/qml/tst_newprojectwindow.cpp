@@ -249,12 +249,10 @@ void tst_NewProjectWindow::typingAfterTabReplacesTheNumber()
     QVERIFY(openKindDialog(editor, QStringLiteral("imageProjectButton"), dialog));
     QQuickItem *width = field(editor, dialog, QStringLiteral("imageWidthSpinBox"));
     QTRY_VERIFY(width->hasActiveFocus());
-    QTest::keyClick(editor.window(), '6');
-    QTest::keyClick(editor.window(), '4');
+    typeText(editor.window(), QStringLiteral("64"));
     QTest::keyClick(editor.window(), Qt::Key_Tab);
     QTRY_VERIFY(field(editor, dialog, QStringLiteral("imageHeightSpinBox"))->hasActiveFocus());
-    QTest::keyClick(editor.window(), '3');
-    QTest::keyClick(editor.window(), '2');
+    typeText(editor.window(), QStringLiteral("32"));
     QTest::keyClick(editor.window(), Qt::Key_Return);
     QVERIFY(waitUntilDialogClosed(editor, dialog));
     QCOMPARE(editor.projectManager()->project()->size(), QSize(64, 32));
