@@ -6,6 +6,17 @@ namespace {
 
 constexpr int checkerSquareSize = 4;
 
+// Two squares by two of the checker, white in the top left, for a brush to repeat.
+QImage checkerTile()
+{
+    QImage tile(checkerSquareSize * 2, checkerSquareSize * 2, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    painter.fillRect(checkerSquareSize, 0, checkerSquareSize, checkerSquareSize, Qt::lightGray);
+    painter.fillRect(0, checkerSquareSize, checkerSquareSize, checkerSquareSize, Qt::lightGray);
+    return tile;
+}
+
 } // namespace
 
 LayerThumbnailItem::LayerThumbnailItem(QQuickItem *parent)
@@ -80,17 +91,9 @@ void LayerThumbnailItem::paint(QPainter *painter)
             QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 
     // Transparent pixels show the checker behind them, as on the canvas.
-    painter->save();
-    painter->setClipRect(target);
-    for (int y = 0; y * checkerSquareSize < target.height(); ++y) {
-        for (int x = 0; x * checkerSquareSize < target.width(); ++x) {
-            painter->fillRect(
-                    QRectF(target.x() + x * checkerSquareSize, target.y() + y * checkerSquareSize,
-                            checkerSquareSize, checkerSquareSize),
-                    (x + y) % 2 == 0 ? Qt::white : Qt::lightGray);
-        }
-    }
-    painter->restore();
+    static const QBrush checker(checkerTile());
+    painter->setBrushOrigin(target.topLeft());
+    painter->fillRect(target, checker);
     painter->drawImage(target, image);
     emit painted();
 }
