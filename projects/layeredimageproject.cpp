@@ -858,8 +858,17 @@ void LayeredImageProject::doLoad(const QUrl &url)
                 key, filePath));
     };
     // Text that is not JSON gives no root object and so no "project". The images, nearly all of
-    // the text, are read from it in place rather than copied by the JSON parser.
-    const QByteArray text = file.readAll();
+    // the text, are read from it in place rather than copied by the JSON parser. The file is
+    // mapped where it can be: reading hundreds of megabytes into new memory takes longer than
+    // decoding them, and the mapping lives as long as the file stays open.
+    QByteArray readText;
+    QByteArrayView text;
+    if (const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        text = QByteArrayView(mapped, file.size());
+    } else {
+        readText = file.readAll();
+        text = readText;
+    }
     const JsonUtils::CutText cutText(text, minimumCutImageDataLength);
     const QJsonObject root = QJsonDocument::fromJson(cutText.text()).object();
     if (!root.contains(projectKey)) {
