@@ -1,12 +1,10 @@
 #include "imaging/base64png.h"
 
 #include "imaging/imagememorybudget.h"
+#include "imaging/pngencoder.h"
 
-#include <QBuffer>
-#include <QImageWriter>
-
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -46,41 +44,28 @@ private:
     int mCount = 0;
 };
 
-// Qt's PNG writer takes a quality of 0 to 100 and maps it to the zlib level (100 - quality) * 9 / 91.
-int qualityForLevel(int level)
-{
-    return 100 - int(std::ceil(level * 91.0 / 9.0));
-}
-
-QByteArray pngOf(const QImage &image, int level)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    writer.setQuality(qualityForLevel(level));
-    if (!writer.write(image))
-        return QByteArray();
-    return png;
-}
-
 } // namespace
 
 QImage Base64Png::indexed(const QImage &image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QImage result(argb.size(), QImage::Format_Indexed8);
-    if (argb.isNull() || result.isNull())
+    // Premultiplying keeps colours apart (it maps each to its own value), so the colours can be
+    // told apart as they are stored and only the table needs converting.
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage pixels = premultiplied || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    QImage result(pixels.size(), QImage::Format_Indexed8);
+    if (pixels.isNull() || result.isNull())
         return QImage();
 
     PaletteIndex colours;
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
         uchar *indices = result.scanLine(y);
         // Pixel art repeats colours along a row, which saves most look-ups.
         QRgb previous = 0;
         int previousIndex = -1;
-        for (int x = 0; x < argb.width(); ++x) {
+        for (int x = 0; x < pixels.width(); ++x) {
             if (previousIndex < 0 || line[x] != previous) {
                 previous = line[x];
                 previousIndex = colours.indexOf(previous);
@@ -90,17 +75,19 @@ QImage Base64Png::indexed(const QImage &image)
             indices[x] = uchar(previousIndex);
         }
     }
-    result.setColorTable(colours.colourTable());
+    QList<QRgb> colourTable = colours.colourTable();
+    if (premultiplied)
+        std::transform(colourTable.begin(), colourTable.end(), colourTable.begin(),
+                [](QRgb colour) { return qUnpremultiply(colour); });
+    result.setColorTable(colourTable);
     return result;
 }
 
 QByteArray Base64Png::encode(const QImage &image, int rgbaLevel, int indexedLevel)
 {
     const QImage indexedImage = indexed(image);
-    const QByteArray png = indexedImage.isNull()
-            ? pngOf(image.convertToFormat(QImage::Format_ARGB32), rgbaLevel)
-            : pngOf(indexedImage, indexedLevel);
-    return png.toBase64();
+    return indexedImage.isNull() ? PngEncoder::toBase64(image, rgbaLevel)
+                                 : PngEncoder::toBase64(indexedImage, indexedLevel);
 }
 
 QSize Base64Png::declaredSize(const QByteArray &base64)

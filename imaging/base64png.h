@@ -12,12 +12,11 @@
 class Base64Png
 {
 public:
-    // The zlib level of RGBA images: the measurements in bench_layeredimageproject show level 1
-    // writing several times faster than the default (6), for files about as large.
+    // The zlib levels, from the measurements in bench_layeredimageproject: for a 2048x2048 layer,
+    // level 1 writes three to four times faster than the default (6) for a text at most 1% larger,
+    // RGBA or indexed; level 0 is faster still but up to 16% larger for noise and many times larger
+    // for pixel art.
     static constexpr int rgbaCompressionLevel = 1;
-    // The zlib level of indexed images: for a 2048x2048 layer of 16 colours, level 1 writes about
-    // three times faster than level 6 for a text 2.5% larger; level 0 is faster still, but 70%
-    // larger.
     static constexpr int indexedCompressionLevel = 1;
 
     static QByteArray encode(const QImage &image, int rgbaLevel = rgbaCompressionLevel,
