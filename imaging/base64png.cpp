@@ -1,7 +1,10 @@
 #include "imaging/base64png.h"
 
+#include "imaging/base64decodingdevice.h"
 #include "imaging/imagememorybudget.h"
 #include "imaging/pngencoder.h"
+
+#include <QImageReader>
 
 #include <algorithm>
 #include <array>
@@ -98,11 +101,13 @@ QSize Base64Png::declaredSize(const QByteArray &base64)
             QByteArray::fromBase64(base64.first(std::min(headerText, base64.size()))));
 }
 
-QImage Base64Png::decode(QByteArray base64)
+QImage Base64Png::decode(QByteArrayView base64)
 {
-    const QByteArray::FromBase64Result png = QByteArray::fromBase64Encoding(std::move(base64));
+    // Decoded as it is read: a layer's PNG bytes are never held whole besides its text.
+    Base64DecodingDevice png(base64);
+    QImageReader reader(&png, "PNG");
     QImage image;
-    if (!png || !image.loadFromData(*png, "PNG"))
+    if (!reader.read(&image))
         return QImage();
     return image;
 }

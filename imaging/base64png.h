@@ -22,7 +22,7 @@ public:
     static QByteArray encode(const QImage &image, int rgbaLevel = rgbaCompressionLevel,
             int indexedLevel = indexedCompressionLevel);
     // A null image when the text does not hold a PNG.
-    static QImage decode(QByteArray base64);
+    static QImage decode(QByteArrayView base64);
     // The size that the PNG's header declares, read from the start of the text without decoding
     // the pixels; an invalid size when the text holds no image.
     static QSize declaredSize(const QByteArray &base64);
