@@ -27,7 +27,7 @@ WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
     {
         qsizetype position;
         qsizetype length;
-        const QByteArray *text;
+        const std::function<QByteArray()> *text;
     };
     const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);
     QList<Splice> splices;
@@ -50,7 +50,7 @@ WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
     bool ok = true;
     for (const Splice &splice : std::as_const(splices)) {
         ok = ok && write(QByteArrayView(data).sliced(written, splice.position - written))
-                && write(*splice.text);
+                && write((*splice.text)());
         written = splice.position + splice.length;
     }
     ok = ok && write(QByteArrayView(data).sliced(written));

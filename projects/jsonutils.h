@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Writing and reading of the program's JSON files: documents and swatch files.
 namespace JsonUtils {
 
@@ -24,14 +26,16 @@ WriteResult writeDocument(const QString &filePath, const QJsonObject &object, QS
 
 // A string value too large to copy into the document's text (a layer's image): the object holds
 // the placeholder as the value, and the file gets the text, which must need no escaping (such as
-// Base64), in its place.
+// Base64), in its place. The text is asked for once, when the writer comes to it, so that it can
+// still be in the making while the text before it is written, and let go once it is written.
 struct LargeString
 {
     QString placeholder;
-    QByteArray text;
+    std::function<QByteArray()> text;
 };
 
-// As above, with the large strings written straight from their own memory.
+// As above, with the large strings written straight from their own memory, in the order in which
+// the text holds them.
 WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
         const QList<LargeString> &largeStrings, QString &errorString);
 

@@ -30,10 +30,15 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 #include <utility>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcLayeredMoveContents, "app.layeredimageproject.movecontents")
 Q_LOGGING_CATEGORY(lcLayeredPasteAcrossLayers, "app.layeredimageproject.pasteacrosslayers")
@@ -987,16 +992,32 @@ bool LayeredImageProject::doSaveAs(const QUrl &url)
 
     QJsonObject project;
     writeVersionNumbers(project);
-    // Encoding the layers as PNG is nearly all the time that saving a large project takes, and
-    // each layer is encoded on its own: they are encoded side by side while this thread waits.
-    // The encoded text goes from its own memory into the file, never through the document's
-    // text, which holds a placeholder in its place.
+    // Encoding the layers as PNG and writing the file are nearly all the time that saving a large
+    // project takes. The layers are encoded side by side, in the order that the file holds them,
+    // while this thread writes each one's text as soon as it is ready and then lets it go; the text
+    // goes from its own memory into the file, never through the document's text, which holds a
+    // placeholder in its place.
     const QList<QImage> images = layerImages();
+    std::vector<std::promise<QByteArray>> encodedImages(size_t(images.size()));
+    std::vector<std::future<QByteArray>> imageFutures;
+    for (std::promise<QByteArray> &encoded : encodedImages)
+        imageFutures.push_back(encoded.get_future());
+    std::atomic<qsizetype> nextInFile = 0;
+    const auto encodeInFileOrder = [&] {
+        for (qsizetype n = nextInFile++; n < images.size(); n = nextInFile++) {
+            const qsizetype i = images.size() - 1 - n;
+            encodedImages[size_t(i)].set_value(Base64Png::encode(images.at(i)));
+        }
+    };
+    // Declared after all that they use, the encoders are joined before it goes, however this ends.
+    std::vector<std::jthread> encoders;
+    for (qsizetype i = 0; i < std::min<qsizetype>(QThread::idealThreadCount(), images.size()); ++i)
+        encoders.emplace_back(encodeInFileOrder);
     QList<JsonUtils::LargeString> imageTexts(images.size());
-    inParallelBands(images.size(), 1, [&images, &imageTexts](qsizetype first, qsizetype end) {
-        for (qsizetype i = first; i < end; ++i)
-            imageTexts[i].text = Base64Png::encode(images.at(i));
-    });
+    for (qsizetype i = 0; i < images.size(); ++i)
+        imageTexts[i].text = [&imageFutures, i] {
+            return imageFutures[size_t(i)].get();
+        };
     const QString placeholderPrefix = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonArray layers;
     for (qsizetype i = mLayers.size() - 1; i >= 0; --i) {
