@@ -193,8 +193,11 @@ bool PngEncoder::writePixels()
                     packed[1 + x / pixelsPerByte] |= uchar(indices[x] << shift);
                 }
             }
-            if (!deflateRow(row, y + 1 == height ? Z_FINISH : Z_NO_FLUSH))
+            const bool last = y + 1 == height;
+            if (!deflateRow(row, last ? Z_FINISH : Z_NO_FLUSH))
                 return false;
+            if (!last && mLevel > 0)
+                adaptStrategy();
         }
         return true;
     }

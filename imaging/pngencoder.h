@@ -13,7 +13,7 @@
 // palette PNGs of as few bits per pixel as their colours allow, with transparency where a colour
 // has any; all others become 8-bit RGBA. Any PNG reader reads the result.
 //
-// Where a stretch of an RGBA image is noise (random pixels, heavy dithering, photographs), the
+// Where a stretch of an image is noise (random pixels, heavy dithering, photographs), the
 // encoder only entropy codes it: looking for repeats there costs far more time than it saves. It
 // looks for repeats again further on, so an image that is only partly noise still compresses well
 // where it can.

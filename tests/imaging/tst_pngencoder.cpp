@@ -85,6 +85,7 @@ private slots:
     void palettesReadBackExactly();
     void rgbaReadsBackExactly_data();
     void rgbaReadsBackExactly();
+    void stretchesOfNoiseAndFlatColourReadBackExactly_data();
     void stretchesOfNoiseAndFlatColourReadBackExactly();
     void nullImageGivesNoText();
 };
@@ -153,24 +154,33 @@ void tst_PngEncoder::rgbaReadsBackExactly()
             image.convertToFormat(QImage::Format_ARGB32));
 }
 
-void tst_PngEncoder::stretchesOfNoiseAndFlatColourReadBackExactly()
+void tst_PngEncoder::stretchesOfNoiseAndFlatColourReadBackExactly_data()
 {
     // Ten megabytes of noise make the encoder change how it compresses more than once, and the
     // flat colour below makes it change back: the whole must still be one valid stream.
-    const QSize size(1024, 3200);
-    QImage image = noiseImage(size, QImage::Format_ARGB32_Premultiplied, 8);
-    for (int y = 2600; y < size.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::fill(line, line + size.width(), qRgba(20, 40, 60, 255));
+    QTest::addColumn<QImage>("image");
+    QImage rgba = noiseImage(QSize(1024, 3200), QImage::Format_ARGB32_Premultiplied, 8);
+    QImage indexed = indexedImage(QSize(4096, 3200), colours(256, true));
+    for (int y = 2600; y < 3200; ++y) {
+        QRgb *rgbaLine = reinterpret_cast<QRgb *>(rgba.scanLine(y));
+        std::fill(rgbaLine, rgbaLine + rgba.width(), qRgba(20, 40, 60, 255));
+        std::fill(indexed.scanLine(y), indexed.scanLine(y) + indexed.width(), 7);
     }
+    QTest::newRow("RGBA") << rgba;
+    QTest::newRow("indexed") << indexed;
+}
+
+void tst_PngEncoder::stretchesOfNoiseAndFlatColourReadBackExactly()
+{
+    QFETCH(QImage, image);
     const QByteArray text = PngEncoder::toBase64(image, 1);
     const QImage read = decoded(text);
     QVERIFY(!read.isNull());
-    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32_Premultiplied), image);
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+            image.convertToFormat(QImage::Format_ARGB32));
     // Noise is not stored uncompressed: its bytes are not equally likely (premultiplying leaves
-    // dark colours more common).
-    const qsizetype rawSize = qsizetype(size.width()) * size.height() * 4;
-    QCOMPARE_LT(QByteArray::fromBase64(text).size(), rawSize);
+    // dark colours more common; the flat stretch is nearly all one byte).
+    QCOMPARE_LT(QByteArray::fromBase64(text).size(), image.sizeInBytes());
 }
 
 void tst_PngEncoder::nullImageGivesNoText()
