@@ -197,8 +197,9 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                     const qsizetype before = errors.size();
                     layered.exportGif(QUrl::fromLocalFile(in + u"/animation.gif"_s));
                     // The export writes on a thread of its own.
-                    QTest::qWaitFor([&] { return !layered.gifExportProgress()->isRunning(); });
-                    return errors.size() == before;
+                    return QTest::qWaitFor([&] {
+                        return !layered.gifExportProgress()->isRunning();
+                    }) && errors.size() == before;
                 },
                 [&] {
                     layered.setLayerImage(0, noiseImage(96, 3));

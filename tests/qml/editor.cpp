@@ -112,7 +112,8 @@ bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
     for (int attempt = 0; attempt < 3 && menu->property("visible").toBool(); ++attempt) {
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
                 sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
-        QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000);
+        if (QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000))
+            break;
     }
     // Once the menu has closed, the canvas gets the focus back, unless the item opened a dialog.
     return QTest::qWaitFor(
