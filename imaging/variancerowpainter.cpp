@@ -98,6 +98,8 @@ void VarianceRowPainter::flush()
         ++mGeneration;
     }
     if (mHelpers.empty()) {
+        if (mVariation.onlyVariedComponent() >= 0)
+            mTable.emplace(mVariation, mFormat.format());
         for (int i = 1; i < QThread::idealThreadCount(); ++i)
             mHelpers.emplace_back([this] { help(); });
     }
@@ -120,9 +122,16 @@ void VarianceRowPainter::convert(const Block &block, qsizetype row) const
     std::copy_n(line.source, mWidth, line.result);
     const double *draws = block.draws.data() + line.firstDraw;
     const int drawsPerPixel = mVariation.drawsPerPixel();
-    forEachBit(block.words.data() + line.firstWord, mWordCount, [&](int x, qsizetype pixel) {
-        line.result[x] = mFormat.pixel(mVariation.rgba64(draws + pixel * drawsPerPixel));
-    });
+    const quint64 *words = block.words.data() + line.firstWord;
+    if (mTable) {
+        forEachBit(words, mWordCount, [&](int x, qsizetype pixel) {
+            line.result[x] = mTable->pixel(draws + pixel * drawsPerPixel);
+        });
+    } else {
+        forEachBit(words, mWordCount, [&](int x, qsizetype pixel) {
+            line.result[x] = mFormat.pixel(mVariation.rgba64(draws + pixel * drawsPerPixel));
+        });
+    }
 }
 
 void VarianceRowPainter::help()

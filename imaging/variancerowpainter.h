@@ -1,6 +1,7 @@
 #ifndef VARIANCEROWPAINTER_H
 #define VARIANCEROWPAINTER_H
 
+#include "imaging/hslpixeltable.h"
 #include "imaging/hslvariation.h"
 #include "imaging/rawpixelformat.h"
 
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -66,6 +68,8 @@ private:
     const RawPixelFormat mFormat;
     const int mWidth;
     const int mWordCount;
+    // Set up for the fills large enough to go to the helpers, when one component alone varies.
+    std::optional<HslPixelTable> mTable;
     Block mGathered;
     Block mPublished;
 
