@@ -1,12 +1,15 @@
 #include "imaging/variancerowpainter.h"
 
 #include "imaging/bitrows.h"
+#include "imaging/hugepages.h"
 #include "imaging/variancetexturefillcolourprovider.h"
 
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <new>
 
 namespace {
 
@@ -25,11 +28,20 @@ VarianceRowPainter::VarianceRowPainter(const VarianceTextureFillColourProvider &
     , mFormat(format)
     , mWidth(width)
     , mWordCount((width + 63) / 64)
+    , mDraws(static_cast<quint64 *>(
+                     allocateInHugePages(sizeof(quint64) * size_t(ringSize * blockDrawCapacity()))),
+              std::free)
 {
-    // Room for a whole block from the start: growing the buffers copies, and fresh memory costs a
-    // page fault per page.
-    for (Block &block : mRing)
-        block.draws.reserve(size_t((blockPixels + width) * mVariation.drawsPerPixel()));
+    if (!mDraws)
+        throw std::bad_alloc();
+    for (int block = 0; block < ringSize; ++block)
+        mRing[size_t(block)].draws = mDraws.get() + block * blockDrawCapacity();
+}
+
+qsizetype VarianceRowPainter::blockDrawCapacity() const
+{
+    // A block takes rows until it has blockPixels pixels.
+    return (blockPixels + mWidth) * mVariation.drawsPerPixel();
 }
 
 VarianceRowPainter::~VarianceRowPainter()
@@ -50,11 +62,10 @@ void VarianceRowPainter::paint(const QRgb *source, QRgb *result, const quint64 *
     for (int word = 0; word < mWordCount; ++word)
         count += std::popcount(words[word]);
     Block &block = gathering();
-    const qsizetype firstDraw = qsizetype(block.draws.size());
-    block.rows.push_back({source, result, qsizetype(block.words.size()), firstDraw});
+    block.rows.push_back({source, result, qsizetype(block.words.size()), block.drawCount});
     block.words.insert(block.words.end(), words, words + mWordCount);
-    block.draws.resize(size_t(firstDraw + count * mVariation.drawsPerPixel()));
-    mProvider.draw(block.draws.data() + firstDraw, count * mVariation.drawsPerPixel());
+    mProvider.draw(block.draws + block.drawCount, count * mVariation.drawsPerPixel());
+    block.drawCount += count * mVariation.drawsPerPixel();
     block.pixels += count;
     if (block.pixels >= blockPixels)
         publish();
@@ -143,16 +154,23 @@ void VarianceRowPainter::convert(const Block &block, qsizetype row) const
 {
     const Row &line = block.rows[size_t(row)];
     std::copy_n(line.source, mWidth, line.result);
-    const double *draws = block.draws.data() + line.firstDraw;
+    const quint64 *draws = block.draws + line.firstDraw;
     const int drawsPerPixel = mVariation.drawsPerPixel();
     const quint64 *words = block.words.data() + line.firstWord;
+    // The numbers of the pixel that the draws stand for.
+    const auto numbers = [&](qsizetype pixel) {
+        std::array<double, 3> numbers{};
+        for (int i = 0; i < drawsPerPixel; ++i)
+            numbers[size_t(i)] = FillColourProvider::unitDouble(draws[pixel * drawsPerPixel + i]);
+        return numbers;
+    };
     if (mTable) {
         forEachBit(words, mWordCount, [&](int x, qsizetype pixel) {
-            line.result[x] = mTable->pixel(draws + pixel * drawsPerPixel);
+            line.result[x] = mTable->pixel(numbers(pixel).data());
         });
     } else {
         forEachBit(words, mWordCount, [&](int x, qsizetype pixel) {
-            line.result[x] = mFormat.pixel(mVariation.rgba64(draws + pixel * drawsPerPixel));
+            line.result[x] = mFormat.pixel(mVariation.rgba64(numbers(pixel).data()));
         });
     }
 }
@@ -182,6 +200,6 @@ void VarianceRowPainter::Block::clear()
 {
     rows.clear();
     words.clear();
-    draws.clear();
+    drawCount = 0;
     pixels = 0;
 }

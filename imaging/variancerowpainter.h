@@ -11,6 +11,8 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -53,7 +55,9 @@ private:
     {
         std::vector<Row> rows;
         std::vector<quint64> words;
-        std::vector<double> draws;
+        // The block's part of mDraws.
+        quint64 *draws = nullptr;
+        qsizetype drawCount = 0;
         qsizetype pixels = 0;
         // The next row for a thread to take; under mMutex, how many are written and how many
         // helpers may still take rows.
@@ -67,6 +71,7 @@ private:
 
     static constexpr int ringSize = 4;
 
+    qsizetype blockDrawCapacity() const;
     Block &gathering() { return mRing[size_t(mGathering)]; }
     Block &oldestPublished() { return mRing[size_t(mOldestPublished)]; }
     // Hands the gathered block to the helpers and moves on to the next block of the ring, first
@@ -90,6 +95,10 @@ private:
     const int mWordCount;
     // Set up for the fills large enough to go to the helpers, when one component alone varies.
     std::optional<HslPixelTable> mTable;
+    // Room for the draws of every block of the ring, set aside once, in huge pages: a vector
+    // would write each element before the generator does, and fresh memory costs a page fault per
+    // page, both on the drawing thread.
+    const std::unique_ptr<quint64[], decltype(&std::free)> mDraws;
     std::array<Block, ringSize> mRing;
     int mGathering = 0;
 
