@@ -1,7 +1,6 @@
 #include "imaging/fillcolourprovider.h"
 
 #include <algorithm>
-#include <limits>
 
 QColor FillColourProvider::colour(const QColor &colour) const
 {
@@ -32,16 +31,13 @@ QString FillColourProvider::debugName() const
 void FillColourProvider::generateDoubles(
         QRandomGenerator *generator, double *numbers, qsizetype count)
 {
-    // generateDouble() keeps the top 53 bits of one 64-bit draw, which is the next two 32-bit
-    // values of the generator's stream as they lie in memory; fillRange() lays out the same stream.
-    constexpr int droppedBits = std::numeric_limits<quint64>::digits
-            - std::numeric_limits<double>::digits;
-    constexpr double limit = double(quint64(1) << std::numeric_limits<double>::digits);
+    // generateDouble() takes one 64-bit draw, which is the next two 32-bit values of the
+    // generator's stream as they lie in memory; fillRange() lays out the same stream.
     quint64 draws[256];
     for (qsizetype first = 0; first < count; first += std::size(draws)) {
         const qsizetype chunk = std::min<qsizetype>(std::size(draws), count - first);
         generator->fillRange(draws, chunk);
         for (qsizetype i = 0; i < chunk; ++i)
-            numbers[first + i] = double(draws[i] >> droppedBits) / limit;
+            numbers[first + i] = unitDouble(draws[i]);
     }
 }

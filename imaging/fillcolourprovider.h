@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <limits>
+
 // Gives each pixel that a fill paints its colour. This plain provider paints the fill colour
 // itself; subclasses vary it. Providers live on the stack for one fill and are passed by const
 // reference.
@@ -26,6 +28,16 @@ public:
     virtual bool allowsNoOpFills() const;
     virtual bool canProvideColours() const;
     virtual QString debugName() const;
+
+    // The number in [0, 1) that QRandomGenerator::generateDouble() makes of a 64-bit draw.
+    static double unitDouble(quint64 draw)
+    {
+        // It keeps the top 53 bits.
+        constexpr int droppedBits = std::numeric_limits<quint64>::digits
+                - std::numeric_limits<double>::digits;
+        constexpr double limit = double(quint64(1) << std::numeric_limits<double>::digits);
+        return double(draw >> droppedBits) / limit;
+    }
 
 protected:
     // Draws count numbers in [0, 1), the same as count calls of generator->generateDouble() but

@@ -2,6 +2,7 @@
 
 #include "imaging/bitrows.h"
 #include "imaging/fillcolourprovider.h"
+#include "imaging/hugepages.h"
 #include "imaging/rawcolourmatcher.h"
 #include "imaging/swatchtexturefillcolourprovider.h"
 #include "imaging/texturedfillparameters.h"
@@ -15,7 +16,6 @@
 #include <bit>
 #include <cstdlib>
 #include <optional>
-#include <sys/mman.h>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -81,16 +81,13 @@ void setBits(quint64 *words, int first, int last)
 // image page by page costs more than the whole fill of it.
 QImage blankImage(const QImage &source)
 {
-    constexpr size_t hugePageSize = 2 * 1024 * 1024;
     // Lines as QImage lays them out itself, whatever padding the source's own lines have, so that
     // the fill leaves no byte unwritten.
     const qsizetype bytesPerLine = (qsizetype(source.width()) * source.depth() + 31) / 32 * 4;
     const size_t bytes = size_t(bytesPerLine) * size_t(source.height());
     QImage image;
-    if (bytes >= 4 * hugePageSize) {
-        const size_t allocated = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
-        if (void *pixels = std::aligned_alloc(hugePageSize, allocated)) {
-            madvise(pixels, allocated, MADV_HUGEPAGE);
+    if (bytes >= 8 * 1024 * 1024) {
+        if (void *pixels = allocateInHugePages(bytes)) {
             image = QImage(static_cast<uchar *>(pixels), source.width(), source.height(),
                     bytesPerLine, source.format(), std::free, pixels);
         }

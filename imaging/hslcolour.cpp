@@ -3,9 +3,32 @@
 #include <QtNumeric>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 // The arithmetic below follows QColor's own step by step, in single precision and in the same
 // order, since any other order rounds differently for some colours.
+
+namespace {
+
+using Floats = float __attribute__((vector_size(16)));
+using Ints = qint32 __attribute__((vector_size(16)));
+
+// Each lane brought into [0, 1] as QColor brings a hue third: a turn added below, taken off above.
+Floats wrapped(Floats temp3)
+{
+    return temp3 < 0.0f ? temp3 + 1.0f : (temp3 > 1.0f ? temp3 - 1.0f : temp3);
+}
+
+// qRound() of each lane: half away from zero, then truncated.
+Ints rounded(Floats values)
+{
+    const Ints sign = std::bit_cast<Ints>(values) & std::numeric_limits<qint32>::min();
+    const Floats half = std::bit_cast<Floats>(sign | std::bit_cast<qint32>(0.5f));
+    return __builtin_convertvector(values + half, Ints);
+}
+
+} // namespace
 
 HslColour HslColour::fromRgba64(QRgba64 rgba)
 {
@@ -61,33 +84,30 @@ QRgba64 HslColour::toRgba64() const
     if (mLightness == 0)
         return qRgba64(0, 0, 0, mAlpha);
 
-    const float h = mHue == 36000 ? 0.0f : mHue / 36000.0f;
-    const float s = mSaturation / float(USHRT_MAX);
-    const float l = mLightness / float(USHRT_MAX);
-    const float temp2 = l < 0.5f ? l * (1.0f + s) : l + s - (l * s);
+    // The three divisions in one go, and both ways to temp2 worked out: random lightnesses about
+    // one half would mispredict a branch between them.
+    const Floats hsl = __builtin_convertvector(Ints{mHue, mSaturation, mLightness, 0}, Floats)
+            / Floats{36000.0f, USHRT_MAX, USHRT_MAX, 1.0f};
+    const float h = mHue == 36000 ? 0.0f : hsl[0];
+    const float s = hsl[1];
+    const float l = hsl[2];
+    const Floats darkTemp2 = Floats{} + l * (1.0f + s);
+    const Floats lightTemp2 = Floats{} + (l + s - (l * s));
+    const float temp2 = (Floats{} + l < 0.5f ? darkTemp2 : lightTemp2)[0];
     const float temp1 = (2.0f * l) - temp2;
-    const float thirds[3] = {h + (1.0f / 3.0f), h, h - (1.0f / 3.0f)};
-    quint16 rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        float temp3 = thirds[i];
-        if (temp3 < 0.0f)
-            temp3 += 1.0f;
-        else if (temp3 > 1.0f)
-            temp3 -= 1.0f;
-        const float sixTemp3 = temp3 * 6.0f;
-        float component;
-        if (sixTemp3 < 1.0f)
-            component = temp1 + (temp2 - temp1) * sixTemp3;
-        else if ((temp3 * 2.0f) < 1.0f)
-            component = temp2;
-        else if ((temp3 * 3.0f) < 2.0f)
-            component = temp1 + (temp2 - temp1) * (2.0f / 3.0f - temp3) * 6.0f;
-        else
-            component = temp1;
-        rgb[i] = quint16(qRound(component * USHRT_MAX));
-        // QColor drops a component that rounds to the least step above nothing.
-        if (rgb[i] == 1)
-            rgb[i] = 0;
-    }
-    return qRgba64(rgb[0], rgb[1], rgb[2], mAlpha);
+    // Red, green and blue side by side in the lanes of one vector (the fourth unused), each
+    // taking its formula by masks rather than branches: which formula a component takes follows
+    // the hue, so the varied hues of a textured fill would mispredict most branches. Each lane
+    // does the same single-precision steps as the scalar code would.
+    const Floats temp3 = wrapped(Floats{h + (1.0f / 3.0f), h, h - (1.0f / 3.0f), 0.0f});
+    const Floats sixTemp3 = temp3 * 6.0f;
+    const Floats rising = temp1 + (temp2 - temp1) * sixTemp3;
+    const Floats falling = temp1 + (temp2 - temp1) * (2.0f / 3.0f - temp3) * 6.0f;
+    Floats component = temp3 * 3.0f < 2.0f ? falling : Floats{} + temp1;
+    component = temp3 * 2.0f < 1.0f ? Floats{} + temp2 : component;
+    component = sixTemp3 < 1.0f ? rising : component;
+    Ints rgb = rounded(component * float(USHRT_MAX));
+    // QColor drops a component that rounds to the least step above nothing.
+    rgb = rgb == 1 ? Ints{} : rgb;
+    return qRgba64(quint16(rgb[0]), quint16(rgb[1]), quint16(rgb[2]), mAlpha);
 }

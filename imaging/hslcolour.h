@@ -4,6 +4,8 @@
 #include <QRgba64>
 #include <QtGlobal>
 
+#include <array>
+
 // A colour in the HSL form that QColor keeps: hue in hundredths of a degree (none for an
 // achromatic colour), saturation, lightness and alpha as 16-bit values. The conversions give bit
 // for bit what QColor's toHsl(), setHslF() and toRgb() give, rounding and achromatic colours
@@ -26,6 +28,10 @@ public:
     float saturationF() const { return mSaturation / float(USHRT_MAX); }
     float lightnessF() const { return mLightness / float(USHRT_MAX); }
     float alphaF() const { return mAlpha / float(USHRT_MAX); }
+
+    // The stored hue (USHRT_MAX for none), saturation and lightness, which with the alpha are all
+    // that the colour depends on: small enough to index tables of converted colours.
+    std::array<quint16, 3> storedComponents() const { return {mHue, mSaturation, mLightness}; }
 
 private:
     static constexpr quint16 noHue = USHRT_MAX;

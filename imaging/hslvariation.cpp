@@ -1,6 +1,5 @@
 #include "imaging/hslvariation.h"
 
-#include "imaging/hslcolour.h"
 #include "imaging/texturedfillparameters.h"
 
 #include <algorithm>
@@ -34,8 +33,8 @@ std::array<float, 3> HslVariation::components(const double *draws) const
     return {float(components[0]), float(components[1]), float(components[2])};
 }
 
-QRgba64 HslVariation::rgba64(const double *draws) const
+HslColour HslVariation::colour(const double *draws) const
 {
     const std::array<float, 3> hsl = components(draws);
-    return HslColour::fromHslF(hsl[0], hsl[1], hsl[2], 1.0f).toRgba64();
+    return HslColour::fromHslF(hsl[0], hsl[1], hsl[2], 1.0f);
 }

@@ -1,6 +1,8 @@
 #ifndef HSLVARIATION_H
 #define HSLVARIATION_H
 
+#include "imaging/hslcolour.h"
+
 #include <QColor>
 #include <QRgba64>
 
@@ -20,10 +22,14 @@ public:
     HslVariation(const TexturedFillParameters &parameters, const QColor &colour);
 
     int drawsPerPixel() const { return mVariedCount; }
+    // The component (0 hue, 1 saturation, 2 lightness) that alone varies, or -1 when none or
+    // several do.
+    int onlyVariedComponent() const { return mVariedCount == 1 ? mVariations[0].component : -1; }
     // The hue (-1 for none), saturation and lightness of the pixel that takes the draws.
     std::array<float, 3> components(const double *draws) const;
     // The same pixel's colour, opaque, as QColor::fromHslF() of the components gives it.
-    QRgba64 rgba64(const double *draws) const;
+    HslColour colour(const double *draws) const;
+    QRgba64 rgba64(const double *draws) const { return colour(draws).toRgba64(); }
 
 private:
     struct Variation

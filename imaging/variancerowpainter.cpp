@@ -1,12 +1,15 @@
 #include "imaging/variancerowpainter.h"
 
 #include "imaging/bitrows.h"
+#include "imaging/hugepages.h"
 #include "imaging/variancetexturefillcolourprovider.h"
 
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <new>
 
 namespace {
 
@@ -25,11 +28,20 @@ VarianceRowPainter::VarianceRowPainter(const VarianceTextureFillColourProvider &
     , mFormat(format)
     , mWidth(width)
     , mWordCount((width + 63) / 64)
+    , mDraws(static_cast<quint64 *>(
+                     allocateInHugePages(sizeof(quint64) * size_t(ringSize * blockDrawCapacity()))),
+              std::free)
 {
-    // Buffers for a whole block from the start: growing them copies, and fresh memory costs a
-    // page fault per page.
-    for (Block *block : {&mGathered, &mPublished})
-        block->draws.reserve(size_t((blockPixels + width) * mVariation.drawsPerPixel()));
+    if (!mDraws)
+        throw std::bad_alloc();
+    for (int block = 0; block < ringSize; ++block)
+        mRing[size_t(block)].draws = mDraws.get() + block * blockDrawCapacity();
+}
+
+qsizetype VarianceRowPainter::blockDrawCapacity() const
+{
+    // A block takes rows until it has blockPixels pixels.
+    return (blockPixels + mWidth) * mVariation.drawsPerPixel();
 }
 
 VarianceRowPainter::~VarianceRowPainter()
@@ -49,65 +61,89 @@ void VarianceRowPainter::paint(const QRgb *source, QRgb *result, const quint64 *
     qsizetype count = 0;
     for (int word = 0; word < mWordCount; ++word)
         count += std::popcount(words[word]);
-    const qsizetype firstDraw = qsizetype(mGathered.draws.size());
-    mGathered.rows.push_back({source, result, qsizetype(mGathered.words.size()), firstDraw});
-    mGathered.words.insert(mGathered.words.end(), words, words + mWordCount);
-    mGathered.draws.resize(size_t(firstDraw + count * mVariation.drawsPerPixel()));
-    mProvider.draw(mGathered.draws.data() + firstDraw, count * mVariation.drawsPerPixel());
-    mGathered.pixels += count;
-    if (mGathered.pixels >= blockPixels)
-        flush();
+    Block &block = gathering();
+    block.rows.push_back({source, result, qsizetype(block.words.size()), block.drawCount});
+    block.words.insert(block.words.end(), words, words + mWordCount);
+    mProvider.draw(block.draws + block.drawCount, count * mVariation.drawsPerPixel());
+    block.drawCount += count * mVariation.drawsPerPixel();
+    block.pixels += count;
+    if (block.pixels >= blockPixels)
+        publish();
 }
 
 void VarianceRowPainter::finish()
 {
-    // The first hands the last rows over, the second sees them done.
-    flush();
-    flush();
+    Block &block = gathering();
+    if (mHelpers.empty() && block.pixels < parallelPixels) {
+        for (qsizetype row = 0; row < qsizetype(block.rows.size()); ++row)
+            convert(block, row);
+        block.clear();
+        return;
+    }
+    if (!block.rows.empty())
+        publish();
+    // Only this thread changes the count.
+    while (mPublishedCount > 0)
+        retireOldest();
 }
 
-void VarianceRowPainter::flush()
+void VarianceRowPainter::publish()
 {
-    // Finish the published block, taking what the helpers haven't, and wait for the rows that they
-    // are still on.
-    if (mBlock) {
-        const qsizetype converted = convertRemainingRows(mPublished);
-        std::unique_lock lock(mMutex);
-        mFinishedRows += converted;
-        mIdle.wait(lock, [this] {
-            return mBusyHelpers == 0 && mFinishedRows == qsizetype(mPublished.rows.size());
-        });
-        mBlock = nullptr;
-    }
-    if (mGathered.rows.empty())
-        return;
-    if (mHelpers.empty() && mGathered.pixels < parallelPixels) {
-        for (qsizetype row = 0; row < qsizetype(mGathered.rows.size()); ++row)
-            convert(mGathered, row);
-        mGathered.clear();
-        return;
-    }
-    // The numbers of the next block go into the buffers of the one before, which are done with.
-    std::swap(mGathered, mPublished);
-    mGathered.clear();
+    if (mHelpers.empty())
+        startHelpers();
     {
         std::lock_guard lock(mMutex);
-        mBlock = &mPublished;
-        mFinishedRows = 0;
-        mNextRow = 0;
-        ++mGeneration;
-    }
-    if (mHelpers.empty()) {
-        for (int i = 1; i < QThread::idealThreadCount(); ++i)
-            mHelpers.emplace_back([this] { help(); });
+        Block &block = gathering();
+        block.nextRow = 0;
+        block.finishedRows = 0;
+        ++mPublishedCount;
     }
     mWork.notify_all();
+    mGathering = (mGathering + 1) % ringSize;
+    // The block after the last one published is the oldest when the whole ring is handed over.
+    if (mPublishedCount == ringSize)
+        retireOldest();
 }
 
-qsizetype VarianceRowPainter::convertRemainingRows(const Block &block)
+void VarianceRowPainter::retireOldest()
+{
+    Block &block = oldestPublished();
+    const qsizetype converted = convertRemainingRows(block);
+    {
+        std::unique_lock lock(mMutex);
+        block.finishedRows += converted;
+        mIdle.wait(lock, [&] {
+            return block.busyHelpers == 0 && block.finishedRows == qsizetype(block.rows.size());
+        });
+        mOldestPublished = (mOldestPublished + 1) % ringSize;
+        --mPublishedCount;
+    }
+    block.clear();
+}
+
+void VarianceRowPainter::startHelpers()
+{
+    if (mVariation.onlyVariedComponent() >= 0)
+        mTable.emplace(mVariation, mFormat.format());
+    for (int i = 1; i < QThread::idealThreadCount(); ++i)
+        mHelpers.emplace_back([this] { help(); });
+}
+
+VarianceRowPainter::Block *VarianceRowPainter::blockToHelpWith()
+{
+    for (int i = 0; i < mPublishedCount; ++i) {
+        Block &block = mRing[size_t((mOldestPublished + i) % ringSize)];
+        if (block.hasRowsToTake())
+            return &block;
+    }
+    return nullptr;
+}
+
+qsizetype VarianceRowPainter::convertRemainingRows(Block &block) const
 {
     qsizetype converted = 0;
-    for (qsizetype row = mNextRow++; row < qsizetype(block.rows.size()); row = mNextRow++) {
+    for (qsizetype row = block.nextRow++; row < qsizetype(block.rows.size());
+            row = block.nextRow++) {
         convert(block, row);
         ++converted;
     }
@@ -118,35 +154,43 @@ void VarianceRowPainter::convert(const Block &block, qsizetype row) const
 {
     const Row &line = block.rows[size_t(row)];
     std::copy_n(line.source, mWidth, line.result);
-    const double *draws = block.draws.data() + line.firstDraw;
+    const quint64 *draws = block.draws + line.firstDraw;
     const int drawsPerPixel = mVariation.drawsPerPixel();
-    forEachBit(block.words.data() + line.firstWord, mWordCount, [&](int x, qsizetype pixel) {
-        line.result[x] = mFormat.pixel(mVariation.rgba64(draws + pixel * drawsPerPixel));
-    });
+    const quint64 *words = block.words.data() + line.firstWord;
+    // The numbers of the pixel that the draws stand for.
+    const auto numbers = [&](qsizetype pixel) {
+        std::array<double, 3> numbers{};
+        for (int i = 0; i < drawsPerPixel; ++i)
+            numbers[size_t(i)] = FillColourProvider::unitDouble(draws[pixel * drawsPerPixel + i]);
+        return numbers;
+    };
+    if (mTable) {
+        forEachBit(words, mWordCount, [&](int x, qsizetype pixel) {
+            line.result[x] = mTable->pixel(numbers(pixel).data());
+        });
+    } else {
+        forEachBit(words, mWordCount, [&](int x, qsizetype pixel) {
+            line.result[x] = mFormat.pixel(mVariation.rgba64(numbers(pixel).data()));
+        });
+    }
 }
 
 void VarianceRowPainter::help()
 {
-    quint64 seen = 0;
     for (;;) {
-        const Block *block;
+        Block *block = nullptr;
         {
             std::unique_lock lock(mMutex);
-            mWork.wait(lock, [&] { return mStopping || mGeneration != seen; });
+            mWork.wait(lock, [&] { return mStopping || (block = blockToHelpWith()); });
             if (mStopping)
                 return;
-            seen = mGeneration;
-            // A block already finished without this helper.
-            if (!mBlock)
-                continue;
-            block = mBlock;
-            ++mBusyHelpers;
+            ++block->busyHelpers;
         }
         const qsizetype converted = convertRemainingRows(*block);
         {
             std::lock_guard lock(mMutex);
-            mFinishedRows += converted;
-            --mBusyHelpers;
+            block->finishedRows += converted;
+            --block->busyHelpers;
         }
         mIdle.notify_all();
     }
@@ -156,6 +200,6 @@ void VarianceRowPainter::Block::clear()
 {
     rows.clear();
     words.clear();
-    draws.clear();
+    drawCount = 0;
     pixels = 0;
 }

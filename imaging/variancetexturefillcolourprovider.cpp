@@ -24,7 +24,7 @@ void VarianceTextureFillColourProvider::colours(
     double draws[chunk * 3];
     for (qsizetype first = 0; first < count; first += chunk) {
         const qsizetype pixels = std::min(chunk, count - first);
-        draw(draws, pixels * drawsPerPixel);
+        generateDoubles(mGenerator, draws, pixels * drawsPerPixel);
         for (qsizetype pixel = 0; pixel < pixels; ++pixel) {
             const std::array<float, 3> hsl = variation.components(draws + pixel * drawsPerPixel);
             colours[first + pixel] = QColor::fromHslF(hsl[0], hsl[1], hsl[2], 1.0f);
@@ -47,7 +47,7 @@ HslVariation VarianceTextureFillColourProvider::variation(const QColor &colour) 
     return HslVariation(*mParameters, colour);
 }
 
-void VarianceTextureFillColourProvider::draw(double *numbers, qsizetype count) const
+void VarianceTextureFillColourProvider::draw(quint64 *draws, qsizetype count) const
 {
-    generateDoubles(mGenerator, numbers, count);
+    mGenerator->fillRange(draws, count);
 }

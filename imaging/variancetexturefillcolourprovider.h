@@ -26,8 +26,10 @@ public:
     // The variation that the colours of the fill colour take.
     HslVariation variation(const QColor &colour) const;
     // Draws the next count numbers that the colours take, variation(colour).drawsPerPixel() for
-    // each, so that a fill can draw them in order and work the colours out elsewhere.
-    void draw(double *numbers, qsizetype count) const;
+    // each, so that a fill can draw them in order and work the colours out elsewhere; each is a
+    // 64-bit draw that unitDouble() makes the number of. Leaving that to the threads that work
+    // out the colours keeps the drawing thread, which can't be shared out, to the generator.
+    void draw(quint64 *draws, qsizetype count) const;
 
 private:
     const TexturedFillParameters *mParameters;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +61,10 @@ QList<QRgb> sortedPixels(const QImage &image)
     std::sort(pixels.begin(), pixels.end());
     return pixels;
 }
+
+// Whether the variance texture varies the hue, the saturation and the lightness.
+using VariedComponents = std::array<bool, 3>;
+constexpr VariedComponents allComponents = {true, true, true};
 
 } // namespace
 
@@ -331,6 +336,7 @@ void tst_Fills::texturedFillsEqualTheReference_data()
     QTest::addColumn<TexturedFillParameters::TexturedFillType>("type");
     QTest::addColumn<bool>("greedy");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<VariedComponents>("varied");
     for (const QImage::Format format :
             {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
         for (const auto type : {TexturedFillParameters::VarianceFillType,
@@ -340,20 +346,26 @@ void tst_Fills::texturedFillsEqualTheReference_data()
                         format == QImage::Format_RGB888 ? "RGB888" : "premultiplied",
                         type == TexturedFillParameters::VarianceFillType ? "variance" : "swatch",
                         greedy ? "greedy" : "flood")
-                        << format << type << greedy << QSize(700, 9);
+                        << format << type << greedy << QSize(700, 9) << allComponents;
             }
         }
     }
     // Large enough that the variance texture's pixels are worked out in several blocks on
-    // several threads, while the random numbers are still drawn in painting order.
+    // several threads, while the random numbers are still drawn in painting order; a single
+    // varied component takes its colours from a table.
+    const std::pair<const char *, VariedComponents> largeVariations[] = {
+            {"all three", allComponents}, {"hue", {true, false, false}},
+            {"saturation", {false, true, false}}, {"lightness", {false, false, true}}};
     for (const QImage::Format format :
             {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
         for (const bool greedy : {false, true}) {
-            QTest::addRow("%s, variance, %s, large",
-                    format == QImage::Format_RGB32 ? "RGB32" : "premultiplied",
-                    greedy ? "greedy" : "flood")
-                    << format << TexturedFillParameters::VarianceFillType << greedy
-                    << QSize(720, 640);
+            for (const auto &[name, varied] : largeVariations) {
+                QTest::addRow("%s, variance, %s, large, %s",
+                        format == QImage::Format_RGB32 ? "RGB32" : "premultiplied",
+                        greedy ? "greedy" : "flood", name)
+                        << format << TexturedFillParameters::VarianceFillType << greedy
+                        << QSize(720, 640) << varied;
+            }
         }
     }
 }
@@ -367,14 +379,16 @@ void tst_Fills::texturedFillsEqualTheReference()
     QFETCH(TexturedFillParameters::TexturedFillType, type);
     QFETCH(bool, greedy);
     QFETCH(QSize, size);
+    QFETCH(VariedComponents, varied);
 
     TexturedFillParameters parameters;
     parameters.setType(type);
-    for (TexturedFillVarianceParameter *parameter :
-            {parameters.hue(), parameters.saturation(), parameters.lightness()}) {
-        parameter->setEnabled(true);
-        parameter->setVarianceLowerBound(-0.2);
-        parameter->setVarianceUpperBound(0.2);
+    TexturedFillVarianceParameter *const components[] = {
+            parameters.hue(), parameters.saturation(), parameters.lightness()};
+    for (size_t component = 0; component < std::size(components); ++component) {
+        components[component]->setEnabled(varied[component]);
+        components[component]->setVarianceLowerBound(-0.2);
+        components[component]->setVarianceUpperBound(0.2);
     }
     QList<QColor> colours;
     QList<double> probabilities;
