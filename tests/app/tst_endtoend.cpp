@@ -72,6 +72,7 @@ private:
     bool startEditor();
     void waitForEditorWindow();
     bool clickAt(QPoint point, int clicks = 1) const;
+    bool doubleClickUntilThePictureChanges(QPoint point) const;
     bool pressKeys(const QString &keys) const;
     bool typeText(const QString &text) const;
     void saveAsInWorkingDirectory(const QString &fileName);
@@ -240,6 +241,33 @@ bool tst_EndToEnd::clickAt(QPoint point, int clicks) const
                             QStringLiteral("click"),
                                     QStringLiteral("--repeat"), QString::number(clicks),
                                             QStringLiteral("1")});
+}
+
+// Under load the window may still be settling when a double click arrives, and the two clicks
+// then reach no item or two different ones: the mouse rests on the point until the picture stops
+// changing (hover effects), then double clicks until what it opens changes the picture.
+bool tst_EndToEnd::doubleClickUntilThePictureChanges(QPoint point) const
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!runClient({QStringLiteral("xdotool"),
+                    QStringLiteral("mousemove"),
+                            QStringLiteral("--window"), mWindow, QString::number(point.x()),
+                                    QString::number(point.y())}))
+            return false;
+        QImage settled = windowImage();
+        for (int look = 0; look < 20; ++look) {
+            QTest::qWait(250);
+            const QImage now = windowImage();
+            if (now == settled)
+                break;
+            settled = now;
+        }
+        if (!clickAt(point, 2))
+            return false;
+        if (QTest::qWaitFor([&] { return windowImage() != settled; }, 5000))
+            return true;
+    }
+    return false;
 }
 
 bool tst_EndToEnd::pressKeys(const QString &keys) const
@@ -420,7 +448,7 @@ void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
     QVERIFY(pressKeys(QStringLiteral("Return")));
     QTRY_COMPARE_WITH_TIMEOUT(windowName(), QStringLiteral("Untitled"), stepTimeout);
 
-    QVERIFY(clickAt(topLayerName, 2));
+    QVERIFY(doubleClickUntilThePictureChanges(topLayerName));
     QVERIFY(pressKeys(QStringLiteral("ctrl+a")));
     QVERIFY(typeText(QStringLiteral("Sky")));
     QVERIFY(pressKeys(QStringLiteral("Return")));
