@@ -51,8 +51,8 @@ private:
 
 QImage Base64Png::indexed(const QImage &image)
 {
-    // Premultiplying keeps colours apart (it maps each to its own value), so the colours can be
-    // told apart as they are stored and only the table needs converting.
+    // Unpremultiplying maps distinct stored pixels to distinct colours, so premultiplied pixels
+    // can be told apart as they are stored and only the table needs converting.
     const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
     const QImage pixels = premultiplied || image.format() == QImage::Format_ARGB32
             ? image
