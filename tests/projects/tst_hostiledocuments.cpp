@@ -3,18 +3,18 @@
 #include "projects/imageproject.h"
 #include "projects/layeredimageproject.h"
 #include "projects/tilesetproject.h"
+#include "hostiledocuments.h"
 #include "testfiles.h"
 #include "testregistry.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
+using namespace HostileDocuments;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,65 +22,6 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(TEST_DATA_DIR "/hostile/") + name;
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    const QByteArray typed = QByteArray(type) + data;
-    QByteArray chunk(4, Qt::Uninitialized);
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    QByteArray crc(4, Qt::Uninitialized);
-    qToBigEndian<quint32>(crc32(typed), crc.data());
-    return chunk + typed + crc;
-}
-
-// A PNG of a few bytes whose header declares an 8-bit RGBA image of the given size; its data
-// holds one row.
-QByteArray pngHeaderClaiming(int width, int height)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(quint32(width), header.data());
-    qToBigEndian<quint32>(quint32(height), header.data() + 4);
-    header[8] = 8;
-    header[9] = 6;
-    // qCompress puts the length before the zlib stream.
-    const QByteArray row = qCompress(QByteArray(1 + 4 * qMin(width, 64), '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", row)
-            + pngChunk("IEND", QByteArray());
-}
-
-QByteArray layeredDocument(const QList<QByteArray> &layerPngs, const QJsonArray &guides = {})
-{
-    QJsonArray layers;
-    for (const QByteArray &png : layerPngs) {
-        layers.append(QJsonObject{{u"name"_s, u"Layer"_s}, {u"opacity"_s, 1.0},
-                {u"visible"_s, true}, {u"imageData"_s, QString::fromLatin1(png.toBase64())}});
-    }
-    return QJsonDocument(
-            QJsonObject{{u"project"_s, QJsonObject{{u"layers"_s, layers}, {u"guides"_s, guides}}}})
-            .toJson(QJsonDocument::Compact);
-}
-
-QByteArray smallPng()
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 } // namespace
@@ -147,7 +88,7 @@ void tst_HostileDocuments::tensOfThousandsOfGuidesOpen()
     guides.insert(1, QJsonObject{{u"position"_s, 99999}, {u"orientation"_s, 1}});
 
     const QString file = mDir.filePath(u"guides.vlp"_s);
-    QVERIFY(TestFiles::write(file, layeredDocument({smallPng()}, guides)));
+    QVERIFY(TestFiles::write(file, layeredDocument({smallPng()}, {{u"guides"_s, guides}})));
     LayeredImageProject project;
     QSignalSpy errorSpy(&project, &Project::errorOccurred);
     project.load(QUrl::fromLocalFile(file));
