@@ -50,6 +50,8 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("app.*.debug=false"));
     QTemporaryDir directory;
 
+    benchmarkLoad(directory, "10000 layers of 1 x 1",
+            repeatedLayerDocument(10000, layerObject(smallPng(1))));
     benchmarkLoad(directory, "100000 layers of 1 x 1",
             repeatedLayerDocument(100000, layerObject(smallPng(1))));
     benchmarkLoad(directory, "1000000 empty layer objects", repeatedLayerDocument(1000000, "{}"));
