@@ -88,8 +88,8 @@ int main(int argc, char **argv)
     transparent.fill(Qt::transparent);
     const QByteArray png = QByteArray::fromBase64(Base64Png::encode(transparent));
     transparent = QImage();
-    benchmarkLoad(directory, "12 layers of 8000 x 8000", layeredDocument(QList(12, png)));
+    benchmarkLoad(directory, "12 layers of 8000 x 8000", layeredDocument(QList<QByteArray>(12, png)));
     benchmarkLoad(directory, "12 layers of 8000 x 8000 behind 1100 spaces",
-            layeredDocument(QList(12, png), {}, QString(1100, QLatin1Char(' '))));
+            layeredDocument(QList<QByteArray>(12, png), {}, QString(1100, QLatin1Char(' '))));
     return 0;
 }
