@@ -19,9 +19,9 @@ Q_LOGGING_CATEGORY(
 namespace {
 
 // The format is taken from the file's content, not from its name, and only a regular file is read.
-// An image whose header declares
-// more pixels than a document may hold is refused before it is decoded, with the reason in
-// errorMessage; any other failure gives the message "Failed to open project's image at ...".
+// An image whose header declares more pixels than a document may hold is refused before it is
+// decoded, with the reason in errorMessage; any other failure gives the message "Failed to open
+// project's image at ...".
 QImage readImage(const QString &filePath, QString &errorMessage)
 {
     ImageFileReader reader(filePath);

@@ -100,14 +100,14 @@ void tst_HostileDocuments::memoryBudget()
 
 void tst_HostileDocuments::declaredSizes()
 {
-    QCOMPARE(ImageMemoryBudget::declaredSize(pngHeaderClaiming(60000, 60000)), QSize(60000, 60000));
-    QCOMPARE(ImageMemoryBudget::declaredSize(smallPng()), QSize(4, 4));
-    QVERIFY(!ImageMemoryBudget::declaredSize(QByteArray("not an image")).isValid());
-    QVERIFY(!ImageMemoryBudget::declaredSize(QByteArray()).isValid());
-
-    // A layer's size is read from the bytes that its decoder decodes.
+    QCOMPARE(Base64Png::declaredSize(pngHeaderClaiming(60000, 60000).toBase64()),
+            QSize(60000, 60000));
     const QByteArray base64 = smallPng().toBase64();
     QCOMPARE(Base64Png::declaredSize(base64), QSize(4, 4));
+    QVERIFY(!Base64Png::declaredSize(QByteArray("not an image").toBase64()).isValid());
+    QVERIFY(!Base64Png::declaredSize(QByteArray()).isValid());
+
+    // A layer's size is read from the bytes that its decoder decodes.
     const QByteArray hidden = QByteArray(1100, ' ') + "*=\n" + base64;
     QCOMPARE(Base64Png::declaredSize(hidden), QSize(4, 4));
     QCOMPARE(Base64Png::decode(hidden).size(), QSize(4, 4));
