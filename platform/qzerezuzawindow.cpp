@@ -47,6 +47,8 @@ void QZerezUzaWindow::create()
         mPopupParentId = parentPopup ? parentPopup->sdlId() : 0;
     }
 
+    const quint32 parentId = popup ? 0 : transientParentId();
+    const bool modal = qtWindow->modality() != Qt::NonModal;
     const bool fixedSize = qtWindow->minimumSize() == qtWindow->maximumSize();
     const Qt::WindowFlags flags = qtWindow->flags();
     const bool borderless = qtWindow->type() == Qt::SplashScreen || popup
@@ -97,6 +99,8 @@ void QZerezUzaWindow::create()
             return;
         }
         mSdlId = SDL_GetWindowID(sdlWindow);
+        if (parentId)
+            parentTo(sdlWindow, parentId, modal);
         // SDL hands the keyboard to an open menu popup, such as a completion list under a text
         // field: typing goes on there and needs its text too.
         if (!tooltip)
@@ -118,7 +122,7 @@ void QZerezUzaWindow::create()
         return;
     }
     qCDebug(lcZerezUza) << "created" << qtWindow << qtWindow->type() << rect << "SDL id" << mSdlId
-                        << "popup parent" << mPopupParentId;
+                        << "popup parent" << mPopupParentId << "transient parent" << parentId;
     QZerezUzaIntegration::instance()->registerWindow(mSdlId, this);
     propagateSizeHints();
     if (!qtWindow->icon().isNull())
@@ -218,7 +222,8 @@ void QZerezUzaWindow::setVisible(bool visible)
 {
     const Qt::WindowStates states = window()->windowStates();
     // The toolkit may name a dialog's parent only after the window was made.
-    const quint32 parentId = isPopup() ? 0 : transientParentId();
+    const bool popup = isPopup();
+    const quint32 parentId = popup ? 0 : transientParentId();
     const bool modal = window()->modality() != Qt::NonModal;
     qCDebug(lcZerezUza) << "setVisible" << window() << visible << states << geometry()
                         << "transient parent" << parentId;
@@ -230,11 +235,8 @@ void QZerezUzaWindow::setVisible(bool visible)
                 activateParent(sdlWindow);
             return;
         }
-        if (!isPopup()) {
-            SDL_Window *parent = parentId ? SDL_GetWindowFromID(parentId) : nullptr;
-            SDL_SetWindowParent(sdlWindow, parent);
-            SDL_SetWindowModal(sdlWindow, parent && modal);
-        }
+        if (!popup)
+            parentTo(sdlWindow, parentId, modal);
         if (states & Qt::WindowFullScreen)
             SDL_SetWindowFullscreen(sdlWindow, true);
         else if (states & Qt::WindowMaximized)
@@ -310,6 +312,13 @@ void QZerezUzaWindow::raise()
 }
 
 void QZerezUzaWindow::lower() {}
+
+void QZerezUzaWindow::parentTo(SDL_Window *sdlWindow, quint32 parentId, bool modal)
+{
+    SDL_Window *parent = parentId ? SDL_GetWindowFromID(parentId) : nullptr;
+    SDL_SetWindowParent(sdlWindow, parent);
+    SDL_SetWindowModal(sdlWindow, parent && modal);
+}
 
 void QZerezUzaWindow::activateParent(SDL_Window *sdlWindow)
 {
