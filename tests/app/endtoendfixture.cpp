@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <X11/Xlib.h>
@@ -215,16 +214,8 @@ QRect EndToEndFixture::imageOnScreen() const
 // The position and size of a window on the screen, as the X server has them.
 QRect EndToEndFixture::windowGeometry(const QString &window) const
 {
-    const QString output = clientOutput(
-            {QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), window});
-    static const QRegularExpression pattern(
-            QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
-                    QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = pattern.match(output);
-    if (!match.hasMatch())
-        return QRect();
-    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-            match.captured(4).toInt());
+    return XvfbServer::windowGeometry(clientOutput(
+            {QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), window}));
 }
 
 // Starts a small window manager of the distribution on the test's display; it has taken charge of

@@ -5,6 +5,7 @@
 #include "qzerezuzatheme.h"
 #include "testregistry.h"
 
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -203,8 +204,10 @@ void tst_InputMapping::modifierKeysReadAsTheStateAfterThem()
     const auto result = QZerezUzaInputMapping::translateKey(keycode, scancode, sdlModifiers, {});
     QVERIFY(result);
     QCOMPARE(Qt::Key(result->key), Qt::Key(key));
-    const QKeyEvent event(
-            press ? QEvent::KeyPress : QEvent::KeyRelease, result->key, result->modifiers);
+    // A keyboard of the test's own: without an application the toolkit's default one would leak.
+    const QInputDevice keyboard;
+    const QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, result->key,
+            result->modifiers, 0, 0, 0, QString(), false, 1, &keyboard);
     QCOMPARE(event.modifiers(), modifiers);
 }
 

@@ -18,7 +18,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRasterWindow>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
@@ -94,16 +93,19 @@ QString clientOutput(const QString &program, const QStringList &arguments)
 // The position and size of an X window as the X server has it.
 QRect xGeometry(WId window)
 {
-    const QString output = clientOutput(QStringLiteral("xdotool"),
-            {QStringLiteral("getwindowgeometry"), QString::number(window)});
-    static const QRegularExpression pattern(
-            QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
-                    QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = pattern.match(output);
-    if (!match.hasMatch())
-        return QRect();
-    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-            match.captured(4).toInt());
+    return XvfbServer::windowGeometry(clientOutput(QStringLiteral("xdotool"),
+            {QStringLiteral("getwindowgeometry"), QString::number(window)}));
+}
+
+// Shows a window and gives it the keyboard, as a click would: the server runs no window manager.
+bool showWithKeyboard(QWindow *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window)
+            && runClient(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                            QString::number(window->winId())})
+            && QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; });
 }
 
 QImage grab(QWindow *window)
@@ -547,12 +549,7 @@ void tst_Xvfb::typingGoesOnWhileAPopupIsOpen()
 void tst_Xvfb::lonePressOfAModifierReadsAsHeld()
 {
     TestWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(runClient(QStringLiteral("xdotool"),
-            {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                    QString::number(window.winId())}));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+    QVERIFY(showWithKeyboard(&window));
 
     QVERIFY(runClient(QStringLiteral("xdotool"),
             {QStringLiteral("key"), QStringLiteral("shift"), QStringLiteral("alt")}));
@@ -599,12 +596,7 @@ void tst_Xvfb::standardKeysMatchTheirShortcuts()
     QFETCH(QString, keys);
 
     TestWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(runClient(QStringLiteral("xdotool"),
-            {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                    QString::number(window.winId())}));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+    QVERIFY(showWithKeyboard(&window));
     QShortcut shortcut(QKeySequence::StandardKey(standardKey), &window);
     QSignalSpy activated(&shortcut, &QShortcut::activated);
 
@@ -806,12 +798,7 @@ void tst_Xvfb::closedDialogGivesTheKeyboardBackAndReopensWhereItWas()
     };
     TestWindow main;
     main.setGeometry(50, 50, 600, 400);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QVERIFY(runClient(QStringLiteral("xdotool"),
-            {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                    QString::number(main.winId())}));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), &main);
+    QVERIFY(showWithKeyboard(&main));
 
     TestWindow dialog(Qt::yellow);
     dialog.setFlags(Qt::Dialog);
