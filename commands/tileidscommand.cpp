@@ -27,6 +27,17 @@ void TileIdsCommand::redo()
         mProject->setTileAtPixelPos(tilePos, mId);
 }
 
+bool TileIdsCommand::mergeStroke(const TileIdsCommand *other)
+{
+    if (other->mTilePositions.size() == 1 && mTilePositions.contains(other->mTilePositions.first()))
+        return true;
+
+    qCDebug(mCategory).nospace() << "\nmerging:\n    " << other << "\nwith:\n    " << this;
+    mTilePositions.append(other->mTilePositions);
+    mPreviousIds.append(other->mPreviousIds);
+    return true;
+}
+
 QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command)
 {
     QDebugStateSaver saver(debug);

@@ -27,6 +27,11 @@ protected:
             const QList<QPoint> &tilePositions, const QList<int> &previousIds, int id,
             UndoCommand *parent);
 
+    int tileId() const { return mId; }
+    // Takes the cells of a later command of the same stroke: a cell that this command already
+    // holds keeps the id it had before the stroke. Always true: the stroke is one command.
+    bool mergeStroke(const TileIdsCommand *other);
+
     // The debug form: the class name, the cells, their previous ids and the id.
     friend QDebug writeTileIdsCommand(
             QDebug debug, const char *className, const TileIdsCommand *command);
