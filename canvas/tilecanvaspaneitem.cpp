@@ -67,7 +67,8 @@ void TileCanvasPaneItem::paintCells(QPainter *painter, const TileCanvas *canvas,
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         for (int column = cells.left(); column <= cells.right(); ++column) {
             const QPoint cell(column, row);
-            const Tile *tile = cell == cursorCell ? canvas->penTile() : project->tileAtTilePos(cell);
+            const Tile *tile
+                    = cell == cursorCell ? canvas->penTile() : project->tileAtTilePos(cell);
             // An empty cell, or a preview without a pen tile, shows the checker.
             if (!tile || !tile->tileset())
                 continue;

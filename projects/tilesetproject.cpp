@@ -741,10 +741,11 @@ bool TilesetProject::doSaveAs(const QUrl &url)
 
     // Both files are written in full before either replaces what is on disk, so that a save that
     // fails leaves the document and the image as they were.
-    const QString imageError
-            = QStringLiteral("Failed to save project: failed to save tileset image %1").arg(imagePath);
+    const QString imageError = QStringLiteral(
+            "Failed to save project: failed to save tileset image %1").arg(imagePath);
     QSaveFile imageFile(imagePath);
-    if (!imagePath.isEmpty() && !ProjectUtils::writeImageUncommitted(*mTileset->image(), imageFile)) {
+    if (!imagePath.isEmpty()
+            && !ProjectUtils::writeImageUncommitted(*mTileset->image(), imageFile)) {
         error(imageError);
         return false;
     }
@@ -761,7 +762,8 @@ bool TilesetProject::doSaveAs(const QUrl &url)
                                .arg(filePath));
         return false;
     case JsonUtils::WriteResult::WriteFailed:
-        error(QStringLiteral("Failed to save project: couldn't write to JSON project file: %1") .arg(fileError));
+        error(QStringLiteral("Failed to save project: couldn't write to JSON project file: %1")
+                        .arg(fileError));
         return false;
     }
     if (!imagePath.isEmpty()) {

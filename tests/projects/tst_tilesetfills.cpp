@@ -80,7 +80,7 @@ void tst_TilesetFills::pixelFillStaysInsideTheTileAndItsColour()
     QCOMPARE(positions.size(), (256 - 16) / 2 - 5);
     for (const QPoint &position : std::as_const(positions)) {
         QVERIFY(QRect(0, 0, 16, 16).contains(position));
-        QVERIFY2(position.y() > position.x(), qPrintable(u"%1, %2"_s.arg(position.x()).arg(position.y())));
+        QVERIFY(position.y() > position.x());
     }
     QVERIFY(!positions.contains(QPoint(3, 12)));
 }
@@ -91,9 +91,11 @@ void tst_TilesetFills::pixelFillOfNothingToChange_data()
     QTest::addColumn<QColor>("target");
     QTest::addColumn<QColor>("replacement");
 
-    QTest::newRow("start of another colour") << QPoint(0, 0) << QColor(Qt::white) << QColor(Qt::blue);
-    QTest::newRow("target is the replacement") << QPoint(0, 1) << QColor(Qt::white) << QColor(Qt::white);
-    QTest::newRow("start outside the tile") << QPoint(16, 1) << QColor(Qt::white) << QColor(Qt::blue);
+    const QColor white(Qt::white);
+    const QColor blue(Qt::blue);
+    QTest::newRow("start of another colour") << QPoint(0, 0) << white << blue;
+    QTest::newRow("target is the replacement") << QPoint(0, 1) << white << white;
+    QTest::newRow("start outside the tile") << QPoint(16, 1) << white << blue;
 }
 
 void tst_TilesetFills::pixelFillOfNothingToChange()
