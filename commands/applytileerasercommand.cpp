@@ -24,5 +24,6 @@ bool ApplyTileEraserCommand::mergeWith(const QUndoCommand *command)
 
 QDebug operator<<(QDebug debug, const ApplyTileEraserCommand *command)
 {
-    return writeTileIdsCommand(debug, "ApplyTileEraserCommand", command);
+    return writeTileIdsCommand(
+            debug, "ApplyTileEraserCommand", command, TileIdsCommand::DebugForm::Erasure);
 }

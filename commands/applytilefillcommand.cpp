@@ -17,5 +17,6 @@ int ApplyTileFillCommand::id() const
 
 QDebug operator<<(QDebug debug, const ApplyTileFillCommand *command)
 {
-    return writeTileIdsCommand(debug, "ApplyTileFillCommand", command);
+    return writeTileIdsCommand(
+            debug, "ApplyTileFillCommand", command, TileIdsCommand::DebugForm::Fill);
 }

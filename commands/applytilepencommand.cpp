@@ -24,5 +24,6 @@ bool ApplyTilePenCommand::mergeWith(const QUndoCommand *command)
 
 QDebug operator<<(QDebug debug, const ApplyTilePenCommand *command)
 {
-    return writeTileIdsCommand(debug, "ApplyTilePenCommand", command);
+    return writeTileIdsCommand(
+            debug, "ApplyTilePenCommand", command, TileIdsCommand::DebugForm::Stroke);
 }

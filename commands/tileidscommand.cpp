@@ -38,12 +38,26 @@ bool TileIdsCommand::mergeStroke(const TileIdsCommand *other)
     return true;
 }
 
-QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command)
+QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command,
+        TileIdsCommand::DebugForm form)
 {
     QDebugStateSaver saver(debug);
     if (!command)
         return debug.nospace() << className << "(0x0)";
-    debug.nospace() << "(" << className << " tilePositions=" << command->mTilePositions
-                    << ", previousIds=" << command->mPreviousIds << ", id=" << command->mId << ")";
-    return debug;
+    debug.nospace() << "(" << className;
+    switch (form) {
+    case TileIdsCommand::DebugForm::Stroke:
+        debug << " tilePositions=" << command->mTilePositions << ", previousIds="
+              << command->mPreviousIds << ", id=" << command->mId;
+        break;
+    case TileIdsCommand::DebugForm::Erasure:
+        debug << " tilePositions=" << command->mTilePositions << ", previousIds="
+              << command->mPreviousIds;
+        break;
+    case TileIdsCommand::DebugForm::Fill:
+        debug << " scenePositions=" << command->mTilePositions << ", previousTile="
+              << command->mPreviousIds.value(0, -1) << ", tile=" << command->mId;
+        break;
+    }
+    return debug << ")";
 }

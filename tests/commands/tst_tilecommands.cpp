@@ -2,6 +2,7 @@
 #include "commands/applytileerasercommand.h"
 #include "commands/applytilefillcommand.h"
 #include "commands/applytilepencommand.h"
+#include "debugtext.h"
 #include "projects/tileset.h"
 #include "projects/tilesetproject.h"
 #include "testregistry.h"
@@ -27,6 +28,7 @@ private slots:
     void fillsAndDifferentCommandsDoNotMerge();
     void tileCommandsAnnounceNoContentChange();
     void pixelFillSetsExactlyItsPixels();
+    void debugForms();
 
 private:
     // Pushes the command inside the open macro, as the canvas does during a drag.
@@ -146,6 +148,29 @@ void tst_TileCommands::pixelFillSetsExactlyItsPixels()
     QImage undone = before.copy();
     undone.setPixelColor(6, 0, Qt::green);
     QCOMPARE(*tileset, undone);
+}
+
+// What each command writes to the log.
+void tst_TileCommands::debugForms()
+{
+    const ApplyTilePenCommand pen(mProject, QPoint(1, 2), -1, 3);
+    QCOMPARE(debugText(&pen),
+            u"(ApplyTilePenCommand tilePositions=QList(QPoint(1,2)), previousIds=QList(-1), "
+            "id=3)"_s);
+    const ApplyTileEraserCommand eraser(mProject, QPoint(0, 1), 2);
+    QCOMPARE(debugText(&eraser),
+            u"(ApplyTileEraserCommand tilePositions=QList(QPoint(0,1)), previousIds=QList(2))"_s);
+    const ApplyTileFillCommand fill(mProject, {QPoint(0, 0), QPoint(1, 0)}, 2, -1);
+    QCOMPARE(debugText(&fill),
+            u"(ApplyTileFillCommand scenePositions=QList(QPoint(0,0), QPoint(1,0)), "
+            "previousTile=2, tile=-1)"_s);
+    const ApplyTileCanvasPixelFillCommand pixelFill(
+            mProject, {QPoint(4, 5)}, QColor(1, 2, 3), QColor(4, 5, 6));
+    QVERIFY(debugText(&pixelFill)
+                    .startsWith(u"(ApplyTileCanvasPixelFillCommand "
+                                "scenePositions=QList(QPoint(4,5)), previousColours=QColor(ARGB"_s));
+    QCOMPARE(debugText(static_cast<const ApplyTilePenCommand *>(nullptr)),
+            u"ApplyTilePenCommand(0x0)"_s);
 }
 
 VEXLO_TEST_MAIN(tst_TileCommands)
