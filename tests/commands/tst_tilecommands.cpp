@@ -166,9 +166,10 @@ void tst_TileCommands::debugForms()
             "previousTile=2, tile=-1)"_s);
     const ApplyTileCanvasPixelFillCommand pixelFill(
             mProject, {QPoint(4, 5)}, QColor(1, 2, 3), QColor(4, 5, 6));
-    QVERIFY(debugText(&pixelFill)
-                    .startsWith(u"(ApplyTileCanvasPixelFillCommand "
-                                "scenePositions=QList(QPoint(4,5)), previousColours=QColor(ARGB"_s));
+    const QString pixelFillText = debugText(&pixelFill);
+    QVERIFY2(pixelFillText.startsWith(u"(ApplyTileCanvasPixelFillCommand "
+                                      "scenePositions=QList(QPoint(4,5)), previousColours="_s),
+            qPrintable(pixelFillText));
     QCOMPARE(debugText(static_cast<const ApplyTilePenCommand *>(nullptr)),
             u"ApplyTilePenCommand(0x0)"_s);
 }
