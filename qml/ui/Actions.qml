@@ -540,6 +540,7 @@ QtObject {
         onTriggered: root.canvas.tool = ImageCanvas.SelectionTool
     }
 
+    // Notes, like the textured fill, belong to the image canvases.
     readonly property Action noteTool: Action {
         objectName: "noteToolAction"
         text: qsTr("Note")
@@ -572,7 +573,7 @@ QtObject {
         icon.source: "qrc:/images/textured-fill.png"
         checkable: true
         checked: root.texturedFillLastUsed
-        enabled: root.canvasReady
+        enabled: root.canvasReady && root.isImageProjectType
         ActionGroup.group: root.fills
         onTriggered: root.canvas.tool = ImageCanvas.TexturedFillTool
     }
@@ -580,7 +581,7 @@ QtObject {
     readonly property Action cycleFillTools: Action {
         objectName: "cycleFillToolsAction"
         text: qsTr("Cycle Fill Tools")
-        enabled: root.canvasReady
+        enabled: root.canvasReady && root.isImageProjectType
         onTriggered: root.canvas.cycleFillTools()
     }
 

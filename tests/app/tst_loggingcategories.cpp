@@ -4,6 +4,7 @@
 #include "animation/animationsystem.h"
 #include "app/projectmanager.h"
 #include "canvas/canvaspane.h"
+#include "commands/applytilecanvaspixelfillcommand.h"
 #include "commands/changeimagesizecommand.h"
 #include "imaging/fillcolourprovider.h"
 #include "imaging/fills.h"
@@ -17,6 +18,8 @@
 #include "projects/layeredimageproject.h"
 #include "projects/layermodel.h"
 #include "projects/serialisablestate.h"
+#include "projects/tilesetfills.h"
+#include "projects/tilesetproject.h"
 #include "testregistry.h"
 
 #include <QLoggingCategory>
@@ -119,6 +122,17 @@ void tst_LoggingCategories::ruleWithTheDocumentedNameSwitchesTheCategoryOn_data(
         project.createNew(4, 4, true);
         const QImage image = *project.image();
         const ChangeImageSizeCommand command(&project, image, image.scaled(2, 2));
+    });
+    row("app.tileFloodFill", [] {
+        TilesetProject project;
+        project.createNew(QUrl(), 4, 4, 2, 1, 2, 1, false);
+        QList<QPoint> cells;
+        tilesetTileFloodFill(&project, QPoint(0, 0), -1, 1, cells);
+    });
+    row("app.undo.applyTileCanvasPixelFillCommand", [] {
+        TilesetProject project;
+        project.createNew(QUrl(), 4, 4, 2, 1, 2, 1, false);
+        const ApplyTileCanvasPixelFillCommand command(&project, {QPoint(1, 1)}, Qt::white, Qt::red);
     });
     row("app.animationSystem", [] {
         AnimationSystem system;

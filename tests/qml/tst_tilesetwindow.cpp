@@ -140,6 +140,9 @@ void tst_TilesetWindow::newTilesetFromExistingImagePaintSaveReopen()
     QVERIFY(!editor.find(QStringLiteral("noteToolShortcut"))->property("enabled").toBool());
     QTest::keySequence(window, QKeySequence(editor.settings()->noteToolShortcut()));
     QVERIFY(canvas->tool() != ImageCanvas::NoteTool);
+    // A new tileset starts in tile mode; the pixels of the tiles are painted in pixel mode.
+    QCOMPARE(canvas->mode(), TileCanvas::TileMode);
+    canvas->setMode(TileCanvas::PixelMode);
     canvas->setPenForegroundColour(QColor(250, 10, 20));
     CanvasPane *pane = canvas->firstPane();
     const QPoint cellPixel(2 * 16 + 3, 16 + 5);
