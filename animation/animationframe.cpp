@@ -2,13 +2,10 @@
 
 #include "animation/animation.h"
 #include "animation/animationplayback.h"
-
-#include <QLoggingCategory>
+#include "imaging/imageutils.h"
 
 #include <algorithm>
 #include <limits>
-
-Q_LOGGING_CATEGORY(lcAnimationFrame, "app.animationframe")
 
 namespace {
 
@@ -46,11 +43,11 @@ QImage imageForAnimationFrame(
             cell / cells, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const int x = int(std::clamp<qint64>((cell % cells) * w, -w, image.width()));
     const int y = int(std::clamp<qint64>(row * h, -h, image.height()));
-    qCDebug(lcAnimationFrame).nospace()
-            << "returning image for animation:"
-            << " frameX=" << animation->frameX() << " frameY=" << animation->frameY()
-            << " currentFrameIndex=" << playback.currentFrameIndex() << " x=" << x << " y=" << y
-            << " w=" << w << " h=" << h;
+    qCDebug(lcUtils).nospace() << "returning image for animation:"
+                               << " frameX=" << animation->frameX()
+                               << " frameY=" << animation->frameY()
+                               << " currentFrameIndex=" << playback.currentFrameIndex()
+                               << " x=" << x << " y=" << y << " w=" << w << " h=" << h;
     return image.copy(x, y, w, h);
 }
 

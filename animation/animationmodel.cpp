@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAnimationModel, "app.animationmodel")
+Q_LOGGING_CATEGORY(lcAnimationModel, "app.animationModel")
 
 AnimationModel::AnimationModel(QObject *parent)
     : QAbstractListModel(parent)

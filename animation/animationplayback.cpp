@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcAnimationPlayback, "app.animationplayback")
+Q_LOGGING_CATEGORY(lcAnimationPlayback, "app.animationPlayback")
 
 AnimationPlayback::AnimationPlayback(QObject *parent)
     : QObject(parent)

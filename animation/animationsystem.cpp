@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
-Q_LOGGING_CATEGORY(lcAnimationSystem, "app.animationsystem")
+Q_LOGGING_CATEGORY(lcAnimationSystem, "app.animationSystem")
 
 namespace {
 

@@ -27,6 +27,7 @@ DuplicateAnimationCommand::DuplicateAnimationCommand(AnimationSystem *animationS
     mAnimation->setFrameY(source->frameY());
     mAnimation->setFrameWidth(source->frameWidth());
     mAnimation->setFrameHeight(source->frameHeight());
+    mAnimation->setReverse(source->isReverse());
 }
 
 DuplicateAnimationCommand::~DuplicateAnimationCommand() = default;

@@ -50,9 +50,10 @@ Application::Application(int &argc, char **argv, const QString &applicationName)
             QStringLiteral("project"), new ProjectImageProvider(&mProjectManager));
 
     mEngine->rootContext()->setContextProperty(QStringLiteral("settings"), mSettings.get());
-    // The version the program actually runs with, not the one it was built against.
+    // The version the program was built with, which the About dialog names as such; the library
+    // found at run time may be a later one.
     mEngine->rootContext()->setContextProperty(
-            QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
+            QStringLiteral("qtVersion"), QStringLiteral(QT_VERSION_STR));
 
     qCDebug(lcApplication) << "Loading main.qml...";
     mEngine->setInitialProperties(

@@ -7,7 +7,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcProjectManager, "app.projectmanager")
+Q_LOGGING_CATEGORY(lcProjectManager, "app.projectManager")
 
 ProjectManager::ProjectManager(QObject *parent)
     : QObject(parent)
@@ -118,6 +118,7 @@ bool ProjectManager::completeCreation()
     // Errors of the current project are its own from now on, not failures of a creation.
     disconnect(mProject, &Project::errorOccurred, this, &ProjectManager::onCreationFailed);
     mProject->setParent(this);
+    mProject->setSettings(mSettings);
     connect(mProject, &Project::urlChanged, this, &ProjectManager::projectUrlChanged);
 
     // A URL that the project set while it was being loaded was not yet watched.

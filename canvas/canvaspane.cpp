@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcCanvasPane, "app.canvaspane")
+Q_LOGGING_CATEGORY(lcCanvasPane, "app.canvasPane")
 
 CanvasPane::CanvasPane(QObject *parent)
     : QObject(parent)

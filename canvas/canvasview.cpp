@@ -4,6 +4,7 @@
 #include "projects/project.h"
 
 #include <QQmlEngine>
+#include <QtMath>
 
 CanvasView::CanvasView()
     : mCurrentPane(&mFirstPane)
@@ -311,14 +312,13 @@ void CanvasView::updateCursorPos(const QPoint &itemPos, bool keepPane, bool mapT
         return;
     }
 
-    QPoint panePos = itemPos;
-    if (mSplitScreen && itemPos.x() > paneWidth(0))
-        panePos.rx() -= paneWidth(0);
+    // Relative to the pane the cursor works in, which a drag keeps even across the split.
+    const QPoint panePos = eventPosRelativeToCurrentPane(itemPos);
     const int zoom = mCurrentPane->integerZoomLevel();
     const QPoint offset = mCurrentPane->integerOffset();
     mCursorScenePosF = QPointF(panePos - offset) / zoom;
-    // Truncation toward zero: the half pixel left of the image still reads as its first column.
-    setCursorScenePos(QPoint(int(mCursorScenePosF.x()), int(mCursorScenePosF.y())));
+    // Rounded down, so that a point left of or above the image lies outside it.
+    setCursorScenePos(QPoint(qFloor(mCursorScenePosF.x()), qFloor(mCursorScenePosF.y())));
 }
 
 void CanvasView::reset()

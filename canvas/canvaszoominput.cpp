@@ -29,13 +29,14 @@ bool CanvasZoomInput::wheel(const QWheelEvent *event, bool gesturesEnabled)
         return true;
     }
 
-    qreal zoomLevel = 0;
-    if (!pixelDelta.isNull())
-        zoomLevel = pane->zoomLevel() + pixelDelta.y() * 0.01;
-    else if (!angleDelta.isNull())
-        zoomLevel = pane->zoomLevel() + (angleDelta.y() > 0 ? 1 : -1);
-    else
+    // Only the vertical part zooms: a sideways turn (a tilt wheel, a touchpad's sideways scroll)
+    // leaves the zoom alone.
+    const int verticalTurn = pixelDelta.isNull() ? angleDelta.y() : pixelDelta.y();
+    if (verticalTurn == 0)
         return true;
+
+    const qreal zoomLevel = pixelDelta.isNull() ? pane->zoomLevel() + (verticalTurn > 0 ? 1 : -1)
+                                                : pane->zoomLevel() + verticalTurn * 0.01;
 
     if (qAbs(zoomLevel) > 1e-12)
         mView.applyZoom(zoomLevel, event->position().toPoint());

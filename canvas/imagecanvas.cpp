@@ -766,6 +766,15 @@ void ImageCanvas::finaliseSelection()
     mSelection->finalise();
 }
 
+void ImageCanvas::confirmSelectionModification()
+{
+    if (!hasModifiedSelection()) {
+        qWarning() << "There is no modified selection to confirm";
+        return;
+    }
+    mSelection->confirmModification();
+}
+
 void ImageCanvas::flipSelection(Qt::Orientation orientation)
 {
     mSelection->flip(orientation);
@@ -1049,8 +1058,10 @@ void ImageCanvas::keyPressEvent(QKeyEvent *event)
         mPanning.setSpacePressed(true);
         updateWindowCursorShape();
     } else if (event->modifiers().testFlag(Qt::AltModifier)) {
+        // Further keys pressed with Alt held keep the tool that Alt itself replaced.
+        if (!mAltPressed)
+            mToolBeforeAltPressed = tool();
         setAltPressed(true);
-        mToolBeforeAltPressed = tool();
         setTool(EyeDropperTool);
     } else if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         setShiftPressed(true);
@@ -1072,8 +1083,10 @@ void ImageCanvas::keyReleaseEvent(QKeyEvent *event)
         return;
     }
 
+    // Releasing another key while Alt is still held keeps the eyedropper; a release without the
+    // Alt modifier means that Alt went up unseen.
     if (mAltPressed
-            && (event->key() == Qt::Key_Alt || event->modifiers().testFlag(Qt::AltModifier))) {
+            && (event->key() == Qt::Key_Alt || !event->modifiers().testFlag(Qt::AltModifier))) {
         restoreToolBeforeAltPressed();
         return;
     }

@@ -280,6 +280,8 @@ public:
     bool isAdjustingImage() const;
     SnapFlags snapSelectionsTo() const;
     void setSnapSelectionsTo(SnapFlags flags);
+    // Commits a moved, flipped, rotated or adjusted selection as one undo step and drops it.
+    void confirmSelectionModification();
 
     // The image that the tools edit: the current layer's, or the image project's.
     QImage *currentProjectImage() const;

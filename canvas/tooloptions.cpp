@@ -188,7 +188,6 @@ void ToolOptions::resetColours()
 {
     setPenForegroundColour(Qt::black);
     setPenBackgroundColour(Qt::white);
-    mTexturedFillParameters.reset();
 }
 
 bool ToolOptions::selectToolForDigitKey(int key, bool selectionToolSupported)

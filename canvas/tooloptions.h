@@ -53,7 +53,8 @@ public:
     // keys.
     bool selectToolForDigitKey(int key, bool selectionToolSupported);
 
-    // Back to black on white and the default textured fill.
+    // Back to black on white. The textured fill keeps the user's settings: they belong to the
+    // tool, not to the project that closes.
     void resetColours();
 
 signals:

@@ -1,6 +1,6 @@
 #include "commands/changeimagesizecommand.h"
 
-Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.changeImageSizeCommand")
+Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.ChangeImageSizeCommand")
 
 ChangeImageSizeCommand::ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage,
         const QImage &newImage, UndoCommand *parent)

@@ -20,7 +20,7 @@
 #include <typeinfo>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcPixelFloodFill, "app.fills")
+Q_LOGGING_CATEGORY(lcPixelFloodFill, "app.pixelFloodFill")
 
 namespace {
 

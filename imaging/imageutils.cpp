@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcUtils, "app.imageutils")
-Q_LOGGING_CATEGORY(lcRearrangeContentsIntoGrid, "app.imageutils.rearrangecontentsintogrid")
+Q_LOGGING_CATEGORY(lcUtils, "app.utils")
+Q_LOGGING_CATEGORY(lcRearrangeContentsIntoGrid, "app.utils.rearrangeContentsIntoGrid")
 
 namespace {
 
@@ -462,6 +462,24 @@ FindUniqueColoursResult findUniqueColoursAndProbabilities(const QImage &image, i
     for (qsizetype i = 0; i < qsizetype(counts.size()); ++i)
         probabilities[i] += double(counts[i]) / pixelCount;
     return result;
+}
+
+QVarLengthArray<QRgb, 256> findMax256UniqueArgbColours(const QImage &image)
+{
+    QVarLengthArray<QRgb, 256> colours;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            // Neighbouring pixels tend to repeat the colours found last.
+            if (std::find(colours.crbegin(), colours.crend(), row[x]) != colours.crend())
+                continue;
+            colours.append(row[x]);
+            if (colours.size() == 256)
+                return colours;
+        }
+    }
+    return colours;
 }
 
 } // namespace ImageUtils

@@ -6,14 +6,19 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QLoggingCategory>
 #include <QRect>
 #include <QSize>
+#include <QVarLengthArray>
 
 class QPainter;
 
 // Stateless image operations shared by the canvas, the projects and the commands. They take their
 // inputs by const reference and return new images, except modifyHsl(), which works in place.
 // Images made from scratch are premultiplied ARGB32.
+// The image operations', the frame cut's among them.
+Q_DECLARE_LOGGING_CATEGORY(lcUtils)
+
 namespace ImageUtils {
 
 QImage filledImage(int width, int height, const QColor &colour);
@@ -88,6 +93,9 @@ FindUniqueColoursResult findUniqueColours(
 // parallel list probabilities.
 FindUniqueColoursResult findUniqueColoursAndProbabilities(const QImage &image, int maximumColours,
         QList<QColor> &colours, QList<double> &probabilities);
+// Up to 256 distinct colours of the image as 0xAARRGGBB values (not premultiplied), in order of
+// first appearance, reading rows from the top and pixels from the left.
+QVarLengthArray<QRgb, 256> findMax256UniqueArgbColours(const QImage &image);
 
 } // namespace ImageUtils
 

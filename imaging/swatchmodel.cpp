@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSwatchModel, "app.swatchmodel")
+Q_LOGGING_CATEGORY(lcSwatchModel, "app.swatchModel")
 
 SwatchModel::SwatchModel(QObject *parent)
     : QAbstractListModel(parent)

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcSwatchTexturedFill, "app.swatchtexturefillcolourprovider")
+Q_LOGGING_CATEGORY(lcSwatchTexturedFill, "app.swatchTexturedFill")
 
 SwatchTextureFillColourProvider::SwatchTextureFillColourProvider(
         const TexturedFillParameters &parameters, QRandomGenerator *generator)

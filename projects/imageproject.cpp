@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcImageProjectResize, "app.imageproject.resize")
+Q_LOGGING_CATEGORY(lcImageProjectLivePreview, "app.imageproject.livepreview")
 Q_LOGGING_CATEGORY(
         lcImageProjectRearrangeContentsIntoGrid, "app.imageproject.rearrangecontentsintogrid")
 
@@ -53,7 +54,8 @@ ImageProject::ImageProject()
                     commitWith<ChangeImageSizeCommand>(this, QStringLiteral("ChangeImageSize"))},
                     {LivePreviewModification::RearrangeContentsIntoGrid,
                             commitWith<RearrangeImageContentsIntoGridCommand>(
-                                    this, QStringLiteral("RearrangeImageContentsIntoGrid"))}})
+                                    this, QStringLiteral("RearrangeImageContentsIntoGrid"))}},
+                    lcImageProjectLivePreview)
 {
     setObjectName(QStringLiteral("imageProject"));
     setLivePreview(&mLivePreview);

@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+Q_LOGGING_CATEGORY(lcLayeredLivePreview, "app.layeredimageproject.livepreview")
 Q_LOGGING_CATEGORY(lcLayeredMoveContents, "app.layeredimageproject.movecontents")
 Q_LOGGING_CATEGORY(lcLayeredPasteAcrossLayers, "app.layeredimageproject.pasteacrosslayers")
 Q_LOGGING_CATEGORY(
@@ -164,7 +165,8 @@ LayeredImageProject::LayeredImageProject()
                                             QStringLiteral("RearrangeLayeredImageContentsIntoGrid"))},
                                     {LivePreviewModification::PasteAcrossLayers,
                                             commitWith<PasteAcrossLayersCommand>(
-                                                    this, QStringLiteral("PasteAcrossLayers"))}})
+                                                    this, QStringLiteral("PasteAcrossLayers"))}},
+            lcLayeredLivePreview)
 {
     setObjectName(QStringLiteral("LayeredImageProject"));
     setLivePreview(&mLivePreview);
@@ -458,7 +460,10 @@ void LayeredImageProject::mergeLayers(int sourceIndex, int targetIndex)
 
     const int low = qMin(sourceIndex, targetIndex);
     const int high = qMax(sourceIndex, targetIndex);
-    setLayerImage(targetIndex, flattenedImage(low, high));
+    // The merged layer keeps the pixels of both, drawn as if both were shown: hiding a layer (or
+    // giving it zero opacity) only hides it, and merging must not throw its pixels away.
+    setLayerImage(targetIndex,
+            composedArea(bounds(), low, high, {}, [](const ImageLayer *) { return true; }));
     // The command that merged holds the source layer from now on.
     takeLayer(sourceIndex);
     // The merged layer is current, and is announced as such even when the index stays.
@@ -526,6 +531,12 @@ QImage LayeredImageProject::flattenedImage(
 QImage LayeredImageProject::flattenedArea(
         const QRect &area, int fromIndex, int toIndex, const LayerSubstitute &substitute) const
 {
+    return composedArea(area, fromIndex, toIndex, substitute, isDrawnWhenFlattened);
+}
+
+QImage LayeredImageProject::composedArea(const QRect &area, int fromIndex, int toIndex,
+        const LayerSubstitute &substitute, bool (*isDrawn)(const ImageLayer *)) const
+{
     QImage image = ImageUtils::filledImage(area.size(), Qt::transparent);
     if (image.isNull())
         return image;
@@ -533,7 +544,7 @@ QImage LayeredImageProject::flattenedArea(
     QPainter painter(&image);
     for (int i = toIndex; i >= fromIndex; --i) {
         const ImageLayer *layer = mLayers.at(i);
-        if (!isDrawnWhenFlattened(layer))
+        if (!isDrawn(layer))
             continue;
 
         const QImage substituted = substitute ? substitute(i) : QImage();

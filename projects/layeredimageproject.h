@@ -160,6 +160,10 @@ private:
     void changeCurrentLayerIndex(int index);
     void clearLayers();
     void replaceLayerImages(const QList<QImage> &images);
+    // The layers from toIndex (bottom) up to fromIndex drawn over each other, in area, leaving out
+    // those that isDrawn refuses.
+    QImage composedArea(const QRect &area, int fromIndex, int toIndex,
+            const LayerSubstitute &substitute, bool (*isDrawn)(const ImageLayer *)) const;
     // Replaces every layer's image with its part of area, as one undo step.
     void changeCanvasSize(const QString &macroText, const QRect &area);
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-Q_LOGGING_CATEGORY(lcLayerModel, "app.layermodel")
+Q_LOGGING_CATEGORY(lcLayerModel, "app.layerModel")
 
 LayerModel::LayerModel(QObject *parent)
     : QAbstractListModel(parent)

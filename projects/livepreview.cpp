@@ -2,17 +2,14 @@
 
 #include "projects/projectutils.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcLivePreview, "app.livepreview")
-
-LivePreview::LivePreview(
-        Project *project, Target *target, const QMap<Modification, Commit> &commits)
+LivePreview::LivePreview(Project *project, Target *target,
+        const QMap<Modification, Commit> &commits, LoggingCategory loggingCategory)
     : mProject(project)
     , mTarget(target)
     , mCommits(commits)
+    , mLoggingCategory(loggingCategory)
 {}
 
 bool LivePreview::isActive() const
@@ -32,7 +29,7 @@ const QList<QImage> &LivePreview::imagesBefore() const
 
 void LivePreview::begin()
 {
-    qCDebug(lcLivePreview) << "beginLivePreview called";
+    qCDebug(mLoggingCategory) << "beginLivePreview called";
     // A second begin must not take the images shown as the ones to go back to.
     if (mActive) {
         qWarning() << "Live preview already active";
@@ -45,8 +42,8 @@ void LivePreview::begin()
 
 void LivePreview::preview(Modification modification, const QList<QImage> &images)
 {
-    qCDebug(lcLivePreview) << "makeLivePreviewModification called with modification"
-                           << modification;
+    qCDebug(mLoggingCategory) << "makeLivePreviewModification called with modification"
+                              << modification;
     if (mProject->warnIfLivePreviewNotActive(QStringLiteral("make live preview modification")))
         return;
 
@@ -87,7 +84,7 @@ QString LivePreview::unusable(const QList<QImage> &images) const
 
 void LivePreview::end(Project::LivePreviewModificationAction action)
 {
-    qCDebug(lcLivePreview) << "endLivePreview called with modificationAction" << action;
+    qCDebug(mLoggingCategory) << "endLivePreview called with modificationAction" << action;
     if (!mActive) {
         qWarning() << "Can't end live preview as it isn't active";
         return;

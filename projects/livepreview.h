@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QLoggingCategory>
 #include <QMap>
 #include <QString>
 
@@ -44,8 +45,13 @@ public:
                 createCommand;
     };
 
-    // The modifications of the kind are those that commits has an undo step for.
-    LivePreview(Project *project, Target *target, const QMap<Modification, Commit> &commits);
+    // A kind's logging category, as Q_LOGGING_CATEGORY defines it.
+    using LoggingCategory = const QLoggingCategory &(*)();
+
+    // The modifications of the kind are those that commits has an undo step for. The preview
+    // logs under the kind's category.
+    LivePreview(Project *project, Target *target, const QMap<Modification, Commit> &commits,
+            LoggingCategory loggingCategory);
 
     bool isActive() const;
     // The modification shown so far; None before the first preview().
@@ -69,6 +75,7 @@ private:
     Project *mProject = nullptr;
     Target *mTarget = nullptr;
     const QMap<Modification, Commit> mCommits;
+    const LoggingCategory mLoggingCategory;
     bool mActive = false;
     Modification mModification = Modification::None;
     QList<QImage> mImagesBefore;

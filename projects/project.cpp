@@ -178,6 +178,20 @@ QUndoStack *Project::undoStack()
     return &mUndoStack;
 }
 
+QObject *Project::settings() const
+{
+    return mSettings;
+}
+
+void Project::setSettings(QObject *settings)
+{
+    if (settings == mSettings)
+        return;
+
+    mSettings = settings;
+    emit settingsChanged();
+}
+
 Swatch *Project::swatch()
 {
     return &mSwatch;

@@ -48,6 +48,7 @@ class Project : public QObject
     Q_PROPERTY(QString displayUrl READ displayUrl NOTIFY urlChanged)
     Q_PROPERTY(QSize size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(QUndoStack *undoStack READ undoStack CONSTANT)
+    Q_PROPERTY(QObject *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(Swatch *swatch READ swatch CONSTANT)
     Q_PROPERTY(SerialisableState *uiState READ uiState CONSTANT)
     Q_PROPERTY(bool usingAnimation READ isUsingAnimation WRITE setUsingAnimation NOTIFY
@@ -74,7 +75,9 @@ public:
 
     enum LivePreviewModificationAction {
         RollbackModification,
-        CommitModification
+        CommitModification,
+        // The first spelling of CommitModification, which callers written against it still use.
+        CommitModificaton = CommitModification
     };
     Q_ENUM(LivePreviewModificationAction)
 
@@ -117,6 +120,10 @@ public:
     void setNewProject(bool newProject);
 
     QUndoStack *undoStack();
+    // The application settings that the project manager hands over; not owned. Documents sit
+    // below the application, so they know it as a plain object.
+    QObject *settings() const;
+    void setSettings(QObject *settings);
     Swatch *swatch();
     const Swatch *swatch() const;
     SerialisableState *uiState();
@@ -216,6 +223,7 @@ signals:
     void urlChanged();
     void sizeChanged();
     void errorOccurred(const QString &errorMessage);
+    void settingsChanged();
     void preGuidesAdded(int index, int count);
     void postGuidesAdded();
     void guideMoved(int index);
@@ -245,6 +253,7 @@ protected:
 
     QVersionNumber mCreationVersion;
     QVersionNumber mModificationVersion;
+    QObject *mSettings = nullptr;
     bool mFromNew = false;
     QUrl mUrl;
     QTemporaryDir mTempDir;

@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSerialisableState, "app.serialisablestate")
+Q_LOGGING_CATEGORY(lcSerialisableState, "app.serialisableState")
 
 SerialisableState::SerialisableState() = default;
 

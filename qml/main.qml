@@ -23,7 +23,7 @@ ApplicationWindow {
     readonly property int projectType: project && projectManager.ready ? project.type : 0
     readonly property bool isImageProjectType: projectType === Project.ImageType || projectType === Project.LayeredImageType
     readonly property bool isLayeredImageProjectType: projectType === Project.LayeredImageType
-    readonly property ImageCanvas canvas: canvasContainer.canvas
+    readonly property ImageCanvas canvas: container.canvas
     property int oldWindowVisibility: Window.Windowed
 
     readonly property var imageFilters: [qsTr("PNG files (*.png)"), qsTr("BMP files (*.bmp)")]
@@ -218,10 +218,8 @@ ApplicationWindow {
         }
     }
 
-    // Every action of the menus, the tool bar and the keyboard. It is declared in the window, since
-    // the shortcuts of actions that no visible control shows are the actions' own, and a shortcut
-    // works only for an object in the window's scene. (The ids differ from the property names
-    // they are bound to, which would otherwise find themselves.)
+    // Every action of the menus, the tool bar and the keyboard. (The ids differ from the property
+    // names they are bound to, which would otherwise find themselves.)
     Ui.Actions {
         id: allActions
         projectManager: mainWindow.projectManager
@@ -229,8 +227,17 @@ ApplicationWindow {
         window: mainWindow
     }
 
+    // The keys of the actions. A shortcut works only for an object in the window's scene.
+    Ui.Shortcuts {
+        id: allShortcuts
+        actions: allActions
+        canvasContainer: container
+        canvas: mainWindow.canvas
+    }
+
     menuBar: Ui.MenuBar {
         actions: allActions
+        shortcuts: allShortcuts
         canvas: mainWindow.canvas
         window: mainWindow
     }
@@ -255,7 +262,7 @@ ApplicationWindow {
         }
 
         Ui.CanvasContainer {
-            id: canvasContainer
+            id: container
             focus: true
             projectManager: mainWindow.projectManager
             checkedToolButton: toolBar.checkedToolButton

@@ -6,7 +6,8 @@ import QtQuick.Controls
 MenuItem {
     id: root
 
-    readonly property string shortcutText: action && action.shortcut ? action.shortcut.toString() : ""
+    property ActionShortcut actionShortcut
+    readonly property string shortcutText: actionShortcut ? actionShortcut.keysText : ""
     readonly property int shortcutSpacing: 24
 
     rightPadding: horizontalPadding + (shortcutText.length > 0 ? shortcutLabel.implicitWidth + shortcutSpacing : 0)

@@ -3,11 +3,9 @@ import QtQuick.Controls
 
 import Vexlo
 
-// Every action of the user interface, each defined once with its text, icon, enabled rule, checked
-// state and keyboard shortcut: the menu bars, the tool bar and the keyboard all trigger these.
-// Each shortcut follows its sequence in the settings, so a change there takes effect at once. The
-// shortcuts of actions that no visible control shows are registered by the actions themselves,
-// which live in the window (see main.qml), and all of them are quiet while a dialog or menu is open.
+// Every action of the user interface, each defined once with its text, icon, enabled rule and
+// checked state: the menu bars, the tool bar and the keyboard shortcuts (Shortcuts.qml) all
+// trigger these.
 QtObject {
     id: root
     objectName: "actions"
@@ -24,8 +22,10 @@ QtObject {
     readonly property bool canvasReady: canvas !== null && projectLoaded
     readonly property LayeredImageProject layeredProject: project as LayeredImageProject
     readonly property bool layersEditable: canvas !== null && layeredProject !== null
-    // Never while a button is held on the canvas, so that a stroke is not split across two layers.
-    readonly property bool layerSelectable: layersEditable && layeredProject.loaded && canvas.mouseButtonPressed === Qt.NoButton
+    // Never while a button is held on the canvas or a selection exists, so that neither a stroke
+    // nor a selection is split across two layers.
+    readonly property bool layerSelectable: layersEditable && layeredProject.loaded
+        && canvas.mouseButtonPressed === Qt.NoButton && !canvas.hasSelection
     // The selection's actions work on image and layered image projects.
     readonly property bool selectionEditable: canvasReady && isImageProjectType
     readonly property bool hasSelection: selectionEditable && canvas.hasSelection
@@ -51,7 +51,6 @@ QtObject {
     readonly property Action newProject: Action {
         objectName: "newAction"
         text: qsTr("New")
-        shortcut: settings.newShortcut
         onTriggered: root.promptThen(() => root.window.newProjectPopup.open(), true)
     }
 
@@ -64,7 +63,6 @@ QtObject {
     readonly property Action open: Action {
         objectName: "openAction"
         text: qsTr("Open")
-        shortcut: settings.openShortcut
         onTriggered: root.promptThen(() => root.window.openProjectDialog.open(), true)
     }
 
@@ -78,7 +76,6 @@ QtObject {
     readonly property Action save: Action {
         objectName: "saveAction"
         text: qsTr("Save")
-        shortcut: settings.saveShortcut
         enabled: root.project !== null && root.project.canSave
         onTriggered: root.window.saveOrSaveAs()
     }
@@ -86,7 +83,6 @@ QtObject {
     readonly property Action saveAs: Action {
         objectName: "saveAsAction"
         text: qsTr("Save As")
-        shortcut: settings.saveAsShortcut
         enabled: root.projectLoaded
         onTriggered: root.window.saveAsDialog.open()
     }
@@ -94,7 +90,6 @@ QtObject {
     readonly property Action exportImage: Action {
         objectName: "exportAction"
         text: qsTr("Export")
-        shortcut: settings.exportShortcut
         enabled: root.projectLoaded && root.isLayeredProject
         onTriggered: root.window.exportAsDialog.open()
     }
@@ -111,7 +106,6 @@ QtObject {
     readonly property Action close: Action {
         objectName: "closeAction"
         text: qsTr("Close")
-        shortcut: settings.closeShortcut
         enabled: root.projectLoaded
         onTriggered: root.promptThen(() => root.project.close())
     }
@@ -119,7 +113,6 @@ QtObject {
     readonly property Action revert: Action {
         objectName: "revertAction"
         text: qsTr("Revert")
-        shortcut: settings.revertShortcut
         enabled: root.projectLoaded && root.project.unsavedChanges
         onTriggered: root.project.revert()
     }
@@ -127,14 +120,12 @@ QtObject {
     readonly property Action quit: Action {
         objectName: "quitAction"
         text: qsTr("Quit Vexlo")
-        shortcut: settings.quitShortcut
         onTriggered: root.promptThen(root.window.quit)
     }
 
     readonly property Action undo: Action {
         objectName: "undoAction"
         text: qsTr("Undo")
-        shortcut: settings.undoShortcut
         // A changed selection that is not committed yet can be undone too.
         enabled: root.project !== null && root.canvas !== null
             && (root.project.undoStack.canUndo || root.canvas.hasModifiedSelection)
@@ -144,7 +135,6 @@ QtObject {
     readonly property Action redo: Action {
         objectName: "redoAction"
         text: qsTr("Redo")
-        shortcut: settings.redoShortcut
         enabled: root.project !== null && root.canvas !== null && root.project.undoStack.canRedo
         onTriggered: root.canvas.redo()
     }
@@ -152,7 +142,6 @@ QtObject {
     readonly property Action copy: Action {
         objectName: "copyAction"
         text: qsTr("Copy")
-        shortcut: StandardKey.Copy
         enabled: root.hasSelection
         onTriggered: root.canvas.copySelection()
     }
@@ -160,7 +149,6 @@ QtObject {
     readonly property Action paste: Action {
         objectName: "pasteAction"
         text: qsTr("Paste")
-        shortcut: StandardKey.Paste
         enabled: root.selectionEditable
         onTriggered: root.canvas.paste()
     }
@@ -168,7 +156,6 @@ QtObject {
     readonly property Action selectAll: Action {
         objectName: "selectAllAction"
         text: qsTr("Select All")
-        shortcut: StandardKey.SelectAll
         enabled: root.selectionEditable
         onTriggered: root.canvas.selectAll()
     }
@@ -176,16 +163,6 @@ QtObject {
     readonly property Action deleteSelection: Action {
         objectName: "deleteAction"
         text: qsTr("Delete")
-        shortcut: StandardKey.Delete
-        enabled: root.selectionEditable
-        onTriggered: root.canvas.deleteSelectionOrContents()
-    }
-
-    // Some keyboards have no key for the platform's Delete binding.
-    readonly property Action deleteViaBackspace: Action {
-        objectName: "deleteViaBackspaceAction"
-        text: qsTr("Delete")
-        shortcut: "Backspace"
         enabled: root.selectionEditable
         onTriggered: root.canvas.deleteSelectionOrContents()
     }
@@ -210,7 +187,6 @@ QtObject {
         objectName: "flipHorizontallyAction"
         text: qsTr("Flip Horizontally")
         icon.source: "qrc:/images/flip-horizontally.png"
-        shortcut: settings.flipHorizontallyShortcut
         enabled: root.hasSelection
         onTriggered: root.canvas.flipSelection(Qt.Horizontal)
     }
@@ -219,7 +195,6 @@ QtObject {
         objectName: "flipVerticallyAction"
         text: qsTr("Flip Vertically")
         icon.source: "qrc:/images/flip-vertically.png"
-        shortcut: settings.flipVerticallyShortcut
         enabled: root.hasSelection
         onTriggered: root.canvas.flipSelection(Qt.Vertical)
     }
@@ -318,7 +293,6 @@ QtObject {
         objectName: "resizeCanvasAction"
         text: qsTr("Canvas Size...")
         icon.source: "qrc:/images/change-canvas-size.png"
-        shortcut: settings.resizeCanvasShortcut
         enabled: root.canvasReady
         onTriggered: root.window.canvasSizePopup.open()
     }
@@ -327,7 +301,6 @@ QtObject {
         objectName: "resizeImageAction"
         text: qsTr("Image Size...")
         icon.source: "qrc:/images/change-image-size.png"
-        shortcut: settings.resizeImageShortcut
         enabled: root.canvasReady && root.isImageProjectType
         onTriggered: root.window.imageSizePopup.open()
     }
@@ -335,7 +308,6 @@ QtObject {
     readonly property Action moveContents: Action {
         objectName: "moveContentsAction"
         text: qsTr("Move Contents...")
-        shortcut: settings.moveContentsShortcut
         enabled: root.canvasReady && root.isLayeredProject
         onTriggered: root.window.moveContentsDialog.open()
     }
@@ -378,7 +350,6 @@ QtObject {
     readonly property Action selectNextLayerUp: Action {
         objectName: "selectNextLayerUpAction"
         text: qsTr("Select Next Layer Up")
-        shortcut: settings.selectNextLayerUpShortcut
         enabled: root.layerSelectable && root.layeredProject.currentLayerIndex > 0
         onTriggered: root.layeredProject.currentLayerIndex -= 1
     }
@@ -386,7 +357,6 @@ QtObject {
     readonly property Action selectNextLayerDown: Action {
         objectName: "selectNextLayerDownAction"
         text: qsTr("Select Next Layer Down")
-        shortcut: settings.selectNextLayerDownShortcut
         enabled: root.layerSelectable && root.layeredProject.currentLayerIndex < root.layeredProject.layerCount - 1
         onTriggered: root.layeredProject.currentLayerIndex += 1
     }
@@ -394,7 +364,6 @@ QtObject {
     readonly property Action animationPlayback: Action {
         objectName: "animationPlaybackAction"
         text: qsTr("Animation Playback")
-        shortcut: settings.animationPlaybackShortcut
         checkable: true
         enabled: root.isImageProjectType && root.canvas !== null
         checked: enabled && root.project.usingAnimation
@@ -411,7 +380,6 @@ QtObject {
     readonly property Action centre: Action {
         objectName: "centreAction"
         text: qsTr("Centre")
-        shortcut: settings.centreShortcut
         enabled: root.canvas !== null
         onTriggered: root.canvas.centreView()
     }
@@ -419,7 +387,6 @@ QtObject {
     readonly property Action zoomIn: Action {
         objectName: "zoomInAction"
         text: qsTr("Zoom In")
-        shortcut: settings.zoomInShortcut
         enabled: root.canvas !== null
         onTriggered: root.canvas.zoomIn()
     }
@@ -427,7 +394,6 @@ QtObject {
     readonly property Action zoomOut: Action {
         objectName: "zoomOutAction"
         text: qsTr("Zoom Out")
-        shortcut: settings.zoomOutShortcut
         enabled: root.canvas !== null
         onTriggered: root.canvas.zoomOut()
     }
@@ -436,7 +402,6 @@ QtObject {
         objectName: "splitScreenAction"
         text: qsTr("Split Screen")
         icon.source: "qrc:/images/splitscreen.png"
-        shortcut: settings.splitScreenShortcut
         checkable: true
         enabled: root.canvas !== null
         checked: enabled && root.canvas.splitScreen
@@ -447,7 +412,6 @@ QtObject {
         objectName: "splitterLockedAction"
         text: qsTr("Lock Splitter")
         icon.source: "qrc:/images/lock-splitter.png"
-        shortcut: settings.splitterLockedShortcut
         checkable: true
         enabled: root.canvas !== null && root.canvas.splitScreen
         checked: root.canvas !== null && !root.canvas.splitter.enabled
@@ -475,7 +439,6 @@ QtObject {
     readonly property Action fullScreen: Action {
         objectName: "fullScreenAction"
         text: qsTr("Full Screen")
-        shortcut: settings.fullScreenToggleShortcut
         checkable: true
         checked: root.window !== null && root.window.visibility === Window.FullScreen
         onTriggered: root.window.toggleFullScreen()
@@ -484,7 +447,6 @@ QtObject {
     readonly property Action options: Action {
         objectName: "optionsAction"
         text: qsTr("Options")
-        shortcut: settings.optionsShortcut
         onTriggered: root.window.optionsDialog.open()
     }
 
@@ -508,7 +470,6 @@ QtObject {
     readonly property Action toolMode: Action {
         objectName: "toolModeAction"
         text: qsTr("Tile Mode")
-        shortcut: settings.toolModeShortcut
         checkable: true
         checked: root.tileCanvas !== null && root.tileCanvas.mode === TileCanvas.TileMode
         enabled: root.canvasReady && root.tileCanvas !== null
@@ -519,7 +480,6 @@ QtObject {
     readonly property Action showGrid: Action {
         objectName: "showGridAction"
         text: qsTr("Show Grid")
-        shortcut: settings.gridVisibleShortcut
         checkable: true
         enabled: root.tileCanvas !== null
         checked: enabled && root.tileCanvas.gridVisible
@@ -529,7 +489,6 @@ QtObject {
     readonly property Action penTool: Action {
         objectName: "penToolAction"
         text: qsTr("Pen")
-        shortcut: settings.penToolShortcut
         checkable: true
         checked: root.usesTool(ImageCanvas.PenTool)
         enabled: root.canvasReady
@@ -540,7 +499,6 @@ QtObject {
     readonly property Action eyeDropperTool: Action {
         objectName: "eyeDropperToolAction"
         text: qsTr("Eyedropper")
-        shortcut: settings.eyeDropperToolShortcut
         checkable: true
         checked: root.usesTool(ImageCanvas.EyeDropperTool)
         enabled: root.canvasReady
@@ -551,7 +509,6 @@ QtObject {
     readonly property Action eraserTool: Action {
         objectName: "eraserToolAction"
         text: qsTr("Eraser")
-        shortcut: settings.eraserToolShortcut
         checkable: true
         checked: root.usesTool(ImageCanvas.EraserTool)
         enabled: root.canvasReady
@@ -564,7 +521,6 @@ QtObject {
         objectName: "fillToolAction"
         text: qsTr("Fill")
         icon.source: root.texturedFillLastUsed ? "qrc:/images/textured-fill.png" : "qrc:/images/fill.png"
-        shortcut: settings.fillToolShortcut
         checkable: true
         checked: root.usesTool(ImageCanvas.FillTool) || root.usesTool(ImageCanvas.TexturedFillTool)
         enabled: root.canvasReady
@@ -577,7 +533,6 @@ QtObject {
         objectName: "selectionToolAction"
         text: qsTr("Selection")
         icon.source: "qrc:/images/selection.png"
-        shortcut: settings.selectionToolShortcut
         checkable: true
         checked: root.usesTool(ImageCanvas.SelectionTool)
         enabled: root.canvasReady && root.isImageProjectType
@@ -590,9 +545,9 @@ QtObject {
         objectName: "noteToolAction"
         text: qsTr("Note")
         icon.source: "qrc:/images/note.png"
-        shortcut: settings.noteToolShortcut
         checkable: true
         checked: root.usesTool(ImageCanvas.NoteTool)
+        // Notes belong to the image canvases, like the selection.
         enabled: root.canvasReady && root.isImageProjectType
         ActionGroup.group: root.tools
         onTriggered: root.canvas.tool = ImageCanvas.NoteTool
@@ -623,11 +578,9 @@ QtObject {
         onTriggered: root.canvas.tool = ImageCanvas.TexturedFillTool
     }
 
-    // Shift with the fill tool's own sequence, so that changing that one changes both.
     readonly property Action cycleFillTools: Action {
         objectName: "cycleFillToolsAction"
         text: qsTr("Cycle Fill Tools")
-        shortcut: "Shift+" + settings.fillToolShortcut
         enabled: root.canvasReady && root.isImageProjectType
         onTriggered: root.canvas.cycleFillTools()
     }
@@ -636,7 +589,6 @@ QtObject {
     readonly property Action decreaseToolSize: Action {
         objectName: "decreaseToolSizeAction"
         text: qsTr("Decrease Tool Size")
-        shortcut: settings.decreaseToolSizeShortcut
         enabled: root.canvasReady
         onTriggered: root.canvas.toolSize -= 1
     }
@@ -644,7 +596,6 @@ QtObject {
     readonly property Action increaseToolSize: Action {
         objectName: "increaseToolSizeAction"
         text: qsTr("Increase Tool Size")
-        shortcut: settings.increaseToolSizeShortcut
         enabled: root.canvasReady
         onTriggered: root.canvas.toolSize += 1
     }
@@ -654,7 +605,6 @@ QtObject {
         objectName: "showRulersAction"
         text: qsTr("Show Rulers")
         icon.source: "qrc:/images/show-rulers.png"
-        shortcut: settings.rulersVisibleShortcut
         checkable: true
         enabled: root.canvas !== null
         checked: enabled && root.canvas.rulersVisible
@@ -665,7 +615,6 @@ QtObject {
         objectName: "showGuidesAction"
         text: qsTr("Show Guides")
         icon.source: "qrc:/images/show-guides.png"
-        shortcut: settings.guidesVisibleShortcut
         checkable: true
         enabled: root.canvas !== null
         checked: enabled && root.canvas.guidesVisible
@@ -713,7 +662,6 @@ QtObject {
     readonly property Action swatchLeft: Action {
         objectName: "swatchLeftAction"
         text: qsTr("Move Swatch Selection Left")
-        shortcut: settings.swatchLeftShortcut
         enabled: root.swatchNavigable
         onTriggered: root.tileCanvas.swatchLeft()
     }
@@ -721,7 +669,6 @@ QtObject {
     readonly property Action swatchRight: Action {
         objectName: "swatchRightAction"
         text: qsTr("Move Swatch Selection Right")
-        shortcut: settings.swatchRightShortcut
         enabled: root.swatchNavigable
         onTriggered: root.tileCanvas.swatchRight()
     }
@@ -729,7 +676,6 @@ QtObject {
     readonly property Action swatchUp: Action {
         objectName: "swatchUpAction"
         text: qsTr("Move Swatch Selection Up")
-        shortcut: settings.swatchUpShortcut
         enabled: root.swatchNavigable
         onTriggered: root.tileCanvas.swatchUp()
     }
@@ -737,7 +683,6 @@ QtObject {
     readonly property Action swatchDown: Action {
         objectName: "swatchDownAction"
         text: qsTr("Move Swatch Selection Down")
-        shortcut: settings.swatchDownShortcut
         enabled: root.swatchNavigable
         onTriggered: root.tileCanvas.swatchDown()
     }

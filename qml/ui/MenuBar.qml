@@ -13,6 +13,7 @@ Controls.MenuBar {
     id: root
 
     required property Actions actions
+    property Shortcuts shortcuts
     property ImageCanvas canvas
     property var window
 
@@ -106,7 +107,10 @@ Controls.MenuBar {
     Component {
         id: itemComponent
 
-        ActionMenuItem {}
+        ActionMenuItem {
+            id: menuItem
+            actionShortcut: root.shortcuts ? root.shortcuts.shortcutFor(menuItem.action) : null
+        }
     }
 
     Component {

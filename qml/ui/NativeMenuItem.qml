@@ -1,7 +1,8 @@
 import QtQuick.Controls as Controls
 import Qt.labs.platform as Platform
 
-// A native menu item that shows and runs one of the shared actions, with its shortcut's keys.
+// A native menu item that shows and runs one of the shared actions. It carries no keys: a native
+// item's keys would compete with the window's shortcut for the same action, and neither would act.
 Platform.MenuItem {
     required property Controls.Action action
 
@@ -10,6 +11,5 @@ Platform.MenuItem {
     enabled: action.enabled
     checkable: action.checkable
     checked: action.checked
-    shortcut: action.shortcut
     onTriggered: action.trigger()
 }

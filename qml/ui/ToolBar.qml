@@ -26,6 +26,15 @@ ToolBarBase {
     // The tools' actions check one button at the most.
     readonly property Item checkedToolButton:
         [penToolButton, eyeDropperToolButton, eraserToolButton, fillToolButton].find(button => button.checked) ?? null
+    // The buttons of all tools, one of them checked: the one whose action is the canvas's tool.
+    property alias toolButtonGroup: toolButtonGroup
+
+    ButtonGroup {
+        id: toolButtonGroup
+        objectName: "toolBarButtonGroup"
+        buttons: [penToolButton, eyeDropperToolButton, eraserToolButton, fillToolButton,
+            selectionToolButton, noteToolButton]
+    }
 
     Row {
         id: toolBarRow
@@ -142,6 +151,7 @@ ToolBarBase {
             }
 
             ToolButton {
+                id: selectionToolButton
                 objectName: "selectionToolButton"
                 action: root.actions.selectionTool
                 visible: !root.isTilesetProject
@@ -149,6 +159,7 @@ ToolBarBase {
             }
 
             ToolButton {
+                id: noteToolButton
                 objectName: "noteToolButton"
                 action: root.actions.noteTool
                 visible: !root.isTilesetProject

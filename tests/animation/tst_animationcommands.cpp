@@ -208,8 +208,8 @@ void tst_AnimationCommands::duplicate()
     QCOMPARE(copy->frameY(), 2);
     QCOMPARE(copy->frameWidth(), 8);
     QCOMPARE(copy->frameHeight(), 16);
-    // The copy plays forwards, and does not become current.
-    QVERIFY(!copy->isReverse());
+    // The copy plays in the source's direction too, and does not become current.
+    QVERIFY(copy->isReverse());
     QCOMPARE(mSystem->currentAnimationIndex(), 0);
 
     mProject->undoStack()->undo();
@@ -235,7 +235,7 @@ void tst_AnimationCommands::duplicateRefusals()
     mHelper->duplicateAnimation(3);
 
     // Every copy name is taken. The system would list all its animations after each addition.
-    QLoggingCategory::setFilterRules(QStringLiteral("app.animationsystem.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("app.animationSystem.debug=false"));
     const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     mSystem->animationAt(1)->setName(QStringLiteral("Walk Copy"));
     for (int n = 2; n <= 999; ++n) {

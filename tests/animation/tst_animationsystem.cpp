@@ -425,7 +425,7 @@ void tst_AnimationSystem::generateDuplicateName()
 void tst_AnimationSystem::generateDuplicateNameExhausted()
 {
     // A thousand additions would each list every animation at debug level.
-    QLoggingCategory::setFilterRules(QStringLiteral("app.animationsystem.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("app.animationSystem.debug=false"));
     const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     AnimationSystem system;
     const std::unique_ptr<Animation> outsider(makeAnimation(QStringLiteral("X")));

@@ -47,7 +47,7 @@ void tst_Application::startsRunsAndTearsDownInOrder()
         QCOMPARE(context->contextProperty(QStringLiteral("settings")).value<QObject *>(),
                 application.settings());
         QCOMPARE(context->contextProperty(QStringLiteral("qtVersion")).toString(),
-                QString::fromLatin1(qVersion()));
+                QStringLiteral(QT_VERSION_STR));
 
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.contains(QStringLiteral("FontAwesome")));

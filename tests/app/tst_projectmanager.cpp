@@ -336,6 +336,21 @@ void tst_ProjectManager::settingsAreHandedOver()
     manager.setApplicationSettings(mSettings.get());
     QCOMPARE(settingsSpy.size(), 1);
     QCOMPARE(manager.applicationSettings(), mSettings.get());
+
+    // A project gets them when it becomes current, not while it is being created, and QML reads
+    // them from the project's own property.
+    manager.beginCreation(Project::ImageType);
+    TestProject *project = temporary(manager);
+    QVERIFY(project);
+    QSignalSpy projectSettingsSpy(project, &Project::settingsChanged);
+    project->createNew();
+    QCOMPARE(project->settings(), nullptr);
+    QVERIFY(manager.completeCreation());
+    QCOMPARE(project->settings(), mSettings.get());
+    QCOMPARE(project->property("settings").value<QObject *>(), mSettings.get());
+    QCOMPARE(projectSettingsSpy.size(), 1);
+    project->setSettings(mSettings.get());
+    QCOMPARE(projectSettingsSpy.size(), 1);
 }
 
 // The manager's own projects, not the test's: their copies across layers outlive them.

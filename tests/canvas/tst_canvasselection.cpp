@@ -61,6 +61,8 @@ private slots:
     void changingLayerSettlesSelection();
     void redoThroughCanvasWithFloatingSelection();
     void selectionItemOutlinesTheArea();
+    void dragAcrossTheSplitStaysInItsPane();
+    void confirmingCommitsOnlyAModifiedSelection();
 };
 
 struct SelectionFixture
@@ -880,6 +882,44 @@ void tst_CanvasSelection::selectionItemOutlinesTheArea()
 
     fixture.key(Qt::Key_Escape);
     QVERIFY(!item.isVisible());
+}
+
+// In split screen a selection dragged from the first pane over the split keeps measuring in the
+// first pane: the area grows with the cursor instead of jumping by the first pane's width.
+void tst_CanvasSelection::dragAcrossTheSplitStaysInItsPane()
+{
+    SelectionFixture fixture;
+    ImageCanvas *canvas = fixture.canvas();
+    canvas->setSplitScreen(true);
+    fixture.harness.setView(4, QPoint(20, 10));
+    QCOMPARE(canvas->paneX(1), 100);
+
+    // From item x 80 to item x 120, which lies in the second pane.
+    fixture.drag(QPointF(15, 5), QPointF(25, 10));
+    QCOMPARE(canvas->currentPane(), canvas->firstPane());
+    QCOMPARE(canvas->cursorSceneX(), 25);
+    QCOMPARE(canvas->selectionArea(), QRect(15, 5, 10, 5));
+}
+
+// Confirming commits a changed selection as its one undo step; a selection that nothing changed
+// has nothing to commit and stays.
+void tst_CanvasSelection::confirmingCommitsOnlyAModifiedSelection()
+{
+    SelectionFixture fixture;
+    const QImage before = fixture.harness.image()->copy();
+    fixture.select(QRect(2, 2, 4, 4));
+    QTest::ignoreMessage(QtWarningMsg, "There is no modified selection to confirm");
+    fixture.canvas()->confirmSelectionModification();
+    QVERIFY(fixture.canvas()->hasSelection());
+    QCOMPARE(fixture.stack()->count(), 0);
+
+    fixture.key(Qt::Key_Right);
+    fixture.canvas()->confirmSelectionModification();
+    QVERIFY(!fixture.canvas()->hasSelection());
+    QVERIFY(!fixture.canvas()->hasModifiedSelection());
+    QCOMPARE(fixture.stack()->count(), 1);
+    QCOMPARE(fixture.stack()->undoText(), QStringLiteral("ModifySelection"));
+    QCOMPARE(fixture.harness.image()->pixel(3, 2), before.pixel(2, 2));
 }
 
 VEXLO_TEST_MAIN(tst_CanvasSelection)

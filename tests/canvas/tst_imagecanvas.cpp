@@ -1,7 +1,11 @@
 #include "canvas/rectangularcursor.h"
 #include "canvasharness.h"
+#include "imaging/probabilityswatch.h"
+#include "imaging/texturedfillparameters.h"
+#include "imaging/texturedfillvarianceparameter.h"
 #include "testregistry.h"
 
+#include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QSignalSpy>
@@ -43,6 +47,7 @@ private slots:
     void cursorShape_data();
     void cursorShape();
     void resetLeavesNoCurrentPane();
+    void closingKeepsTheTexturedFillSettings();
     void settingTheProject();
     void toolSizeIsClamped_data();
     void toolSizeIsClamped();
@@ -53,6 +58,8 @@ private slots:
     void resizingRecentresCentredPanes();
     void pressBeforeTheProjectHasLoadedIsIgnored();
     void rectangularCursorStrokesItsBounds();
+    void clicksJustOutsideTheImageMissIt_data();
+    void clicksJustOutsideTheImageMissIt();
 };
 
 void tst_ImageCanvas::sceneMapping_data()
@@ -71,15 +78,19 @@ void tst_ImageCanvas::sceneMapping_data()
     // Item points are never (0, 0), which the test library takes as the window's centre.
     QTest::newRow("zoom 1, no offset") << 200 << false << 0.5 << 0 << 1 << QPoint(0, 0)
                                        << QPoint(10, 20) << 0 << QPointF(10, 20) << QPoint(10, 20);
+    // Scene pixels round down: the zoomed pixel left of or above the image lies outside it.
     QTest::newRow("zoom 2, just left of the image")
             << 200 << false << 0.5 << 0 << 2 << QPoint(3, 0) << QPoint(2, 4) << 0
-            << QPointF(-0.5, 2) << QPoint(0, 2);
+            << QPointF(-0.5, 2) << QPoint(-1, 2);
+    QTest::newRow("zoom 4, just above the image")
+            << 200 << false << 0.5 << 0 << 4 << QPoint(0, 8) << QPoint(9, 5) << 0
+            << QPointF(2.25, -0.75) << QPoint(2, -1);
     QTest::newRow("zoom 3, negative offset")
             << 200 << false << 0.5 << 0 << 3 << QPoint(-5, 7) << QPoint(10, 10) << 0
             << QPointF(5, 1) << QPoint(5, 1);
-    QTest::newRow("zoom 3, truncated toward zero")
+    QTest::newRow("zoom 3, rounded down")
             << 200 << false << 0.5 << 0 << 3 << QPoint(5, 5) << QPoint(1, 1) << 0
-            << QPointF(-4.0 / 3, -4.0 / 3) << QPoint(-1, -1);
+            << QPointF(-4.0 / 3, -4.0 / 3) << QPoint(-2, -2);
     QTest::newRow("zoom 4, fractions") << 200 << false << 0.5 << 0 << 4 << QPoint(2, 3)
                                        << QPoint(13, 9) << 0 << QPointF(2.75, 1.5) << QPoint(2, 1);
     QTest::newRow("odd width, first pane's last column")
@@ -420,8 +431,10 @@ void tst_ImageCanvas::wheel_data()
     // The cursor sits at (50, 30) over a pane at zoom 2 with offset (10, 10).
     QTest::newRow("up a notch") << false << QPoint() << QPoint(0, 120) << 3.0 << QPoint(-10, 0);
     QTest::newRow("down a notch") << false << QPoint() << QPoint(0, -120) << 1.0 << QPoint(30, 20);
-    QTest::newRow("horizontal only zooms out")
-            << false << QPoint() << QPoint(120, 0) << 1.0 << QPoint(30, 20);
+    QTest::newRow("sideways turn keeps the zoom")
+            << false << QPoint() << QPoint(120, 0) << 2.0 << QPoint(10, 10);
+    QTest::newRow("sideways touchpad scroll keeps the zoom")
+            << false << QPoint(-40, 0) << QPoint(-120, 0) << 2.0 << QPoint(10, 10);
     QTest::newRow("pixel delta") << false << QPoint(0, 150) << QPoint(0, 120) << 3.5
                                  << QPoint(-10, 0);
     QTest::newRow("gestures pan") << true << QPoint(30, -50) << QPoint() << 2.0 << QPoint(13, 5);
@@ -568,6 +581,21 @@ void tst_ImageCanvas::altShowsTheEyedropperUntilReleased()
     QCOMPARE(canvas->tool(), ImageCanvas::EraserTool);
     QCOMPARE(altSpy.size(), 2);
 
+    // Another key pressed and released with Alt held keeps the eyedropper until Alt goes up,
+    // and Alt then returns to the tool used before it.
+    // (The test library's key functions would press and release Alt around X themselves.)
+    QTest::keyPress(&harness.window, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent xPress(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(&harness.window, &xPress);
+    QCOMPARE(canvas->tool(), ImageCanvas::EyeDropperTool);
+    QKeyEvent xRelease(QEvent::KeyRelease, Qt::Key_X, Qt::AltModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(&harness.window, &xRelease);
+    QVERIFY(canvas->isAltPressed());
+    QCOMPARE(canvas->tool(), ImageCanvas::EyeDropperTool);
+    QTest::keyRelease(&harness.window, Qt::Key_Alt);
+    QVERIFY(!canvas->isAltPressed());
+    QCOMPARE(canvas->tool(), ImageCanvas::EraserTool);
+
     // Losing focus while Alt is held returns to the tool as well.
     QTest::keyPress(&harness.window, Qt::Key_Alt, Qt::AltModifier);
     QCOMPARE(canvas->tool(), ImageCanvas::EyeDropperTool);
@@ -665,6 +693,31 @@ void tst_ImageCanvas::resetLeavesNoCurrentPane()
     QCOMPARE(harness.project->undoStack()->count(), 0);
     harness.move(QPoint(50, 50));
     QCOMPARE(canvas->currentPane(), canvas->firstPane());
+}
+
+// The textured fill's settings belong to the tool, not to the project: closing the project keeps
+// them, where the pen colours go back to black on white.
+void tst_ImageCanvas::closingKeepsTheTexturedFillSettings()
+{
+    CanvasHarness harness;
+    harness.attachImageProject(QSize(20, 20));
+    ImageCanvas *canvas = harness.canvas;
+    TexturedFillParameters *parameters = canvas->texturedFillParameters();
+    parameters->hue()->setEnabled(true);
+    parameters->lightness()->setVarianceUpperBound(0.3);
+    parameters->swatch()->addColoursWithProbabilities({QColor(Qt::red)}, {1.0});
+    parameters->setType(TexturedFillParameters::SwatchFillType);
+    canvas->setPenForegroundColour(Qt::red);
+
+    harness.project->close();
+    QCOMPARE(canvas->penForegroundColour(), QColor(Qt::black));
+    QCOMPARE(parameters->type(), TexturedFillParameters::SwatchFillType);
+    QVERIFY(parameters->hue()->isEnabled());
+    QCOMPARE(parameters->hue()->varianceLowerBound(), -0.2);
+    QVERIFY(!parameters->saturation()->isEnabled());
+    QVERIFY(parameters->lightness()->isEnabled());
+    QCOMPARE(parameters->lightness()->varianceUpperBound(), 0.3);
+    QCOMPARE(parameters->swatch()->colours().size(), 1);
 }
 
 void tst_ImageCanvas::settingTheProject()
@@ -844,6 +897,61 @@ void tst_ImageCanvas::rectangularCursorStrokesItsBounds()
     QCOMPARE(frame.pixelColor(15, 15), grey);
     QCOMPARE(frame.pixelColor(4, 5), grey);
     QCOMPARE(frame.pixelColor(25, 24), grey);
+}
+
+void tst_ImageCanvas::clicksJustOutsideTheImageMissIt_data()
+{
+    QTest::addColumn<ImageCanvas::Tool>("tool");
+    QTest::addColumn<QPoint>("itemPos");
+
+    // At zoom 4 with the image's corner at item (20, 20): scene x -0.5 and scene y -0.25.
+    const QList<std::pair<const char *, QPoint>> places = {
+            {"left of the image", QPoint(18, 40)}, {"above the image", QPoint(40, 19)}};
+    const QList<std::pair<const char *, ImageCanvas::Tool>> tools = {
+            {"fill", ImageCanvas::FillTool}, {"eyedropper", ImageCanvas::EyeDropperTool},
+            {"note", ImageCanvas::NoteTool}, {"selection", ImageCanvas::SelectionTool}};
+    for (const auto &[toolName, tool] : tools) {
+        for (const auto &[placeName, itemPos] : places)
+            QTest::addRow("%s, %s", toolName, placeName) << tool << itemPos;
+    }
+}
+
+// A click within one zoomed pixel left of or above the image is outside it: it neither fills,
+// picks, places a note nor grabs a selection that starts at the image's edge.
+void tst_ImageCanvas::clicksJustOutsideTheImageMissIt()
+{
+    QFETCH(ImageCanvas::Tool, tool);
+    QFETCH(QPoint, itemPos);
+
+    CanvasHarness harness;
+    harness.attachImageProject(QSize(20, 20), false);
+    ImageCanvas *canvas = harness.canvas;
+    harness.setView(4, QPoint(20, 20));
+    canvas->setTool(tool);
+    if (tool == ImageCanvas::SelectionTool) {
+        harness.press(QPoint(21, 21));
+        harness.move(QPoint(61, 61));
+        harness.release(QPoint(61, 61));
+        QCOMPARE(canvas->selectionArea(), QRect(0, 0, 10, 10));
+    }
+    const QImage before = *harness.image();
+    QSignalSpy noteSpy(canvas, &ImageCanvas::noteCreationRequested);
+    QSignalSpy errorSpy(canvas, &ImageCanvas::errorOccurred);
+
+    harness.move(itemPos);
+    QVERIFY(canvas->cursorSceneX() < 0 || canvas->cursorSceneY() < 0);
+    harness.press(itemPos);
+    // A drag moves a selection that the press has grabbed; other tools would apply on the way.
+    const QPoint releasePos = tool == ImageCanvas::SelectionTool ? itemPos + QPoint(8, 8) : itemPos;
+    harness.move(releasePos);
+    harness.release(releasePos);
+
+    QCOMPARE(*harness.image(), before);
+    QCOMPARE(harness.project->undoStack()->count(), 0);
+    QCOMPARE(canvas->penForegroundColour(), QColor(Qt::black));
+    QCOMPARE(noteSpy.size(), 0);
+    QCOMPARE(errorSpy.size(), tool == ImageCanvas::NoteTool ? 1 : 0);
+    QVERIFY(!canvas->hasModifiedSelection());
 }
 
 VEXLO_TEST_MAIN(tst_ImageCanvas)

@@ -176,7 +176,7 @@ void tst_ImageCommands::loggingCategories()
                             + sizes,
                             QStringLiteral("app.undo.changeImageCanvasSizeCommand: undoing (ChangeImageCanvasSizeCommand")
                                     + sizes,
-                                    QStringLiteral("app.undo.changeImageSizeCommand: constructed (ChangeImageSizeCommand")
+                                    QStringLiteral("app.undo.ChangeImageSizeCommand: constructed (ChangeImageSizeCommand")
                                             + sizes,
                                             QStringLiteral("app.undo.rearrangeImageContentsIntoGridCommand: constructed (RearrangeImageContentsIntoGridCommand")
                                                     + sizes,

@@ -197,7 +197,7 @@ void tst_LayerCommands::deleteUndoBringsTheSameLayerBack()
 
 void tst_LayerCommands::mergeDownUndoRestoresEverything()
 {
-    // B has opacity 0.5, which merging ignores; C is hidden, so it loses its own pixels.
+    // B has opacity 0.5, which merging ignores; C is hidden and keeps its own pixels.
     auto project = projectWithLayers(
             {{u"A"_s, Qt::red}, {u"B"_s, Qt::green, true, 0.5}, {u"C"_s, Qt::blue, false}});
     project->setCurrentLayerIndex(1);
@@ -209,7 +209,7 @@ void tst_LayerCommands::mergeDownUndoRestoresEverything()
     QCOMPARE(project->layerAt(1), target);
     QCOMPARE(layersShownIn(*target->image(),
                      {{u"A"_s, Qt::red}, {u"B"_s, Qt::green}, {u"C"_s, Qt::blue}}),
-            QStringList{u"B"_s});
+            (QStringList{u"B"_s, u"C"_s}));
 
     SignalRecorder recorder(project.get(), currentIndexSignals);
     project->undoStack()->undo();

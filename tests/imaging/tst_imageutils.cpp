@@ -130,6 +130,7 @@ private slots:
     void uniqueColoursEqualALinearSearch_data();
     void uniqueColoursEqualALinearSearch();
     void uniqueColoursOfAPng();
+    void max256UniqueArgbColours();
 };
 
 void tst_ImageUtils::filledImage()
@@ -775,6 +776,39 @@ void tst_ImageUtils::uniqueColoursOfAPng()
     QCOMPARE(ImageUtils::findUniqueColours(loaded, 10, colours),
             ImageUtils::FindUniqueColoursFinished);
     QCOMPARE(colours, (QList<QColor>{QColor(10, 20, 30, 40), QColor(Qt::red)}));
+}
+
+// At most the first 256 distinct colours in reading order, each once, as unpremultiplied ARGB
+// whatever the image's format.
+void tst_ImageUtils::max256UniqueArgbColours()
+{
+    // 300 distinct colours, each shown twice in a row, over 20 columns and 30 rows.
+    QImage image(20, 30, QImage::Format_ARGB32);
+    QList<QRgb> inReadingOrder;
+    for (int i = 0; i < 600; ++i) {
+        const QRgb colour = qRgba(i / 2 % 256, i / 2 / 256, 7, 255);
+        image.setPixel(i % 20, i / 20, colour);
+        if (inReadingOrder.isEmpty() || inReadingOrder.last() != colour)
+            inReadingOrder.append(colour);
+    }
+    QCOMPARE(inReadingOrder.size(), 300);
+    const QVarLengthArray<QRgb, 256> found = ImageUtils::findMax256UniqueArgbColours(image);
+    QCOMPARE(QList<QRgb>(found.cbegin(), found.cend()), inReadingOrder.first(256));
+
+    // A half transparent pixel of a premultiplied image, a colour seen before and one after.
+    QImage premultiplied(4, 1, QImage::Format_ARGB32_Premultiplied);
+    premultiplied.setPixelColor(0, 0, QColor(200, 100, 50, 128));
+    premultiplied.setPixelColor(1, 0, QColor(Qt::blue));
+    premultiplied.setPixelColor(2, 0, QColor(200, 100, 50, 128));
+    premultiplied.setPixelColor(3, 0, QColor(Qt::transparent));
+    const QVarLengthArray<QRgb, 256> few = ImageUtils::findMax256UniqueArgbColours(premultiplied);
+    QCOMPARE(few.size(), 3);
+    QCOMPARE(qAlpha(few.at(0)), 128);
+    QVERIFY(qAbs(qRed(few.at(0)) - 200) <= 1);
+    QCOMPARE(few.at(1), qRgb(0, 0, 255));
+    QCOMPARE(few.at(2), 0u);
+
+    QVERIFY(ImageUtils::findMax256UniqueArgbColours(QImage()).isEmpty());
 }
 
 VEXLO_TEST_GUILESS_MAIN(tst_ImageUtils)

@@ -41,7 +41,7 @@ private slots:
     void addLayerAtTheTopKeepsTheCurrentLayer();
     void addingALayerTwiceIsRefused();
     void movingALayerOntoItself();
-    void mergingIgnoresOpacityAndHiddenTargets();
+    void mergingKeepsThePixelsOfBothLayers();
     void flattening();
     void closingEmptiesTheStack();
 
@@ -182,22 +182,28 @@ void tst_LayeredImageProject::movingALayerOntoItself()
     QCOMPARE(layerNames(*project), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
 }
 
-void tst_LayeredImageProject::mergingIgnoresOpacityAndHiddenTargets()
+// A merge draws both layers as if both were shown: neither a hidden target nor a zero-opacity
+// source loses its pixels, and opacity is never blended (A at half opacity merges at full
+// strength).
+void tst_LayeredImageProject::mergingKeepsThePixelsOfBothLayers()
 {
-    // A at half opacity merges at full strength; a zero-opacity source contributes nothing.
     auto project = projectWithLayers({{u"A"_s, Qt::red, true, 0.5}, {u"B"_s, Qt::green, false},
             {u"C"_s, Qt::blue, true, 0.0}});
     // Merging hands the source layer to the caller.
     const std::unique_ptr<ImageLayer> firstSource(project->layerAt(0));
     project->mergeLayers(0, 1);
     QVERIFY(!firstSource->parent());
-    QCOMPARE(layersShownIn(*project->layerAt(0)->image(), threeLayers), QStringList{u"A"_s});
+    // The hidden target keeps its own pixels beside the source's, and stays hidden.
+    QCOMPARE(layersShownIn(*project->layerAt(0)->image(), threeLayers),
+            (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(project->layerAt(0)->image()->pixelColor(0, 0), QColor(Qt::red));
+    QVERIFY(!project->layerAt(0)->isVisible());
     SignalRecorder recorder(project.get(), currentIndexSignals);
     const std::unique_ptr<ImageLayer> secondSource(project->layerAt(1));
     project->mergeLayers(1, 0);
-    // The target is hidden and C has zero opacity: nothing is left. Announced although 0 stays.
-    QCOMPARE(layersShownIn(*project->layerAt(0)->image(), threeLayers), QStringList());
+    // The zero-opacity source brings its pixels too. Announced although 0 stays.
+    QCOMPARE(layersShownIn(*project->layerAt(0)->image(), threeLayers),
+            (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     QCOMPARE(recorder.names.mid(recorder.names.size() - 3), currentIndexSignals);
     // Invalid indices change nothing.
     project->mergeLayers(0, 4);

@@ -1,8 +1,9 @@
-#include "testregistry.h"
 #include "imaging/imageutils.h"
 #include "layeredtestutils.h"
 #include "projects/imageproject.h"
+#include "testregistry.h"
 
+#include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +82,7 @@ private slots:
     void aSecondBeginKeepsTheFirstImages();
     void closingDropsThePreview();
     void operationsOutsideAPreviewOnlyWarn();
+    void theFirstSpellingOfCommitCommitsToo();
 
 private:
     std::unique_ptr<Project> mProject;
@@ -304,6 +306,22 @@ void tst_LivePreview::operationsOutsideAPreviewOnlyWarn()
     rearrange(mProject.get(), 4, 4, 1, 2);
     QCOMPARE(images(mProject.get()), mBefore);
     QCOMPARE(mProject->undoStack()->count(), 0);
+}
+
+// Callers that name the commit by its first spelling, in C++ or by key name from QML, commit.
+void tst_LivePreview::theFirstSpellingOfCommitCommitsToo()
+{
+    bool known = false;
+    const int value = QMetaEnum::fromType<Project::LivePreviewModificationAction>().keyToValue(
+            "CommitModificaton", &known);
+    QVERIFY(known);
+    QCOMPARE(value, int(Project::CommitModification));
+
+    mProject->beginLivePreview();
+    resize(mProject.get(), 16, 8, false);
+    mProject->endLivePreview(Project::CommitModificaton);
+    QCOMPARE(mProject->undoStack()->count(), 1);
+    QCOMPARE(mProject->size(), QSize(16, 8));
 }
 
 VEXLO_TEST_MAIN(tst_LivePreview)

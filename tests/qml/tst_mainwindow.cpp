@@ -53,6 +53,8 @@ private slots:
     void saveOfAnUntitledProjectWaitsForTheSave();
     void closeMenuItemClosesTheProject();
     void shortcutsFollowTheSettings();
+    void shortcutRowsTriggerTheirActionsInTheirSituation();
+    void layerKeysWaitForTheSelectionAndTheStroke();
     void toolShortcutsSelectTheirTools();
     void undoAndRedoAgreeByKeyMenuAndButton();
     void menuItemsShowTheirShortcuts();
@@ -465,14 +467,14 @@ void tst_MainWindow::closeMenuItemClosesTheProject()
 void tst_MainWindow::shortcutsFollowTheSettings()
 {
     Editor editor;
-    QObject *undo = editor.find(QStringLiteral("undoAction"));
+    QObject *undo = editor.find(QStringLiteral("undoShortcut"));
     QVERIFY(undo);
-    QCOMPARE(undo->property("shortcut").toString(), editor.settings()->undoShortcut());
-    QCOMPARE(editor.find(QStringLiteral("penToolAction"))->property("shortcut").toString(),
+    QCOMPARE(undo->property("sequence").toString(), editor.settings()->undoShortcut());
+    QCOMPARE(editor.find(QStringLiteral("penToolShortcut"))->property("sequence").toString(),
             QStringLiteral("B"));
 
     editor.settings()->setEraserToolShortcut(QStringLiteral("Ctrl+Shift+X"));
-    QCOMPARE(editor.find(QStringLiteral("eraserToolAction"))->property("shortcut").toString(),
+    QCOMPARE(editor.find(QStringLiteral("eraserToolShortcut"))->property("sequence").toString(),
             QStringLiteral("Ctrl+Shift+X"));
 
     QQuickWindow *window = editor.window();
@@ -492,6 +494,195 @@ void tst_MainWindow::shortcutsFollowTheSettings()
     QVERIFY(!editor.layeredProject()->isUsingAnimation());
     QTest::keySequence(window, QKeySequence(editor.settings()->animationPlaybackShortcut()));
     QVERIFY(editor.layeredProject()->isUsingAnimation());
+}
+
+namespace {
+
+// When a shortcut may act, besides its action being enabled.
+enum class KeySituation {
+    Always,
+    CanvasFocus,
+    // The canvas or, without a project, the canvas container has the focus.
+    CanvasOrContainerFocus
+};
+
+struct ShortcutRow
+{
+    const char *name;
+    const char *action;
+    KeySituation situation;
+};
+
+// Every shortcut of the window with a name, its action and the situation it needs.
+const QList<ShortcutRow> shortcutRows = {
+        {"newShortcut", "newAction", KeySituation::CanvasOrContainerFocus},
+        {"openShortcut", "openAction", KeySituation::CanvasOrContainerFocus},
+        {"saveShortcut", "saveAction", KeySituation::CanvasFocus},
+        {"saveAsShortcut", "saveAsAction", KeySituation::CanvasFocus},
+        {"exportShortcut", "exportAction", KeySituation::Always},
+        {"closeShortcut", "closeAction", KeySituation::CanvasFocus},
+        {"revertShortcut", "revertAction", KeySituation::CanvasFocus},
+        {"undoShortcut", "undoAction", KeySituation::CanvasFocus},
+        {"redoShortcut", "redoAction", KeySituation::CanvasFocus},
+        {"copyShortcut", "copyAction", KeySituation::CanvasFocus},
+        {"pasteShortcut", "pasteAction", KeySituation::CanvasFocus},
+        {"deleteShortcut", "deleteAction", KeySituation::CanvasFocus},
+        {"deleteViaBackspaceShortcut", "deleteAction", KeySituation::CanvasFocus},
+        {"selectAllShortcut", "selectAllAction", KeySituation::CanvasFocus},
+        {"flipHorizontallyShortcut", "flipHorizontallyAction", KeySituation::CanvasFocus},
+        {"flipVerticallyShortcut", "flipVerticallyAction", KeySituation::CanvasFocus},
+        {"resizeCanvasShortcut", "resizeCanvasAction", KeySituation::CanvasFocus},
+        {"resizeImageShortcut", "resizeImageAction", KeySituation::CanvasFocus},
+        {"moveContentsShortcut", "moveContentsAction", KeySituation::CanvasFocus},
+        {"gridVisibleShortcut", "showGridAction", KeySituation::Always},
+        {"rulersVisibleShortcut", "showRulersAction", KeySituation::Always},
+        {"guidesVisibleShortcut", "showGuidesAction", KeySituation::Always},
+        {"splitScreenShortcut", "splitScreenAction", KeySituation::CanvasFocus},
+        {"splitterLockedShortcut", "splitterLockedAction", KeySituation::CanvasFocus},
+        {"centreShortcut", "centreAction", KeySituation::CanvasFocus},
+        {"zoomInShortcut", "zoomInAction", KeySituation::CanvasFocus},
+        {"zoomOutShortcut", "zoomOutAction", KeySituation::CanvasFocus},
+        {"animationPlaybackShortcut", "animationPlaybackAction", KeySituation::CanvasFocus},
+        {"optionsShortcut", "optionsAction", KeySituation::CanvasFocus},
+        {"penToolShortcut", "penToolAction", KeySituation::Always},
+        {"eyeDropperToolShortcut", "eyeDropperToolAction", KeySituation::Always},
+        {"fillToolShortcut", "fillToolAction", KeySituation::Always},
+        {"cycleFillToolsShortcut", "cycleFillToolsAction", KeySituation::Always},
+        {"eraserToolShortcut", "eraserToolAction", KeySituation::Always},
+        {"selectionToolShortcut", "selectionToolAction", KeySituation::Always},
+        {"noteToolShortcut", "noteToolAction", KeySituation::Always},
+        {"toolModeShortcut", "toolModeAction", KeySituation::Always},
+        {"decreaseToolSizeShortcut", "decreaseToolSizeAction", KeySituation::Always},
+        {"increaseToolSizeShortcut", "increaseToolSizeAction", KeySituation::Always},
+        {"swatchLeftShortcut", "swatchLeftAction", KeySituation::Always},
+        {"swatchRightShortcut", "swatchRightAction", KeySituation::Always},
+        {"swatchUpShortcut", "swatchUpAction", KeySituation::Always},
+        {"swatchDownShortcut", "swatchDownAction", KeySituation::Always},
+        {"fullScreenToggleShortcut", "fullScreenAction", KeySituation::Always},
+        {"selectNextLayerUpShortcut", "selectNextLayerUpAction", KeySituation::Always},
+        {"selectNextLayerDownShortcut", "selectNextLayerDownAction", KeySituation::Always},
+};
+
+} // namespace
+
+// Each named shortcut triggers its action, is enabled exactly while its action is and its
+// situation holds, and takes its keys from the settings where they have one. The window's
+// "shortcuts" item holds them all; the table goes through one editor, since every editor costs a
+// process (see main()).
+void tst_MainWindow::shortcutRowsTriggerTheirActionsInTheirSituation()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    QObject *shortcuts = editor.find(QStringLiteral("shortcuts"));
+    QVERIFY(shortcuts);
+    // Undo, the layer keys and the selection's keys have something to act on.
+    LayeredImageProject *project = editor.layeredProject();
+    project->addNewLayer();
+    editor.canvas()->selectAll();
+    QVERIFY(editor.canvas()->hasSelection());
+
+    // Without the canvas's focus, here with a panel's field holding it, the canvas container has
+    // none either.
+    const auto checkEnabled = [&](bool canvasFocused) {
+        for (const ShortcutRow &row : shortcutRows) {
+            QObject *shortcut = editor.find(QLatin1String(row.name));
+            QObject *action = editor.find(QLatin1String(row.action));
+            const bool situation = row.situation == KeySituation::Always || canvasFocused;
+            QVERIFY2(shortcut->property("enabled").toBool()
+                            == (situation && action->property("enabled").toBool()),
+                    row.name);
+        }
+    };
+
+    for (const ShortcutRow &row : shortcutRows) {
+        QObject *shortcut = editor.find(QLatin1String(row.name));
+        QVERIFY2(shortcut, row.name);
+        QCOMPARE(shortcut->parent(), shortcuts);
+        QObject *action = editor.find(QLatin1String(row.action));
+        QVERIFY2(action, row.action);
+        QCOMPARE(shortcut->property("action").value<QObject *>(), action);
+        // The keys of most shortcuts are a setting of the shortcut's name.
+        const QVariant setting = editor.settings()->property(row.name);
+        if (setting.isValid())
+            QCOMPARE(shortcut->property("sequence").toString(), setting.toString());
+    }
+    checkEnabled(true);
+
+    // Activating a shortcut triggers its action. Those that open dialogs, files or another
+    // project, or leave the window's size, are left out: they would change the situation of the
+    // rows after them.
+    const QStringList leftOut = {QStringLiteral("newShortcut"),
+            QStringLiteral("openShortcut"),
+                    QStringLiteral("saveShortcut"),
+                            QStringLiteral("saveAsShortcut"),
+                                    QStringLiteral("exportShortcut"),
+                                            QStringLiteral("closeShortcut"),
+                                                    QStringLiteral("revertShortcut"),
+                                                            QStringLiteral("resizeCanvasShortcut"),
+                                                                    QStringLiteral("resizeImageShortcut"),
+                                                                            QStringLiteral("moveContentsShortcut"),
+                                                                                    QStringLiteral("optionsShortcut"),
+                                                                                            QStringLiteral("fullScreenToggleShortcut")};
+    int triggeredCount = 0;
+    for (const ShortcutRow &row : shortcutRows) {
+        if (leftOut.contains(QLatin1String(row.name)))
+            continue;
+        QObject *shortcut = editor.find(QLatin1String(row.name));
+        QObject *action = editor.find(QLatin1String(row.action));
+        QSignalSpy triggered(action, SIGNAL(triggered(QObject *)));
+        QVERIFY(triggered.isValid());
+        const bool enabled = action->property("enabled").toBool();
+        QVERIFY(QMetaObject::invokeMethod(shortcut, "activated"));
+        QVERIFY2(triggered.size() == (enabled ? 1 : 0), row.name);
+        triggeredCount += int(triggered.size());
+    }
+    // Most of them were enabled on the way.
+    QVERIFY(triggeredCount > 20);
+    QVERIFY(editor.focusCanvas());
+
+    // Typing into a field of a panel leaves the canvas alone; the other keys still act.
+    auto *field = qobject_cast<QQuickItem *>(editor.find(QStringLiteral("hexTextField")));
+    QVERIFY(field);
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    checkEnabled(false);
+}
+
+// The layer keys never split a selection or a stroke across two layers.
+void tst_MainWindow::layerKeysWaitForTheSelectionAndTheStroke()
+{
+    Editor editor;
+    QQuickWindow *window = editor.window();
+    QVERIFY(editor.focusCanvas());
+    LayeredImageProject *project = editor.layeredProject();
+    ImageCanvas *canvas = editor.canvas();
+    project->addNewLayer();
+    QCOMPARE(project->currentLayerIndex(), 1);
+    QObject *up = editor.find(QStringLiteral("selectNextLayerUpShortcut"));
+    QVERIFY(up);
+    QVERIFY(up->property("enabled").toBool());
+
+    canvas->selectAll();
+    QVERIFY(!up->property("enabled").toBool());
+    QTest::keySequence(window, QKeySequence(editor.settings()->selectNextLayerUpShortcut()));
+    QCOMPARE(project->currentLayerIndex(), 1);
+    canvas->finaliseSelection();
+    QVERIFY(!canvas->hasSelection());
+
+    // A press of the selection tool outside the image holds the button without drawing.
+    canvas->setTool(ImageCanvas::SelectionTool);
+    auto *canvasItem = static_cast<QQuickItem *>(canvas);
+    const QPoint corner = canvasItem->mapToScene(QPointF(2, 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, corner);
+    QTRY_COMPARE(canvas->mouseButtonPressed(), Qt::LeftButton);
+    QVERIFY(!up->property("enabled").toBool());
+    QTest::keySequence(window, QKeySequence(editor.settings()->selectNextLayerUpShortcut()));
+    QCOMPARE(project->currentLayerIndex(), 1);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, corner);
+
+    QTRY_VERIFY(up->property("enabled").toBool());
+    QTest::keySequence(window, QKeySequence(editor.settings()->selectNextLayerUpShortcut()));
+    QCOMPARE(project->currentLayerIndex(), 0);
 }
 
 // Each tool's key selects it through its action, which the tool bar's button shows; pressing the
@@ -562,6 +753,9 @@ void tst_MainWindow::toolShortcutsSelectTheirTools()
     ImageCanvas *canvas = editor.canvas();
     QObject *toolBar = editor.find(QStringLiteral("toolBar"));
     QVERIFY(toolBar);
+    QObject *toolButtonGroup = toolBar->property("toolButtonGroup").value<QObject *>();
+    QVERIFY(toolButtonGroup);
+    QCOMPARE(toolButtonGroup->objectName(), QStringLiteral("toolBarButtonGroup"));
     for (const Row &row : rows) {
         canvas->setTool(row.startTool);
         const QString keys = row.modifiers + editor.settings()->property(row.setting).toString();
@@ -580,6 +774,15 @@ void tst_MainWindow::toolShortcutsSelectTheirTools()
             }
             QVERIFY2(toolBar->property("checkedToolButton").value<QObject *>()
                             == (row.button.isEmpty() ? nullptr : editor.find(row.button)),
+                    row.name);
+            // The group of every tool's button checks the selection's and the note's too.
+            const QString groupButton = !row.button.isEmpty()
+                    ? row.button
+                    : row.tool == ImageCanvas::SelectionTool
+                    ? QStringLiteral("selectionToolButton")
+                    : QStringLiteral("noteToolButton");
+            QVERIFY2(toolButtonGroup->property("checkedButton").value<QObject *>()
+                            == editor.find(groupButton),
                     row.name);
         }
     }
@@ -657,12 +860,14 @@ void tst_MainWindow::menuItemsShowTheirShortcuts()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QObject *undoItem = editor.find(QStringLiteral("undoMenuItem"));
     QVERIFY(undoItem);
+    // A native item's keys would compete with the window's shortcut: native items carry none,
+    // and the key still acts.
     if (Editor::hasNativeMenuBar()) {
-        QCOMPARE(undoItem->property("shortcut").toString(), editor.settings()->undoShortcut());
-        editor.settings()->setUndoShortcut(QStringLiteral("Ctrl+Shift+U"));
-        QCOMPARE(undoItem->property("shortcut").toString(), QStringLiteral("Ctrl+Shift+U"));
-        QVERIFY(editor.find(
-                QStringLiteral("moveLayerUpMenuItem"))->property("shortcut").toString().isEmpty());
+        QVERIFY(undoItem->property("shortcut").toString().isEmpty());
+        QVERIFY(editor.focusCanvas());
+        editor.layeredProject()->addNewLayer();
+        QTest::keySequence(window, QKeySequence(editor.settings()->undoShortcut()));
+        QCOMPARE(editor.layeredProject()->layerCount(), 1);
         return;
     }
 
@@ -674,6 +879,14 @@ void tst_MainWindow::menuItemsShowTheirShortcuts()
                     ->findChild<QQuickItem *>(QStringLiteral("shortcutLabel"));
     QVERIFY(layerLabel);
     QVERIFY(!layerLabel->isVisible());
+    // A standard key shows its first binding, not its number.
+    auto *copyLabel = editor.find(
+            QStringLiteral("copyMenuItem"))
+                    ->findChild<QQuickItem *>(QStringLiteral("shortcutLabel"));
+    QVERIFY(copyLabel);
+    const QString copyKeys = copyLabel->property("text").toString();
+    QVERIFY(!copyKeys.isEmpty());
+    QCOMPARE(copyKeys, editor.settings()->standardKeySequences(QKeySequence::Copy).value(0));
 
     // Drawn right of the item's text, and really drawn: the label's area is not a plain colour.
     editor.layeredProject()->addNewLayer();
@@ -813,7 +1026,7 @@ void tst_MainWindow::fillToolButtonMenuAndShortcuts()
     QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+G")));
     QCOMPARE(canvas->tool(), ImageCanvas::FillTool);
     editor.settings()->setFillToolShortcut(QStringLiteral("F"));
-    QCOMPARE(editor.find(QStringLiteral("cycleFillToolsAction"))->property("shortcut").toString(),
+    QCOMPARE(editor.find(QStringLiteral("cycleFillToolsShortcut"))->property("sequence").toString(),
             QStringLiteral("Shift+F"));
     QTest::keySequence(window, QKeySequence(QStringLiteral("Shift+F")));
     QCOMPARE(canvas->tool(), ImageCanvas::TexturedFillTool);
@@ -888,9 +1101,8 @@ void tst_MainWindow::aboutDialogShowsTheVersions()
         if (object->inherits("QQuickLabel"))
             texts.append(object->property("text").toString());
     }
-    QVERIFY2(
-            texts.contains(QStringLiteral("Built with Qt %1").arg(QString::fromLatin1(qVersion()))),
-                    qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(QStringLiteral("Built with Qt %1").arg(QStringLiteral(QT_VERSION_STR))),
+            qPrintable(texts.join(u'|')));
     QVERIFY(texts.contains(QStringLiteral("Vexlo %1").arg(QCoreApplication::applicationVersion())));
     QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
         return text.startsWith(QStringLiteral("Built from ")) && text.size() > 11;

@@ -136,6 +136,10 @@ void tst_TilesetWindow::newTilesetFromExistingImagePaintSaveReopen()
     project->setTileAtPixelPos(QPoint(0, 0), 6);
     project->setTileAtPixelPos(QPoint(2, 1), 6);
     QVERIFY(editor.focusCanvas());
+    // Notes belong to image projects: their key does nothing here.
+    QVERIFY(!editor.find(QStringLiteral("noteToolShortcut"))->property("enabled").toBool());
+    QTest::keySequence(window, QKeySequence(editor.settings()->noteToolShortcut()));
+    QVERIFY(canvas->tool() != ImageCanvas::NoteTool);
     // A new tileset starts in tile mode; the pixels of the tiles are painted in pixel mode.
     QCOMPARE(canvas->mode(), TileCanvas::TileMode);
     canvas->setMode(TileCanvas::PixelMode);

@@ -14,6 +14,9 @@ Item {
     implicitHeight: 0
 
     required property Actions actions
+    // The same as the bar drawn in the window takes, though native items show no keys (see
+    // NativeMenuItem).
+    property Shortcuts shortcuts
     property ImageCanvas canvas
     property var window
 
