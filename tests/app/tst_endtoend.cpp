@@ -23,7 +23,7 @@ constexpr int stepTimeout = 30000;
 // Where the layer panel shows its "+" button and the name of its top row in a window of the
 // default size, with the fonts the editor brings along.
 const QPoint newLayerButton(988, 778);
-const QPoint topLayerName(1092, 718);
+const QPoint topLayerName(1092, 623);
 
 // The longest run of one colour along a line of the image: its first and last position.
 std::pair<int, int> longestRun(const QImage &image, QPoint from, QPoint step, QRgb colour)
