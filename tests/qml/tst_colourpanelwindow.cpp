@@ -75,7 +75,8 @@ bool scrollColourPanelTo(const Editor &editor, QQuickItem *item)
         QCoreApplication::sendEvent(editor.window(), &wheel);
         QTest::qWaitFor(inView, 200);
     }
-    return inView();
+    // A press on a view that still moves only stops it.
+    return inView() && QTest::qWaitFor([view] { return !view->property("moving").toBool(); });
 }
 
 } // namespace
