@@ -52,7 +52,7 @@ void NotesItem::paint(QPainter *painter)
         painter->setBrush(labelColour);
         painter->drawRect(label);
         painter->setPen(Qt::black);
-        painter->drawText(label, Qt::AlignCenter, notes.at(i).text());
+        painter->drawText(label, Qt::AlignCenter, notes.at(i).labelText());
         painter->restore();
     }
 }

@@ -1,7 +1,6 @@
 #include "imaging/base64png.h"
 
 #include "imaging/base64decodingdevice.h"
-#include "imaging/imagememorybudget.h"
 #include "imaging/pngencoder.h"
 
 #include <QImageReader>
@@ -93,12 +92,13 @@ QByteArray Base64Png::encode(const QImage &image, int rgbaLevel, int indexedLeve
                                  : PngEncoder::toBase64(indexedImage, indexedLevel);
 }
 
-QSize Base64Png::declaredSize(const QByteArray &base64)
+QSize Base64Png::declaredSize(QByteArrayView base64)
 {
-    // The header of a PNG lies in its first few dozen bytes.
-    constexpr qsizetype headerText = 1024;
-    return ImageMemoryBudget::declaredSize(
-            QByteArray::fromBase64(base64.first(std::min(headerText, base64.size()))));
+    // Read through the very device and reader that decode() reads through, so that the size is
+    // that of the bytes that decode() would decode, whatever else the text holds: characters
+    // outside the alphabet, which the device skips, can't put the header out of sight.
+    Base64DecodingDevice png(base64);
+    return QImageReader(&png, "PNG").size();
 }
 
 QImage Base64Png::decode(QByteArrayView base64)

@@ -23,9 +23,10 @@ public:
             int indexedLevel = indexedCompressionLevel);
     // A null image when the text does not hold a PNG.
     static QImage decode(QByteArrayView base64);
-    // The size that the PNG's header declares, read from the start of the text without decoding
-    // the pixels; an invalid size when the text holds no image.
-    static QSize declaredSize(const QByteArray &base64);
+    // The size that the PNG's header declares, read as decode() reads it but without decoding
+    // the pixels; an invalid size when the text holds no PNG header that decode() could read,
+    // and so no image that it could decode.
+    static QSize declaredSize(QByteArrayView base64);
     // The image as an indexed image of its (unpremultiplied) colours, or a null image when it has
     // more than 256 of them.
     static QImage indexed(const QImage &image);

@@ -1,8 +1,5 @@
 #include "imaging/imagememorybudget.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -40,21 +37,6 @@ qint64 ImageMemoryBudget::bytesFor(const QSize &size)
     if (size.width() <= 0 || size.height() <= 0)
         return 0;
     return qint64(size.width()) * size.height() * 4;
-}
-
-QSize ImageMemoryBudget::declaredSize(QIODevice *device)
-{
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
-}
-
-QSize ImageMemoryBudget::declaredSize(const QByteArray &data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    return declaredSize(&buffer);
 }
 
 QString ImageMemoryBudget::megabytes(qint64 bytes)

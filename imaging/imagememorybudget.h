@@ -1,15 +1,14 @@
 #ifndef IMAGEMEMORYBUDGET_H
 #define IMAGEMEMORYBUDGET_H
 
-#include <QIODevice>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
 
-// How much pixel memory one document may hold, and the sizes that images declare before they
-// are decoded. The editor keeps every image in a 32-bit format and holds it several times over
-// (undo steps, the flattened image, previews), so a file that declares more than the budget is
-// refused before anything of its size is allocated.
+// How much pixel memory one document may hold, and what images of a size take of it. The editor
+// keeps every image in a 32-bit format and holds it several times over (undo steps, the flattened
+// image, previews), so a file whose images declare more than the budget is refused before anything
+// of their size is allocated.
 class ImageMemoryBudget
 {
 public:
@@ -17,10 +16,6 @@ public:
     static qint64 bytes();
     // What an image of that size takes in the editor's 32-bit format.
     static qint64 bytesFor(const QSize &size);
-    // The size that the image's header declares, read without decoding its pixels; an invalid
-    // size when the data is no image that the image reader knows.
-    static QSize declaredSize(QIODevice *device);
-    static QSize declaredSize(const QByteArray &data);
     // Whole megabytes, rounded up, for messages.
     static QString megabytes(qint64 bytes);
     // The message that refuses an image of the declared size, beginning with what it is (for

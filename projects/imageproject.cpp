@@ -3,13 +3,13 @@
 #include "commands/changeimagecanvassizecommand.h"
 #include "commands/changeimagesizecommand.h"
 #include "commands/rearrangeimagecontentsintogridcommand.h"
+#include "imaging/imagefilereader.h"
 #include "imaging/imagememorybudget.h"
 #include "imaging/imageutils.h"
 #include "projects/projectutils.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcImageProjectResize, "app.imageproject.resize")
@@ -18,13 +18,13 @@ Q_LOGGING_CATEGORY(
 
 namespace {
 
-// The format is taken from the file's content, not from its name. An image whose header declares
-// more pixels than a document may hold is refused before it is decoded, with the reason in
-// errorMessage; any other failure gives the message "Failed to open project's image at ...".
+// The format is taken from the file's content, not from its name, and only a regular file is read.
+// An image whose header declares more pixels than a document may hold is refused before it is
+// decoded, with the reason in errorMessage; any other failure gives the message "Failed to open
+// project's image at ...".
 QImage readImage(const QString &filePath, QString &errorMessage)
 {
-    QImageReader reader(filePath);
-    reader.setDecideFormatFromContent(true);
+    ImageFileReader reader(filePath);
     errorMessage = ImageMemoryBudget::refusal(
             QStringLiteral("The image at %1").arg(filePath), reader.size());
     if (!errorMessage.isEmpty())

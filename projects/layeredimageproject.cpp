@@ -228,6 +228,16 @@ bool LayeredImageProject::isValidIndex(int index) const
     return index >= 0 && index < mLayers.size();
 }
 
+bool LayeredImageProject::refuseLayerOverLimit()
+{
+    if (layerCount() < maximumLayerCount)
+        return false;
+
+    error(QStringLiteral("Cannot add another layer: a project may have at most %1 layers")
+                    .arg(maximumLayerCount));
+    return true;
+}
+
 void LayeredImageProject::setCurrentLayerIndex(int index, bool force)
 {
     const int clamped = qBound(0, index, qMax(0, layerCount() - 1));
@@ -285,6 +295,9 @@ void LayeredImageProject::addNewLayer(int width, int height, bool transparent, b
 
 void LayeredImageProject::addNewLayer()
 {
+    if (refuseLayerOverLimit())
+        return;
+
     addNewLayer(widthInPixels(), heightInPixels(), true, true);
 }
 
@@ -343,7 +356,7 @@ void LayeredImageProject::mergeCurrentLayerDown()
 
 void LayeredImageProject::duplicateCurrentLayer()
 {
-    if (!isValidIndex(mCurrentLayerIndex))
+    if (!isValidIndex(mCurrentLayerIndex) || refuseLayerOverLimit())
         return;
 
     ProjectUtils::addChangeInMacro(this,
@@ -388,7 +401,9 @@ void LayeredImageProject::addLayer(ImageLayer *layer, int index)
 {
     qCDebug(lcProject).nospace() << "adding layer " << layer << " at index " << index
                                  << ", mCurrentLayerIndex is " << mCurrentLayerIndex;
-    if (mLayers.contains(layer)) {
+    // The layers of the stack, and only they, have the project as parent: asking the parent
+    // rather than searching the list keeps loading n layers at O(n).
+    if (layer->parent() == this) {
         qWarning() << "Can't add layer" << layer << "to project as we already have it";
         return;
     }
@@ -846,7 +861,8 @@ void LayeredImageProject::doLoad(const QUrl &url)
     }
 
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opening a named pipe would wait for a writer.
+    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly)) {
         error(QStringLiteral("Failed to open layered image project's .vlp file:\n\n%1").arg(
                 filePath));
         return;
@@ -891,6 +907,13 @@ void LayeredImageProject::doLoad(const QUrl &url)
     // The canvas always works on a current layer.
     if (layers.isEmpty()) {
         error(QStringLiteral("Layered image project file has no layers:\n\n%1").arg(filePath));
+        return;
+    }
+    if (layers.size() > maximumLayerCount) {
+        error(QStringLiteral("Layered image project file has %1 layers, more than the %2 that a "
+                             "project may have:\n\n%3")
+                        .arg(QString::number(layers.size()), QString::number(maximumLayerCount),
+                                filePath));
         return;
     }
 
@@ -960,7 +983,9 @@ bool LayeredImageProject::fitsMemoryBudget(
         const QList<QByteArray> &imageTexts, const QString &filePath)
 {
     // A small document can declare layers that take gigabytes once decoded; they are added up
-    // from the images' headers before the first one is decoded.
+    // from the images' headers before the first one is decoded. Each header is read from the bytes
+    // that the decoder reads; a layer without a readable header is no image to the decoder either,
+    // and allocates nothing.
     qint64 needed = 0;
     for (const QByteArray &imageText : imageTexts)
         needed += ImageMemoryBudget::bytesFor(Base64Png::declaredSize(imageText));

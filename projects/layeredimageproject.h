@@ -40,6 +40,10 @@ public:
     // Gives the image to draw in place of a layer's own; a null image keeps the layer's.
     using LayerSubstitute = std::function<QImage(int layerIndex)>;
 
+    // The most layers that a document may hold: more than a layer panel can sensibly show, and
+    // few enough that loading them stays quick.
+    static constexpr int maximumLayerCount = 10000;
+
     LayeredImageProject();
     ~LayeredImageProject() override;
 
@@ -146,6 +150,9 @@ private:
     };
 
     bool isValidIndex(int index) const;
+    // True, with the error reported, when the stack holds as many layers as a document may: the
+    // user adds no more, so that every document saved can be opened again.
+    bool refuseLayerOverLimit();
     // False, with the error reported, when the layers' images would together exceed the memory
     // budget of a document.
     bool fitsMemoryBudget(const QList<QByteArray> &imageTexts, const QString &filePath);

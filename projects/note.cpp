@@ -39,11 +39,22 @@ QSize Note::size() const
     return mSize;
 }
 
+QString Note::labelText() const
+{
+    if (mText.size() <= maximumLabelLength)
+        return mText;
+    // A character made of a surrogate pair is left out whole rather than cut in two.
+    const qsizetype length = mText.at(maximumLabelLength - 1).isHighSurrogate()
+            ? maximumLabelLength - 1
+            : maximumLabelLength;
+    return mText.first(length) + QChar(0x2026);
+}
+
 void Note::updateSize()
 {
     // A margin of 4 pixels on every side of the text.
     const QFontMetrics metrics{QFont()};
-    mSize = metrics.tightBoundingRect(mText).size() + QSize(8, 8);
+    mSize = metrics.tightBoundingRect(labelText()).size() + QSize(8, 8);
 }
 
 QDebug operator<<(QDebug debug, const Note &note)

@@ -20,6 +20,14 @@ public:
     QString text() const;
     void setText(const QString &text);
 
+    // The most characters of the text that the label shows: as many as the note dialog takes.
+    // Longer text, which only a document can hold, is cut there and ends with an ellipsis, so that
+    // measuring and drawing a label costs the same whatever the text.
+    static constexpr qsizetype maximumLabelLength = 256;
+
+    // What the label shows: the text, cut to maximumLabelLength.
+    QString labelText() const;
+    // The size of the label's box, from labelText().
     QSize size() const;
     void updateSize();
 

@@ -1,7 +1,8 @@
 #include "projects/tileset.h"
 
+#include "imaging/imagefilereader.h"
+
 #include <QDebug>
-#include <QImageReader>
 #include <QPainter>
 #include <QTransform>
 
@@ -10,9 +11,7 @@ Tileset::Tileset(const QString &fileName, const QSize &tileSize, QObject *parent
     , mFileName(fileName)
     , mTileSize(tileSize)
 {
-    QImageReader reader(fileName);
-    reader.setDecideFormatFromContent(true);
-    mImage = reader.read();
+    mImage = ImageFileReader(fileName).read();
     // The pixel tools paint in place: an indexed or greyscale image could not hold their colours.
     if (!mImage.isNull() && !mImage.hasAlphaChannel())
         mImage = mImage.convertToFormat(QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 
 #include "commands/changetilecanvassizecommand.h"
 #include "commands/changetilesetimagecommand.h"
+#include "imaging/imagefilereader.h"
 #include "imaging/imagememorybudget.h"
 #include "projects/jsonutils.h"
 #include "projects/projectutils.h"
@@ -47,13 +48,12 @@ QString freePngPath(const QString &directory, const QString &baseName)
 }
 
 // The refusal of a tileset image whose header declares more pixels than a document may hold, read
-// without decoding the image; empty when it fits or is no image at all.
+// without decoding the image; empty when it fits or is no image at all (a path that names no
+// regular file reads as no image).
 QString tilesetImageRefusal(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
     return ImageMemoryBudget::refusal(
-            QStringLiteral("The tileset image at %1").arg(path), reader.size());
+            QStringLiteral("The tileset image at %1").arg(path), ImageFileReader(path).size());
 }
 
 } // namespace
@@ -482,7 +482,8 @@ void TilesetProject::doLoad(const QUrl &url)
 {
     const QString filePath = url.toLocalFile();
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opening a named pipe would wait for a writer.
+    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly)) {
         error(QStringLiteral("Failed to open tileset project's VTP file at %1").arg(filePath));
         return;
     }

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace FuzzTargets {
 
 namespace {
@@ -87,6 +89,8 @@ void enterTilesetFolder()
         QFile huge(folder.filePath(QStringLiteral("claims-60000x60000.png")));
         if (huge.open(QIODevice::WriteOnly))
             huge.write(reinterpret_cast<const char *>(claimsHugeSize), sizeof claimsHugeSize);
+        // A named pipe that no one writes to: reading it as an image would wait forever.
+        mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.png"))).constData(), 0600);
     }
     QDir::setCurrent(folder.path());
 }

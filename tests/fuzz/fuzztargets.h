@@ -33,8 +33,8 @@ void ensureApplication();
 
 // Makes, once, a folder of tileset images for the tileset documents of the seeds to name by
 // relative path, and makes it the working folder: "tileset.png" (32 x 16, semi-transparent),
-// "opaque.bmp" (24 x 8), "grey.png" (16 x 16 greyscale) and "claims-60000x60000.png" (a small PNG
-// whose header declares that size).
+// "opaque.bmp" (24 x 8), "grey.png" (16 x 16 greyscale), "claims-60000x60000.png" (a small PNG
+// whose header declares that size) and "fifo.png" (a named pipe that no one writes to).
 void enterTilesetFolder();
 
 // The input as a file of the given name in a folder of its own, for readers that take a URL.

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QTextStream>
 
@@ -36,6 +37,33 @@ void benchmark(const QByteArray &name, int runs, Work work)
 {
     benchmark(
             name, runs, [] {}, work);
+}
+
+// A value of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in bytes.
+inline qint64 processMemory(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// The memory that work needs on top of what the process held before it, from the peak of the
+// resident set, which writing 5 to clear_refs resets to the current size.
+template<typename Work>
+qint64 memoryPeak(Work work)
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        return -1;
+    clearRefs.close();
+    const qint64 before = processMemory("VmRSS");
+    work();
+    return processMemory("VmHWM") - before;
 }
 
 #endif // BENCHMARK_H

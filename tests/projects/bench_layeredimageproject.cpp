@@ -4,7 +4,6 @@
 #include "projects/layeredimageproject.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -61,32 +60,6 @@ void benchmarkLevels(const QByteArray &description, const QImage &image,
     }
 }
 
-// A value of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in bytes.
-qint64 processMemory(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// The memory that a save needs on top of what the process held before it, from the peak of the
-// resident set, which writing 5 to clear_refs resets to the current size.
-qint64 saveMemoryPeak(LayeredImageProject &project, const QUrl &url)
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
-        return -1;
-    clearRefs.close();
-    const qint64 before = processMemory("VmRSS");
-    project.saveAs(url);
-    return processMemory("VmHWM") - before;
-}
-
 // Saves and loads the project, then flattens it.
 void benchmarkProject(LayeredImageProject &project, const QByteArray &description)
 {
@@ -94,7 +67,7 @@ void benchmarkProject(LayeredImageProject &project, const QByteArray &descriptio
     const QUrl url = QUrl::fromLocalFile(directory.filePath(QStringLiteral("bench.vlp")));
     benchmark("save, " + description, 3, [&] { project.saveAs(url); });
     const qint64 documentSize = QFileInfo(url.toLocalFile()).size();
-    const qint64 peak = saveMemoryPeak(project, url);
+    const qint64 peak = memoryPeak([&] { project.saveAs(url); });
     QTextStream(stdout) << "document size " << documentSize / (1024 * 1024)
                         << " MiB; memory a save takes at its peak " << peak / (1024 * 1024)
                         << " MiB (" << QString::number(double(peak) / documentSize, 'f', 2)
