@@ -173,14 +173,14 @@ ApplicationWindow {
 
     // Draws the popup (its item in the overlay) on the panels' colour with a frame where the
     // style meant to draw its shadow. The parts above and below the content that share the
-    // popup's surface (a dialog's title and buttons) follow it.
+    // popup's surface (a dialog's title and buttons) let it and its frame show through.
     function framePopup(popupItem) {
         const background = popupItem.background
         if (background && background.layer.effect && background.border) {
             const surface = background.color
             for (const part of [popupItem.header, popupItem.footer]) {
                 if (part && part.background && Qt.colorEqual(part.background.color, surface))
-                    part.background.color = Ui.Theme.panelColour
+                    part.background.color = "transparent"
             }
             background.color = Ui.Theme.panelColour
             background.border.color = Qt.lighter(Ui.Theme.panelColour, 1.5)
