@@ -59,12 +59,16 @@ void CanvasPaneItem::paint(QPainter *painter)
     PaneDrawingHelper helper(canvas(), painter, pane(), paneIndex());
     const QSize zoomedSize = pane()->zoomedSize(image.size());
     painter->drawTiledPixmap(QRect(QPoint(0, 0), zoomedSize), canvas()->checkerPixmap());
+    drawZoomed(painter, image);
+}
 
+void CanvasPaneItem::drawZoomed(QPainter *painter, const QImage &image) const
+{
     // Only the image pixels that the pane can show are scaled: at high zoom on a large image the
     // rest would be scaled only to be clipped away.
     const int zoom = pane()->integerZoomLevel();
     const QRect visibleTarget = painter->clipBoundingRect().toAlignedRect()
-            & QRect(QPoint(0, 0), zoomedSize);
+            & QRect(QPoint(0, 0), pane()->zoomedSize(image.size()));
     if (visibleTarget.isEmpty())
         return;
     const QRect source(QPoint(visibleTarget.left() / zoom, visibleTarget.top() / zoom),

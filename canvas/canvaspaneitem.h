@@ -26,6 +26,9 @@ protected slots:
     void onContentPaintRequested(int requestedPaneIndex);
 
 protected:
+    // Draws the image at the pane's zoom with its pixel (0, 0) at the painter's origin, only as far
+    // as the painter's clip reaches.
+    void drawZoomed(QPainter *painter, const QImage &image) const;
     void connectToCanvas(ImageCanvas *canvas) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 };

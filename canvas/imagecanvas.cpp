@@ -489,13 +489,19 @@ void ImageCanvas::updateCursorPos(const QPoint &itemPos)
     const QRect projectRect = hasLoadedProject()
             ? QRect(0, 0, mProject->widthInPixels(), mProject->heightInPixels())
             : QRect();
-    if (mView.currentPane() && projectRect.contains(scenePos) && !mContentImage.isNull()
-            && mContentImage.rect().contains(scenePos))
-        setCursorPixelColour(mContentImage.pixelColor(scenePos));
+    if (mView.currentPane() && projectRect.contains(scenePos))
+        setCursorPixelColour(pixelColourAt(scenePos));
     else
         setCursorPixelColour(Qt::black);
 
     qCDebug(lcImageCanvasCursorPos) << "cursor" << itemPos << "scene" << scenePos;
+}
+
+QColor ImageCanvas::pixelColourAt(const QPoint &scenePos) const
+{
+    if (mContentImage.isNull() || !mContentImage.rect().contains(scenePos))
+        return QColor(Qt::black);
+    return mContentImage.pixelColor(scenePos);
 }
 
 bool ImageCanvas::isPanning() const

@@ -384,6 +384,9 @@ protected:
     virtual QImage getContentImage();
     virtual void connectSignals();
     virtual void disconnectSignals();
+    // The colour that the cursor shows over a scene pixel of the project: the panes' image there,
+    // black where it shows nothing.
+    virtual QColor pixelColourAt(const QPoint &scenePos) const;
     // Pixels of the project's image changed in place, by a command or its undo.
     virtual void onPixelsChanged(int layerIndex, const QRect &area);
 

@@ -14,13 +14,16 @@ TileCanvas::TileCanvas(QQuickItem *parent)
     , mTilePenTool(toolOptions(), [this] { return penTile(); })
     , mTileFillTool(toolOptions(), [this] { return penTile(); })
     , mTilePickerTool(toolOptions(), [this](Tile *tile) { setPenTile(tile); })
+    , mTilePixelFillTool(toolOptions())
 {
     qCDebug(lcImageCanvasLifecycle) << "constructing TileCanvas" << this;
     connect(this, &ImageCanvas::projectChanged, this, [this] {
         mTilePenTool.setProject(project());
         mTileFillTool.setProject(project());
         mTilePickerTool.setProject(project());
+        mTilePixelFillTool.setProject(project());
     });
+    connect(this, &ImageCanvas::toolChanged, this, &TileCanvas::updateTilePenPreview);
     connect(this, &ImageCanvas::cursorSceneXChanged, this, &TileCanvas::updateCursorTilePixelPos);
     connect(this, &ImageCanvas::cursorSceneYChanged, this, &TileCanvas::updateCursorTilePixelPos);
     connect(this, &ImageCanvas::containsMouseChanged, this, &TileCanvas::updateCursorTilePixelPos);
@@ -41,6 +44,7 @@ void TileCanvas::setMode(Mode mode)
     if (mode == mMode)
         return;
     mMode = mode;
+    updateTilePenPreview();
     emit modeChanged();
 }
 
@@ -54,6 +58,8 @@ void TileCanvas::setPenTile(Tile *penTile)
     if (penTile == mPenTile)
         return;
     mPenTile = penTile;
+    if (mTilePenPreview)
+        requestContentPaint();
     emit penTileChanged();
 }
 
@@ -67,6 +73,7 @@ void TileCanvas::setGridVisible(bool gridVisible)
     if (gridVisible == mGridVisible)
         return;
     mGridVisible = gridVisible;
+    requestContentPaint();
     emit gridVisibleChanged();
 }
 
@@ -78,6 +85,24 @@ int TileCanvas::cursorTilePixelX() const
 int TileCanvas::cursorTilePixelY() const
 {
     return mCursorTilePixelY;
+}
+
+bool TileCanvas::isTilePenPreviewVisible() const
+{
+    return mTilePenPreview;
+}
+
+void TileCanvas::setTilePenPreview(bool tilePenPreview)
+{
+    if (tilePenPreview == mTilePenPreview)
+        return;
+    mTilePenPreview = tilePenPreview;
+    requestContentPaint();
+}
+
+void TileCanvas::updateTilePenPreview()
+{
+    setTilePenPreview(mMode == TileMode && tool() == PenTool && mCursorTilePixelX != -1);
 }
 
 void TileCanvas::updateCursorTilePixelPos()
@@ -98,6 +123,10 @@ void TileCanvas::updateCursorTilePixelPos()
         mCursorTilePixelY = pos.y();
         emit cursorTilePixelYChanged();
     }
+    // The preview follows the cursor from cell to cell.
+    if (mTilePenPreview)
+        requestContentPaint();
+    updateTilePenPreview();
 }
 
 void TileCanvas::swatchLeft()
@@ -140,21 +169,35 @@ void TileCanvas::moveSwatchSelection(const QPoint &step)
 
 CanvasTool *TileCanvas::toolFor(Qt::MouseButton button)
 {
-    if (mMode == PixelMode)
-        return ImageCanvas::toolFor(button);
+    if (mMode == PixelMode) {
+        switch (toolOptions()->effectiveTool(button)) {
+        case PenTool:
+        case EraserTool:
+        case EyeDropperTool:
+            return ImageCanvas::toolFor(button);
+        case FillTool:
+            return &mTilePixelFillTool;
+        default:
+            return nullptr;
+        }
+    }
 
     switch (toolOptions()->effectiveTool(button)) {
     case PenTool:
     case EraserTool:
         return &mTilePenTool;
     case FillTool:
-    case TexturedFillTool:
         return &mTileFillTool;
     case EyeDropperTool:
         return &mTilePickerTool;
     default:
-        return ImageCanvas::toolFor(button);
+        return nullptr;
     }
+}
+
+bool TileCanvas::supportsSelectionTool() const
+{
+    return false;
 }
 
 void TileCanvas::onTilesetProjectLoadedChanged()
@@ -197,9 +240,18 @@ QImage TileCanvas::getContentImage()
             }
         }
     }
-    if (isLineVisible())
+    if (mMode == PixelMode && isLineVisible())
         linePen().drawLine(&painter, linePoint1(), linePoint2(), QPainter::CompositionMode_Source);
     return content;
+}
+
+QColor TileCanvas::pixelColourAt(const QPoint &scenePos) const
+{
+    const Tile *tile = mTilesetProject ? mTilesetProject->tileAt(scenePos) : nullptr;
+    if (!tile)
+        return QColor(Qt::black);
+    return tile->pixelColor(scenePos.x() % mTilesetProject->tileWidth(),
+            scenePos.y() % mTilesetProject->tileHeight());
 }
 
 void TileCanvas::connectSignals()
@@ -227,4 +279,39 @@ void TileCanvas::disconnectSignals()
     mTilesetProject = nullptr;
     setPenTile(nullptr);
     updateCursorTilePixelPos();
+}
+
+void TileCanvas::reset()
+{
+    ImageCanvas::reset();
+    setPenTile(nullptr);
+    updateCursorTilePixelPos();
+    setTilePenPreview(false);
+    requestContentPaint();
+}
+
+void TileCanvas::saveState()
+{
+    ImageCanvas::saveState();
+    mProject->uiState()->setValue(QStringLiteral("gridVisible"), mGridVisible);
+}
+
+void TileCanvas::restoreState()
+{
+    ImageCanvas::restoreState();
+    // Documents from before the grid could be hidden show it.
+    setGridVisible(mProject->uiState()->value(QStringLiteral("gridVisible"), true).toBool());
+}
+
+void TileCanvas::focusInEvent(QFocusEvent *event)
+{
+    ImageCanvas::focusInEvent(event);
+    updateTilePenPreview();
+}
+
+void TileCanvas::focusOutEvent(QFocusEvent *event)
+{
+    ImageCanvas::focusOutEvent(event);
+    // Until the cursor moves over the grid again.
+    setTilePenPreview(false);
 }

@@ -5,6 +5,7 @@
 #include "canvas/tilefilltool.h"
 #include "canvas/tilepentool.h"
 #include "canvas/tilepickertool.h"
+#include "canvas/tilepixelfilltool.h"
 #include "projects/tile.h"
 
 #include <QPointer>
@@ -13,9 +14,11 @@
 class TilesetProject;
 
 // The canvas of a tileset project: the panes show the grid of cells, each drawn from its tile of
-// the tileset image. In pixel mode the pixel tools paint into the tiles themselves, so every cell
-// that shows a tile shows the change; in tile mode the pen, eraser and fill put whole tiles (the
-// pen tile) into cells, and the eyedropper picks the pen tile from a cell.
+// the tileset image. It starts in tile mode, where the pen, eraser and fill put whole tiles (the
+// pen tile) into cells, the eyedropper picks the pen tile from a cell, and the pen shows its tile
+// in the cell under the cursor before a press. In pixel mode the pixel tools paint into the tiles
+// themselves, so every cell that shows a tile shows the change. The selection, the textured fill
+// and notes are the image canvases' own: those tools do nothing here.
 class TileCanvas : public ImageCanvas
 {
     Q_OBJECT
@@ -45,6 +48,8 @@ public:
     // The cursor's pixel within the cell under it; -1 while the cursor is not over the grid.
     int cursorTilePixelX() const;
     int cursorTilePixelY() const;
+    // Whether the panes show the pen tile in the cell under the cursor instead of the cell's own.
+    bool isTilePenPreviewVisible() const;
 
 public slots:
     // Make the pen tile the tileset's tile beside it; at the tileset's edge it stays. Without a
@@ -61,27 +66,43 @@ signals:
     void cursorTilePixelXChanged();
     void cursorTilePixelYChanged();
 
+protected slots:
+    void reset() override;
+    void saveState() override;
+    void restoreState() override;
+
 protected:
     QImage getContentImage() override;
+    QColor pixelColourAt(const QPoint &scenePos) const override;
     void connectSignals() override;
     void disconnectSignals() override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     CanvasTool *toolFor(Qt::MouseButton button) override;
+    bool supportsSelectionTool() const override;
     void onTilesetChanged();
     void onTilesetProjectLoadedChanged();
     void moveSwatchSelection(const QPoint &step);
     void updateCursorTilePixelPos();
+    void setTilePenPreview(bool tilePenPreview);
+    // The preview shows while the pen is the tool in tile mode and the cursor is over the grid;
+    // focus leaving the canvas hides it until the cursor moves again.
+    void updateTilePenPreview();
 
     TilesetProject *mTilesetProject = nullptr;
-    Mode mMode = PixelMode;
+    Mode mMode = TileMode;
     QPointer<Tile> mPenTile;
-    bool mGridVisible = true;
+    bool mTilePenPreview = false;
+    // The project's view state sets it when the project is set.
+    bool mGridVisible = false;
     int mCursorTilePixelX = -1;
     int mCursorTilePixelY = -1;
     TilePenTool mTilePenTool;
     TileFillTool mTileFillTool;
     TilePickerTool mTilePickerTool;
+    TilePixelFillTool mTilePixelFillTool;
 };
 
 #endif // TILECANVAS_H

@@ -2,9 +2,8 @@
 
 #include "commands/applytilefillcommand.h"
 #include "projects/projectutils.h"
+#include "projects/tilesetfills.h"
 #include "projects/tilesetproject.h"
-
-#include <QSet>
 
 void TileFillTool::apply(const CanvasInput &input)
 {
@@ -19,20 +18,9 @@ void TileFillTool::apply(const CanvasInput &input)
         return;
 
     QList<QPoint> cells;
-    QList<QPoint> pending{start};
-    QSet<QPoint> seen{start};
-    while (!pending.isEmpty()) {
-        const QPoint cell = pending.takeLast();
-        cells.append(cell);
-        for (const QPoint &step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-            const QPoint next = cell + step;
-            if (seen.contains(next) || !tilesetProject->isTilePosWithinBounds(next)
-                    || tilesetProject->tileIdAtTilePos(next) != previousId)
-                continue;
-            seen.insert(next);
-            pending.append(next);
-        }
-    }
+    tilesetTileFloodFill(tilesetProject, start, previousId, id, cells);
+    if (cells.isEmpty())
+        return;
 
     ProjectUtils::addChangeInMacro(tilesetProject,
             QStringLiteral("TileFillTool"),

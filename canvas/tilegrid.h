@@ -62,13 +62,13 @@ private:
     template<typename T>
     void change(T &member, const T &value, void (TileGrid::*signal)());
 
-    int mTileWidth = 1;
-    int mTileHeight = 1;
+    int mTileWidth = 32;
+    int mTileHeight = 32;
     int mTilesWide = 1;
     int mTilesHigh = 1;
     int mHighlightedIndex = -1;
     QPoint mOrigin;
-    QColor mColour = QColor(Qt::black);
+    QColor mColour = QColor(0, 0, 0, 0x55);
     QColor mHighlightColour = QColor(Qt::red);
 };
 

@@ -9,7 +9,21 @@ ApplyTileEraserCommand::ApplyTileEraserCommand(
     qCDebug(lcApplyTileEraserCommand) << "constructed" << this;
 }
 
+int ApplyTileEraserCommand::id() const
+{
+    return 5;
+}
+
+bool ApplyTileEraserCommand::mergeWith(const QUndoCommand *command)
+{
+    const auto *other = dynamic_cast<const ApplyTileEraserCommand *>(command);
+    if (!other)
+        return false;
+    return mergeStroke(other);
+}
+
 QDebug operator<<(QDebug debug, const ApplyTileEraserCommand *command)
 {
-    return writeTileIdsCommand(debug, "ApplyTileEraserCommand", command);
+    return writeTileIdsCommand(
+            debug, "ApplyTileEraserCommand", command, TileIdsCommand::DebugForm::Erasure);
 }

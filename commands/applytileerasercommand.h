@@ -9,6 +9,9 @@ class ApplyTileEraserCommand : public TileIdsCommand
 public:
     ApplyTileEraserCommand(TilesetProject *project, const QPoint &tilePos, int previousId,
             UndoCommand *parent = nullptr);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
 };
 
 QDebug operator<<(QDebug debug, const ApplyTileEraserCommand *command);

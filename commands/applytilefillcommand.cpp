@@ -10,7 +10,13 @@ ApplyTileFillCommand::ApplyTileFillCommand(TilesetProject *project,
     qCDebug(lcApplyTileFillCommand) << "constructed" << this;
 }
 
+int ApplyTileFillCommand::id() const
+{
+    return 6;
+}
+
 QDebug operator<<(QDebug debug, const ApplyTileFillCommand *command)
 {
-    return writeTileIdsCommand(debug, "ApplyTileFillCommand", command);
+    return writeTileIdsCommand(
+            debug, "ApplyTileFillCommand", command, TileIdsCommand::DebugForm::Fill);
 }

@@ -9,6 +9,9 @@ class ApplyTileFillCommand : public TileIdsCommand
 public:
     ApplyTileFillCommand(TilesetProject *project, const QList<QPoint> &tilePositions,
             int previousId, int id, UndoCommand *parent = nullptr);
+
+    // An id of its own, but a fill never merges: each is an undo step.
+    int id() const override;
 };
 
 QDebug operator<<(QDebug debug, const ApplyTileFillCommand *command);

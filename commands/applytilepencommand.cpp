@@ -9,7 +9,21 @@ ApplyTilePenCommand::ApplyTilePenCommand(
     qCDebug(lcApplyTilePenCommand) << "constructed" << this;
 }
 
+int ApplyTilePenCommand::id() const
+{
+    return 7;
+}
+
+bool ApplyTilePenCommand::mergeWith(const QUndoCommand *command)
+{
+    const auto *other = dynamic_cast<const ApplyTilePenCommand *>(command);
+    if (!other || other->tileId() != tileId())
+        return false;
+    return mergeStroke(other);
+}
+
 QDebug operator<<(QDebug debug, const ApplyTilePenCommand *command)
 {
-    return writeTileIdsCommand(debug, "ApplyTilePenCommand", command);
+    return writeTileIdsCommand(
+            debug, "ApplyTilePenCommand", command, TileIdsCommand::DebugForm::Stroke);
 }

@@ -9,6 +9,9 @@ class ApplyTilePenCommand : public TileIdsCommand
 public:
     ApplyTilePenCommand(TilesetProject *project, const QPoint &tilePos, int previousId, int id,
             UndoCommand *parent = nullptr);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
 };
 
 QDebug operator<<(QDebug debug, const ApplyTilePenCommand *command);

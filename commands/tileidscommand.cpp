@@ -27,12 +27,37 @@ void TileIdsCommand::redo()
         mProject->setTileAtPixelPos(tilePos, mId);
 }
 
-QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command)
+bool TileIdsCommand::mergeStroke(const TileIdsCommand *other)
+{
+    if (other->mTilePositions.size() == 1 && mTilePositions.contains(other->mTilePositions.first()))
+        return true;
+
+    qCDebug(mCategory).nospace() << "\nmerging:\n    " << other << "\nwith:\n    " << this;
+    mTilePositions.append(other->mTilePositions);
+    mPreviousIds.append(other->mPreviousIds);
+    return true;
+}
+
+QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command,
+        TileIdsCommand::DebugForm form)
 {
     QDebugStateSaver saver(debug);
     if (!command)
         return debug.nospace() << className << "(0x0)";
-    debug.nospace() << "(" << className << " tilePositions=" << command->mTilePositions
-                    << ", previousIds=" << command->mPreviousIds << ", id=" << command->mId << ")";
-    return debug;
+    debug.nospace() << "(" << className;
+    switch (form) {
+    case TileIdsCommand::DebugForm::Stroke:
+        debug << " tilePositions=" << command->mTilePositions << ", previousIds="
+              << command->mPreviousIds << ", id=" << command->mId;
+        break;
+    case TileIdsCommand::DebugForm::Erasure:
+        debug << " tilePositions=" << command->mTilePositions << ", previousIds="
+              << command->mPreviousIds;
+        break;
+    case TileIdsCommand::DebugForm::Fill:
+        debug << " scenePositions=" << command->mTilePositions << ", previousTile="
+              << command->mPreviousIds.value(0, -1) << ", tile=" << command->mId;
+        break;
+    }
+    return debug << ")";
 }

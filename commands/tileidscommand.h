@@ -17,6 +17,16 @@ class TilesetProject;
 class TileIdsCommand : public UndoCommand
 {
 public:
+    // Which fields the debug form shows, by kind.
+    enum class DebugForm {
+        // The cells, their previous ids and the id.
+        Stroke,
+        // The cells and their previous ids: the id is always the empty one.
+        Erasure,
+        // The cells, the one id they had and the id they get.
+        Fill
+    };
+
     void undo() override;
     void redo() override;
 
@@ -27,9 +37,14 @@ protected:
             const QList<QPoint> &tilePositions, const QList<int> &previousIds, int id,
             UndoCommand *parent);
 
-    // The debug form: the class name, the cells, their previous ids and the id.
+    int tileId() const { return mId; }
+    // Takes the cells of a later command of the same stroke: a cell that this command already
+    // holds keeps the id it had before the stroke. Always true: the stroke is one command.
+    bool mergeStroke(const TileIdsCommand *other);
+
+    // The debug form: the class name and the fields that the form names.
     friend QDebug writeTileIdsCommand(
-            QDebug debug, const char *className, const TileIdsCommand *command);
+            QDebug debug, const char *className, const TileIdsCommand *command, DebugForm form);
 
 private:
     LoggingCategory mCategory;
@@ -39,6 +54,7 @@ private:
     int mId = -1;
 };
 
-QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command);
+QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command,
+        TileIdsCommand::DebugForm form);
 
 #endif // TILEIDSCOMMAND_H

@@ -140,6 +140,25 @@ QString suppliedText(int key)
     }
 }
 
+// The modifier that a modifier key stands for, or none for any other key.
+Qt::KeyboardModifiers modifierOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    case Qt::Key_Meta:
+        return Qt::MetaModifier;
+    case Qt::Key_AltGr:
+        return Qt::GroupSwitchModifier;
+    default:
+        return Qt::NoModifier;
+    }
+}
+
 // The key for a keycode that is not in the table: by its text, else by the character it stands for.
 int keyByText(SDL_Keycode keycode, const QString &text)
 {
@@ -228,8 +247,42 @@ std::optional<QZerezUzaInputMapping::Key> QZerezUzaInputMapping::translateKey(
         result.key = tableKey;
     if (!result.key)
         return std::nullopt;
+    // The toolkit takes the modifiers of a modifier key's event as they were before the key, as X11
+    // reports them, and flips the key's own modifier to tell what they are after it
+    // (QKeyEvent::modifiers). SDL reports them after the key: flipping here too lets a lone Shift
+    // or Alt read as held on its press and as let go on its release.
+    result.modifiers ^= modifierOfKey(result.key);
 
     result.text = text.isEmpty() ? suppliedText(result.key) : text;
+    return result;
+}
+
+QList<QKeyCombination> QZerezUzaInputMapping::possibleKeyCombinations(
+        QKeyCombination delivered, quint32 baseKeycode, quint32 shiftedKeycode)
+{
+    const Qt::KeyboardModifiers held = delivered.keyboardModifiers();
+    if (held.testFlag(Qt::GroupSwitchModifier))
+        return {delivered};
+
+    const Qt::KeyboardModifiers modifiers = held & ~Qt::KeypadModifier;
+    const auto keyOf = [](quint32 keycode) {
+        const std::optional<Key> key = translateKey(keycode, SDL_SCANCODE_UNKNOWN, 0, QString());
+        return key ? key->key : 0;
+    };
+    QList<QKeyCombination> result;
+    const auto add = [&result](int key, Qt::KeyboardModifiers keyModifiers) {
+        const QKeyCombination combination(keyModifiers, Qt::Key(key));
+        if (key && !result.contains(combination))
+            result.append(combination);
+    };
+    const int baseKey = keyOf(baseKeycode);
+    add(baseKey, modifiers);
+    if (modifiers.testFlag(Qt::ShiftModifier)) {
+        const int shiftedKey = keyOf(shiftedKeycode);
+        if (shiftedKey != baseKey)
+            add(shiftedKey, modifiers & ~Qt::ShiftModifier);
+    }
+    add(delivered.key(), modifiers);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "qzerezuzaclipboard.h"
 #include "qzerezuzafontdatabase.h"
 #include "qzerezuzainputmapping.h"
+#include "qzerezuzakeymapper.h"
 #include "qzerezuzaloadlibrary.h"
 #include "qzerezuzascreen.h"
 #include "qzerezuzaservices.h"
@@ -172,6 +173,13 @@ QPlatformServices *QZerezUzaIntegration::services() const
     if (!mServices)
         mServices = std::make_unique<QZerezUzaServices>();
     return mServices.get();
+}
+
+QPlatformKeyMapper *QZerezUzaIntegration::keyMapper() const
+{
+    if (!mKeyMapper)
+        mKeyMapper = std::make_unique<QZerezUzaKeyMapper>();
+    return mKeyMapper.get();
 }
 
 QStringList QZerezUzaIntegration::themeNames() const

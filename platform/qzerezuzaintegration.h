@@ -23,6 +23,7 @@ namespace QZerezUzaX11 {
 
 class QZerezUzaClipboard;
 class QZerezUzaFontDatabase;
+class QZerezUzaKeyMapper;
 class QZerezUzaScreen;
 class QZerezUzaServices;
 class QZerezUzaTheme;
@@ -55,6 +56,7 @@ public:
     QPlatformClipboard *clipboard() const override;
     QPlatformDrag *drag() const override;
     QPlatformServices *services() const override;
+    QPlatformKeyMapper *keyMapper() const override;
     QStringList themeNames() const override;
     QPlatformTheme *createPlatformTheme(const QString &name) const override;
 
@@ -105,6 +107,7 @@ private:
     mutable std::unique_ptr<QZerezUzaClipboard> mClipboard;
     mutable std::unique_ptr<QSimpleDrag> mDrag;
     mutable std::unique_ptr<QZerezUzaServices> mServices;
+    mutable std::unique_ptr<QZerezUzaKeyMapper> mKeyMapper;
     mutable QZerezUzaTheme *mTheme = nullptr;
 };
 

@@ -41,10 +41,13 @@ QVariant QZerezUzaTheme::themeHint(ThemeHint hint) const
     case StyleNames:
         return QStringList{QStringLiteral("Fusion"), QStringLiteral("Windows")};
     case DialogButtonBoxLayout:
-    case KeyboardScheme:
         if (HostSystem::isWindows())
             return 0;
         break;
+    case KeyboardScheme:
+        // The toolkit's own default is the Windows scheme everywhere; on X11 its own integration
+        // uses the desktop's (X11) scheme, with Ctrl+Q to quit and Ctrl+W to close.
+        return int(HostSystem::isWindows() ? WindowsKeyboardScheme : X11KeyboardScheme);
     default:
         break;
     }

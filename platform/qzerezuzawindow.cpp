@@ -2,6 +2,7 @@
 
 #include "qzerezuzaintegration.h"
 #include "qzerezuzasurface.h"
+#include "qzerezuzax11focus.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -46,11 +47,7 @@ void QZerezUzaWindow::create()
         mPopupParentId = parentPopup ? parentPopup->sdlId() : 0;
     }
 
-    QWindow *transientParent = qtWindow->transientParent();
-    const auto *transientPlatform = transientParent
-            ? static_cast<QZerezUzaWindow *>(transientParent->handle())
-            : nullptr;
-    const quint32 transientParentId = transientPlatform ? transientPlatform->sdlId() : 0;
+    const quint32 parentId = popup ? 0 : transientParentId();
     const bool modal = qtWindow->modality() != Qt::NonModal;
     const bool fixedSize = qtWindow->minimumSize() == qtWindow->maximumSize();
     const Qt::WindowFlags flags = qtWindow->flags();
@@ -102,14 +99,8 @@ void QZerezUzaWindow::create()
             return;
         }
         mSdlId = SDL_GetWindowID(sdlWindow);
-        if (!popup) {
-            if (SDL_Window *transient = transientParentId ? SDL_GetWindowFromID(transientParentId)
-                                                          : nullptr) {
-                SDL_SetWindowParent(sdlWindow, transient);
-                if (modal)
-                    SDL_SetWindowModal(sdlWindow, true);
-            }
-        }
+        if (parentId)
+            parentTo(sdlWindow, parentId, modal);
         // SDL hands the keyboard to an open menu popup, such as a completion list under a text
         // field: typing goes on there and needs its text too.
         if (!tooltip)
@@ -131,8 +122,7 @@ void QZerezUzaWindow::create()
         return;
     }
     qCDebug(lcZerezUza) << "created" << qtWindow << qtWindow->type() << rect << "SDL id" << mSdlId
-                        << "popup parent" << mPopupParentId << "transient parent"
-                        << transientParentId;
+                        << "popup parent" << mPopupParentId << "transient parent" << parentId;
     QZerezUzaIntegration::instance()->registerWindow(mSdlId, this);
     propagateSizeHints();
     if (!qtWindow->icon().isNull())
@@ -219,15 +209,34 @@ QMargins QZerezUzaWindow::frameMargins() const
     return mFrameMargins;
 }
 
+quint32 QZerezUzaWindow::transientParentId() const
+{
+    const QWindow *transientParent = window()->transientParent();
+    const auto *platform = transientParent
+            ? static_cast<const QZerezUzaWindow *>(transientParent->handle())
+            : nullptr;
+    return platform ? platform->sdlId() : 0;
+}
+
 void QZerezUzaWindow::setVisible(bool visible)
 {
     const Qt::WindowStates states = window()->windowStates();
-    qCDebug(lcZerezUza) << "setVisible" << window() << visible << states << geometry();
+    // The toolkit may name a dialog's parent only after the window was made.
+    const bool popup = isPopup();
+    const quint32 parentId = popup ? 0 : transientParentId();
+    const bool modal = window()->modality() != Qt::NonModal;
+    qCDebug(lcZerezUza) << "setVisible" << window() << visible << states << geometry()
+                        << "transient parent" << parentId;
     withSdlWindow([&](SDL_Window *sdlWindow) {
         if (!visible) {
+            const bool focused = SDL_GetKeyboardFocus() == sdlWindow;
             SDL_HideWindow(sdlWindow);
+            if (focused)
+                activateParent(sdlWindow);
             return;
         }
+        if (!popup)
+            parentTo(sdlWindow, parentId, modal);
         if (states & Qt::WindowFullScreen)
             SDL_SetWindowFullscreen(sdlWindow, true);
         else if (states & Qt::WindowMaximized)
@@ -304,6 +313,23 @@ void QZerezUzaWindow::raise()
 
 void QZerezUzaWindow::lower() {}
 
+void QZerezUzaWindow::parentTo(SDL_Window *sdlWindow, quint32 parentId, bool modal)
+{
+    SDL_Window *parent = parentId ? SDL_GetWindowFromID(parentId) : nullptr;
+    SDL_SetWindowParent(sdlWindow, parent);
+    SDL_SetWindowModal(sdlWindow, parent && modal);
+}
+
+void QZerezUzaWindow::activateParent(SDL_Window *sdlWindow)
+{
+    // A closed dialog hands the keyboard back to the window it belongs to, at once.
+    SDL_Window *parent = SDL_GetWindowParent(sdlWindow);
+    if (!parent || (SDL_GetWindowFlags(parent) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))
+        return;
+    SDL_RaiseWindow(parent);
+    QZerezUzaX11Focus::give(parent);
+}
+
 void QZerezUzaWindow::propagateSizeHints()
 {
     const QSize minimum = windowMinimumSize();
@@ -354,21 +380,24 @@ void QZerezUzaWindow::updatePosition(const QPoint &position)
         if (QZerezUzaWindow *parent = popupParent())
             global += parent->geometry().topLeft();
     }
-    const QRect rect(global, geometry().size());
-    if (rect == geometry())
-        return;
-    QPlatformWindow::setGeometry(rect);
-    QWindowSystemInterface::handleGeometryChange(window(), rect);
+    reportGeometry(QRect(global, geometry().size()));
 }
 
 void QZerezUzaWindow::updateSize(const QSize &size)
 {
-    const QRect rect(geometry().topLeft(), size);
-    if (rect == geometry())
-        return;
+    const bool resized = size != geometry().size();
+    reportGeometry(QRect(geometry().topLeft(), size));
+    if (resized)
+        QWindowSystemInterface::handleExposeEvent(window(), QRegion(QRect(QPoint(), size)));
+}
+
+void QZerezUzaWindow::reportGeometry(const QRect &rect)
+{
+    // Reported even when it is the geometry this window asked for: the toolkit keeps the window's
+    // geometry only as reported, and a window made again after closing (a file dialog opened a
+    // second time) starts from it.
     QPlatformWindow::setGeometry(rect);
     QWindowSystemInterface::handleGeometryChange(window(), rect);
-    QWindowSystemInterface::handleExposeEvent(window(), QRegion(QRect(QPoint(), size)));
 }
 
 void QZerezUzaWindow::updateFrameMargins()

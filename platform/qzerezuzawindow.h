@@ -50,6 +50,15 @@ public:
 
 private:
     void create();
+    // The SDL window of the transient parent (a dialog's main window), or 0.
+    quint32 transientParentId() const;
+    // Makes a dialog the SDL child of its transient parent's window (none for 0), modal when the
+    // toolkit's window is. SDL thread only.
+    static void parentTo(SDL_Window *sdlWindow, quint32 parentId, bool modal);
+    // Gives the keyboard to the SDL parent of a window that is being hidden. SDL thread only.
+    static void activateParent(SDL_Window *sdlWindow);
+    // Takes a geometry that SDL reports and tells the toolkit.
+    void reportGeometry(const QRect &rect);
 
     quint32 mSdlId = 0;
     quint32 mPopupParentId = 0;

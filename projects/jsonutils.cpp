@@ -17,6 +17,19 @@ WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
         const QList<LargeString> &largeStrings, QString &errorString)
 {
     QSaveFile file(filePath);
+    const WriteResult result = writeDocumentUncommitted(file, object, largeStrings, errorString);
+    if (result != WriteResult::Written)
+        return result;
+    if (!file.commit()) {
+        errorString = file.errorString();
+        return WriteResult::WriteFailed;
+    }
+    return WriteResult::Written;
+}
+
+WriteResult writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, QString &errorString)
+{
     if (!file.open(QIODevice::WriteOnly)) {
         errorString = file.errorString();
         return WriteResult::OpenFailed;
@@ -54,8 +67,9 @@ WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
         written = splice.position + splice.length;
     }
     ok = ok && write(QByteArrayView(data).sliced(written));
-    if (!ok || !file.commit()) {
+    if (!ok) {
         errorString = file.errorString();
+        file.cancelWriting();
         return WriteResult::WriteFailed;
     }
     return WriteResult::Written;

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QSaveFile;
+
 // Writing and reading of the program's JSON files: documents and swatch files.
 namespace JsonUtils {
 
@@ -37,6 +39,11 @@ struct LargeString
 // As above, with the large strings written straight from their own memory, in the order in which
 // the text holds them.
 WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, QString &errorString);
+
+// As above, into the save file named after the target path, which is left for the caller to
+// commit: a save that writes several files replaces them only once all are written.
+WriteResult writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
         const QList<LargeString> &largeStrings, QString &errorString);
 
 // A document's text with its long string values (layer images) cut out, so that the JSON parser

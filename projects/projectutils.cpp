@@ -57,6 +57,18 @@ void addChangeInMacro(Project *project, const QString &macroText, UndoCommand *c
 bool writeImage(const QImage &image, const QString &filePath)
 {
     QSaveFile file(filePath);
+    if (!writeImageUncommitted(image, file))
+        return false;
+    if (!file.commit()) {
+        qWarning() << "Failed to replace" << filePath << "-" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeImageUncommitted(const QImage &image, QSaveFile &file)
+{
+    const QString filePath = file.fileName();
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Cannot open" << filePath << "for writing:" << file.errorString();
         return false;
@@ -83,10 +95,6 @@ bool writeImage(const QImage &image, const QString &filePath)
     if (file.write(encoded) != encoded.size()) {
         qWarning() << "Failed to write" << filePath << "-" << file.errorString();
         file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning() << "Failed to replace" << filePath << "-" << file.errorString();
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Project;
+class QSaveFile;
 class UndoCommand;
 
 namespace ProjectUtils {
@@ -29,6 +30,9 @@ void addChangeInMacro(Project *project, const QString &macroText, UndoCommand *c
 // The file that was at the path is replaced only by a completely written new one: an unknown
 // suffix, an unwritable folder or a failed write leave it as it was.
 bool writeImage(const QImage &image, const QString &filePath);
+// As writeImage(), into the save file named after the target path, which is left for the caller
+// to commit: a save that writes several files replaces them only once all are written.
+bool writeImageUncommitted(const QImage &image, QSaveFile &file);
 
 } // namespace ProjectUtils
 

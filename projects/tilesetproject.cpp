@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
 
 namespace {
 
@@ -228,11 +229,19 @@ Tile *TilesetProject::tileAt(const QPoint &pixelPos) const
     return mTilesById.value(mTiles.at(index));
 }
 
-Tile *TilesetProject::tileAtTilePos(const QPoint &tilePos) const
+qsizetype TilesetProject::cellIndex(const QPoint &tilePos) const
 {
     if (warnIfTilePosInvalid(tilePos))
-        return nullptr;
-    return mTilesById.value(mTiles.at(tilePos.x() + mTilesWide * tilePos.y()));
+        return -1;
+    // A load that stopped half-way may have set the grid's size without its cells.
+    const qsizetype index = tilePos.x() + qsizetype(mTilesWide) * tilePos.y();
+    return index < mTiles.size() ? index : -1;
+}
+
+Tile *TilesetProject::tileAtTilePos(const QPoint &tilePos) const
+{
+    const qsizetype index = cellIndex(tilePos);
+    return index < 0 ? nullptr : mTilesById.value(mTiles.at(index));
 }
 
 int TilesetProject::tileIdAtTilePos(const QPoint &tilePos) const
@@ -257,10 +266,8 @@ bool TilesetProject::warnIfTilePosInvalid(const QPoint &tilePos) const
 
 void TilesetProject::setTileAtPixelPos(const QPoint &tilePos, int id)
 {
-    if (warnIfTilePosInvalid(tilePos))
-        return;
-    const int index = tilePos.x() + mTilesWide * tilePos.y();
-    if (mTiles.at(index) == id)
+    const qsizetype index = cellIndex(tilePos);
+    if (index < 0 || mTiles.at(index) == id)
         return;
     mTiles[index] = id;
     qCDebug(lcProject) << "set tile at tile pos" << tilePos << "and index" << index << "to id"
@@ -523,26 +530,41 @@ void TilesetProject::doLoad(const QUrl &url)
     const QJsonObject project = root.value(tilesetProjectKey).toObject();
     readVersionNumbers(project);
 
-    int tilesWide = 0;
-    int tilesHigh = 0;
-    int tileWidth = 0;
-    int tileHeight = 0;
-    if (!readCount(project, tilesWideKey, tilesWide) || !readCount(project, tilesHighKey, tilesHigh)
-            || !readCount(project, tileWidthKey, tileWidth)
-            || !readCount(project, tileHeightKey, tileHeight))
-        return;
-    if (qint64(tilesWide) * tileWidth > maxCanvasSide
-            || qint64(tilesHigh) * tileHeight > maxCanvasSide) {
+    // Each value takes effect through its setter as soon as it has been read and checked, in the
+    // document's order; a later key that is missing or wrong leaves the earlier ones in place.
+    const auto fitsCanvas = [&](qint64 tileCount, qint64 tileSize) {
+        if (tileCount * tileSize <= maxCanvasSide)
+            return true;
         error(QStringLiteral("Tileset project file describes a canvas of more than %1 pixels on a "
                              "side:\n\n%2")
                         .arg(maxCanvasSide)
                         .arg(filePath));
+        return false;
+    };
+    int tilesWide = 0;
+    if (!readCount(project, tilesWideKey, tilesWide))
         return;
-    }
+    setTilesWide(tilesWide);
+    int tilesHigh = 0;
+    if (!readCount(project, tilesHighKey, tilesHigh))
+        return;
+    setTilesHigh(tilesHigh);
+    int tileWidth = 0;
+    if (!readCount(project, tileWidthKey, tileWidth) || !fitsCanvas(tilesWide, tileWidth))
+        return;
+    setTileWidth(tileWidth);
+    int tileHeight = 0;
+    if (!readCount(project, tileHeightKey, tileHeight) || !fitsCanvas(tilesHigh, tileHeight))
+        return;
+    setTileHeight(tileHeight);
     if (!project.contains(tilesetPathKey)) {
         missingKey(tilesetPathKey);
         return;
     }
+    const QString tilesetPath = project.value(tilesetPathKey).toString();
+    setTilesetUrl(QUrl::fromLocalFile(tilesetPath));
+    mUsingTempImage = false;
+
     if (!project.contains(tilesetKey)) {
         missingKey(tilesetKey);
         return;
@@ -569,7 +591,6 @@ void TilesetProject::doLoad(const QUrl &url)
         return;
     }
 
-    const QString tilesetPath = project.value(tilesetPathKey).toString();
     const QString refusal = tilesetImageRefusal(tilesetPath);
     if (!refusal.isEmpty()) {
         error(refusal);
@@ -588,12 +609,6 @@ void TilesetProject::doLoad(const QUrl &url)
         return;
     }
 
-    setTilesWide(tilesWide);
-    setTilesHigh(tilesHigh);
-    setTileWidth(tileWidth);
-    setTileHeight(tileHeight);
-    setTilesetUrl(QUrl::fromLocalFile(tilesetPath));
-    mUsingTempImage = false;
     setTileset(tileset);
     createTilesetTiles();
 
@@ -621,57 +636,73 @@ void TilesetProject::doClose()
     emit projectClosed();
 }
 
-bool TilesetProject::saveTilesetImage(const QString &documentPath)
+bool TilesetProject::canWriteDocument(const QString &filePath)
 {
-    const QImage &image = *mTileset->image();
-    QString imagePath = mTileset->fileName();
-    QString note;
+    QFile file(filePath);
+    if (QFileInfo::exists(filePath)) {
+        // Opened for appending, the document stays as it is; only a regular file can be written.
+        if (QFileInfo(filePath).isFile() && file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return true;
+        error(QStringLiteral("Failed to open project's JSON file at %1").arg(filePath));
+        return false;
+    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        file.remove();
+        return true;
+    }
+    error(QStringLiteral("Failed to create project's JSON file at %1").arg(filePath));
+    return false;
+}
+
+bool TilesetProject::tilesetImageTarget(
+        const QString &documentPath, QString &imagePath, QString &note)
+{
+    imagePath.clear();
     if (mUsingTempImage) {
         // The first save puts the new image beside the document, never over a file there.
         const QFileInfo document(documentPath);
         imagePath = freePngPath(document.absolutePath(), document.completeBaseName());
         qCDebug(lcProject) << "saving temporary tileset image to" << imagePath;
-    } else {
-        if (!QFileInfo::exists(imagePath)) {
-            error(QStringLiteral("Failed to save project: tileset path %1 doesn't exist") .arg(
-                    imagePath));
-            return false;
-        }
-        // A folder put in the image's place since it was read: the document would name no image.
-        if (!QFileInfo(imagePath).isFile()) {
-            error(QStringLiteral("Failed to save project: tileset path %1 is not a file") .arg(
-                    imagePath));
-            return false;
-        }
-        // Rewriting an image whose pixels are those on disk gains nothing, and would cost quality
-        // in a lossy format.
-        if (image == mSavedTilesetImage)
-            return true;
-        QImageReader reader(imagePath);
-        reader.setDecideFormatFromContent(true);
-        const QByteArray format = reader.format();
-        const QFileInfo current(imagePath);
-        if (!isLosslessWritableFormat(format) || current.suffix().toLower().toLatin1() != format) {
-            imagePath = freePngPath(current.absolutePath(), current.completeBaseName());
-            note = tr("The tileset image %1 cannot be written in its own format without losing "
-                      "pixels, so it was saved as %2 and the project now uses that file.")
-                           .arg(QDir::toNativeSeparators(current.filePath()),
-                                   QDir::toNativeSeparators(imagePath));
-        }
+        return true;
     }
 
-    if (!ProjectUtils::writeImage(image, imagePath)) {
-        error(QStringLiteral("Failed to save project: failed to save tileset image %1") .arg(
-                imagePath));
+    const QString currentPath = mTileset->fileName();
+    if (!QFileInfo::exists(currentPath)) {
+        error(QStringLiteral("Failed to save project: tileset path %1 doesn't exist") .arg(
+                currentPath));
         return false;
     }
-    mSavedTilesetImage = image;
+    // A folder put in the image's place since it was read: the document would name no image.
+    if (!QFileInfo(currentPath).isFile()) {
+        error(QStringLiteral("Failed to save project: tileset path %1 is not a file") .arg(
+                currentPath));
+        return false;
+    }
+    // Rewriting an image whose pixels are those on disk gains nothing, and would cost quality
+    // in a lossy format.
+    if (*mTileset->image() == mSavedTilesetImage)
+        return true;
+    imagePath = currentPath;
+    QImageReader reader(currentPath);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    const QFileInfo current(currentPath);
+    if (!isLosslessWritableFormat(format) || current.suffix().toLower().toLatin1() != format) {
+        imagePath = freePngPath(current.absolutePath(), current.completeBaseName());
+        note = tr("The tileset image %1 cannot be written in its own format without losing "
+                  "pixels, so it was saved as %2 and the project now uses that file.")
+                       .arg(QDir::toNativeSeparators(current.filePath()),
+                               QDir::toNativeSeparators(imagePath));
+    }
+    return true;
+}
+
+void TilesetProject::onTilesetImageWritten(const QString &imagePath)
+{
+    mSavedTilesetImage = *mTileset->image();
     mUsingTempImage = false;
     mTileset->setFileName(imagePath);
     setTilesetUrl(QUrl::fromLocalFile(imagePath));
-    if (!note.isEmpty())
-        emit tilesetImageMoved(note);
-    return true;
 }
 
 bool TilesetProject::doSaveAs(const QUrl &url)
@@ -683,7 +714,12 @@ bool TilesetProject::doSaveAs(const QUrl &url)
         error(QStringLiteral("Failed to save project: tileset image is null"));
         return false;
     }
-    if (!saveTilesetImage(filePath))
+    if (!canWriteDocument(filePath))
+        return false;
+    // An empty image path: the image on disk already holds the tileset's pixels.
+    QString imagePath;
+    QString note;
+    if (!tilesetImageTarget(filePath, imagePath, note))
         return false;
 
     QJsonObject project;
@@ -692,7 +728,7 @@ bool TilesetProject::doSaveAs(const QUrl &url)
     project[tilesHighKey] = mTilesHigh;
     project[tileWidthKey] = mTileWidth;
     project[tileHeightKey] = mTileHeight;
-    project[tilesetPathKey] = mTilesetUrl.toLocalFile();
+    project[tilesetPathKey] = imagePath.isEmpty() ? mTilesetUrl.toLocalFile() : imagePath;
     project[tilesetKey] = QJsonObject{
             {tilesWideKey, mTileset->tilesWide()}, {tilesHighKey, mTileset->tilesHigh()}};
     QJsonArray tileIds;
@@ -704,10 +740,21 @@ bool TilesetProject::doSaveAs(const QUrl &url)
     writeJsonSwatch(project);
     writeUiState(project);
 
+    // Both files are written in full before either replaces what is on disk, so that a save that
+    // fails leaves the document and the image as they were.
+    const QString imageError = QStringLiteral(
+            "Failed to save project: failed to save tileset image %1").arg(imagePath);
+    QSaveFile imageFile(imagePath);
+    if (!imagePath.isEmpty()
+            && !ProjectUtils::writeImageUncommitted(*mTileset->image(), imageFile)) {
+        error(imageError);
+        return false;
+    }
     const bool existed = QFileInfo::exists(filePath);
+    QSaveFile documentFile(filePath);
     QString fileError;
-    switch (JsonUtils::writeDocument(
-            filePath, QJsonObject{{tilesetProjectKey, project}}, fileError)) {
+    switch (JsonUtils::writeDocumentUncommitted(
+            documentFile, QJsonObject{{tilesetProjectKey, project}}, {}, fileError)) {
     case JsonUtils::WriteResult::Written:
         break;
     case JsonUtils::WriteResult::OpenFailed:
@@ -716,10 +763,25 @@ bool TilesetProject::doSaveAs(const QUrl &url)
                                .arg(filePath));
         return false;
     case JsonUtils::WriteResult::WriteFailed:
-        error(QStringLiteral("Failed to save project: couldn't write to JSON project file: %1") .arg(fileError));
+        error(QStringLiteral("Failed to save project: couldn't write to JSON project file: %1")
+                        .arg(fileError));
+        return false;
+    }
+    if (!imagePath.isEmpty()) {
+        if (!imageFile.commit()) {
+            error(imageError);
+            return false;
+        }
+        onTilesetImageWritten(imagePath);
+    }
+    if (!documentFile.commit()) {
+        error(QStringLiteral("Failed to save project: couldn't write to JSON project file: %1")
+                        .arg(documentFile.errorString()));
         return false;
     }
 
     markSaved(url);
+    if (!note.isEmpty())
+        emit tilesetImageMoved(note);
     return true;
 }

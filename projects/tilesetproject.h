@@ -111,13 +111,22 @@ protected:
 
 private:
     void setTileset(Tileset *tileset);
+    // The index in the id list of a cell (column, row), or -1 when the grid has no such cell.
+    qsizetype cellIndex(const QPoint &tilePos) const;
     void createTilesetTiles();
     // Replaces the tileset image by the result of an edit of it, as one undo step.
     void editTilesetImage(const QString &macroText, const std::function<void(Tileset *)> &edit);
     QPoint snappedToTileGrid(const QPoint &pixelPos) const;
-    // Writes the tileset image if its pixels changed since it was read or written; false, with
-    // the error reported, when that fails.
-    bool saveTilesetImage(const QString &documentPath);
+    // Whether the document at the path can be written, checked before any file is touched; the
+    // error is reported when it can't.
+    bool canWriteDocument(const QString &filePath);
+    // Where a save of the document at the path writes the tileset image: empty when the file on
+    // disk already holds its pixels, and a new file when the image was never saved or its own
+    // format would lose pixels (the note says so). False, with the error reported, when the image
+    // that the project uses is gone.
+    bool tilesetImageTarget(const QString &documentPath, QString &imagePath, QString &note);
+    // The tileset image is now the file at the path, holding its present pixels.
+    void onTilesetImageWritten(const QString &imagePath);
 
     int mTilesWide = 0;
     int mTilesHigh = 0;

@@ -347,7 +347,8 @@ ApplicationWindow {
                 id: tilesetSwatchPanel
                 tileCanvas: mainWindow.canvas as TileCanvas
                 project: mainWindow.projectManager.ready ? mainWindow.project as TilesetProject : null
-                visible: project !== null
+                // A closed tileset has no tiles to show.
+                visible: project !== null && project.loaded
                 SplitView.fillHeight: expanded
             }
 

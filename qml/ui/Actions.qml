@@ -585,6 +585,7 @@ QtObject {
         onTriggered: root.canvas.tool = ImageCanvas.SelectionTool
     }
 
+    // Notes, like the textured fill, belong to the image canvases.
     readonly property Action noteTool: Action {
         objectName: "noteToolAction"
         text: qsTr("Note")
@@ -592,7 +593,7 @@ QtObject {
         shortcut: settings.noteToolShortcut
         checkable: true
         checked: root.usesTool(ImageCanvas.NoteTool)
-        enabled: root.canvasReady
+        enabled: root.canvasReady && root.isImageProjectType
         ActionGroup.group: root.tools
         onTriggered: root.canvas.tool = ImageCanvas.NoteTool
     }
@@ -617,7 +618,7 @@ QtObject {
         icon.source: "qrc:/images/textured-fill.png"
         checkable: true
         checked: root.texturedFillLastUsed
-        enabled: root.canvasReady
+        enabled: root.canvasReady && root.isImageProjectType
         ActionGroup.group: root.fills
         onTriggered: root.canvas.tool = ImageCanvas.TexturedFillTool
     }
@@ -627,7 +628,7 @@ QtObject {
         objectName: "cycleFillToolsAction"
         text: qsTr("Cycle Fill Tools")
         shortcut: "Shift+" + settings.fillToolShortcut
-        enabled: root.canvasReady
+        enabled: root.canvasReady && root.isImageProjectType
         onTriggered: root.canvas.cycleFillTools()
     }
 

@@ -29,8 +29,6 @@ Repeater {
 
         required property int index
 
-        readonly property string rulerPrefix: index === 0 ? "first" : "second"
-
         // The arguments are what the geometry depends on; the canvas computes it.
         function paneGeometry(firstPaneSize: real, canvasWidth: real): rect {
             return Qt.rect(root.canvas.paneX(index), 0, root.canvas.paneWidth(index), 0)
@@ -60,28 +58,9 @@ Repeater {
                 && root.canvas.containsMouse
         }
 
-        GuideModel {
-            id: guideModel
-            project: root.canvas.project
+        PaneGuides {
             canvas: root.canvas
-        }
-
-        Repeater {
-            objectName: paneItem.objectName + "GuideRepeater"
-            model: root.canvas.guidesVisible ? guideModel : null
-
-            delegate: Guide {
-                pane: paneItem.pane
-            }
-        }
-
-        // The guide being pulled out of a ruler.
-        Guide {
-            objectName: paneItem.objectName + "DraggedGuide"
-            pane: paneItem.pane
-            orientation: root.canvas.pressedRuler ? root.canvas.pressedRuler.orientation : Qt.Horizontal
-            position: orientation === Qt.Horizontal ? root.canvas.cursorSceneY : root.canvas.cursorSceneX
-            visible: root.canvas.pressedRuler !== null
+            paneItem: paneItem
         }
 
         NotesItem {
@@ -94,29 +73,9 @@ Repeater {
             visible: root.canvas.notesVisible
         }
 
-        Ruler {
-            objectName: paneItem.rulerPrefix + "HorizontalRuler"
-            width: parent.width
-            height: 20
-            orientation: Qt.Horizontal
-            from: paneItem.pane ? paneItem.pane.integerOffset.x : 0
-            zoomLevel: paneItem.pane ? paneItem.pane.integerZoomLevel : 1
-            foregroundColour: Theme.rulerForegroundColour
-            backgroundColour: Theme.rulerBackgroundColour
-            visible: root.canvas.rulersVisible && (paneItem.index === 0 || root.canvas.splitScreen)
-        }
-
-        Ruler {
-            objectName: paneItem.rulerPrefix + "VerticalRuler"
-            width: 20
-            height: parent.height
-            orientation: Qt.Vertical
-            from: paneItem.pane ? paneItem.pane.integerOffset.y : 0
-            zoomLevel: paneItem.pane ? paneItem.pane.integerZoomLevel : 1
-            foregroundColour: Theme.rulerForegroundColour
-            backgroundColour: Theme.rulerBackgroundColour
-            drawCorner: true
-            visible: root.canvas.rulersVisible && (paneItem.index === 0 || root.canvas.splitScreen)
+        PaneRulers {
+            canvas: root.canvas
+            paneItem: paneItem
         }
 
         AnimationFrameMarkerRepeater {

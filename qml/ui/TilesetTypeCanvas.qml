@@ -21,35 +21,50 @@ TileCanvas {
     readonly property int currentPaneZoomLevel: currentPane ? currentPane.integerZoomLevel : 1
     readonly property point currentPaneOffset: currentPane ? currentPane.integerOffset : Qt.point(0, 0)
     readonly property bool useCrosshairCursor: tool === ImageCanvas.SelectionTool || tool === ImageCanvas.NoteTool
-        || (toolSize < 4 && currentPaneZoomLevel <= 3)
+        || (toolSize < 4 && currentPaneZoomLevel <= 3) || mode === TileCanvas.TileMode
     readonly property bool useIconCursor: tool === ImageCanvas.EyeDropperTool
-    readonly property TilesetProject tilesetProject: project as TilesetProject
 
-    CanvasPaneRepeater {
-        canvas: root
-    }
-
-    // The grid over each pane, as large as the pane: the pane's offset and zoom place it.
+    // One item per pane that paints the cells with their guides and rulers; a tile canvas has no
+    // notes, selection or animation frames.
     Repeater {
         model: 2
 
-        delegate: TileGrid {
-            id: grid
-            objectName: "tileCanvasGrid" + index
-            x: index === 0 ? 0 : Math.floor(root.width - width)
-            width: pane ? Math.floor(pane.size * root.width) : 0
+        delegate: TileCanvasPaneItem {
+            id: paneItem
+            objectName: "tileCanvasPaneItem" + index
+            canvas: root
+            pane: root.paneAt(index)
+            paneIndex: index
+            // The canvas's own pane geometry, which painting and input use too.
+            x: paneGeometry(root.firstPane.size, root.width).x
+            width: paneGeometry(root.firstPane.size, root.width).width
             height: root.height
-            visible: root.gridVisible && root.tilesetProject !== null && (index === 0 || root.splitScreen)
-            origin: pane ? pane.integerOffset : Qt.point(0, 0)
-            tileWidth: root.tilesetProject ? root.tilesetProject.tileWidth * zoom : 1
-            tileHeight: root.tilesetProject ? root.tilesetProject.tileHeight * zoom : 1
-            tilesWide: root.tilesetProject ? root.tilesetProject.tilesWide : 1
-            tilesHigh: root.tilesetProject ? root.tilesetProject.tilesHigh : 1
-            colour: root.gridColour
+            clip: true
+            visible: index === 0 || root.splitScreen
 
             required property int index
-            readonly property CanvasPane pane: root.paneAt(index)
-            readonly property int zoom: pane ? pane.integerZoomLevel : 1
+
+            // The arguments are what the geometry depends on; the canvas computes it.
+            function paneGeometry(firstPaneSize: real, canvasWidth: real): rect {
+                return Qt.rect(root.paneX(index), 0, root.paneWidth(index), 0)
+            }
+
+            Rectangle {
+                z: -1
+                width: parent.width
+                height: parent.height
+                color: Theme.canvasBackgroundColour
+            }
+
+            PaneGuides {
+                canvas: root
+                paneItem: paneItem
+            }
+
+            PaneRulers {
+                canvas: root
+                paneItem: paneItem
+            }
         }
     }
 

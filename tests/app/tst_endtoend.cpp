@@ -1,92 +1,36 @@
+#include "endtoendfixture.h"
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
 #include "testregistry.h"
-#include "xvfbserver.h"
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <memory>
+using namespace EndToEnd;
 
 namespace {
-
-constexpr int startTimeout = 60000;
-constexpr int stepTimeout = 30000;
 
 // Where the layer panel shows its "+" button and the name of its top row in a window of the
 // default size, with the fonts the editor brings along.
 const QPoint newLayerButton(988, 778);
 const QPoint topLayerName(1092, 623);
 
-// The longest run of one colour along a line of the image: its first and last position.
-std::pair<int, int> longestRun(const QImage &image, QPoint from, QPoint step, QRgb colour)
-{
-    std::pair<int, int> best(0, -1);
-    int start = -1;
-    int index = 0;
-    for (QPoint point = from; image.rect().contains(point); point += step, ++index) {
-        if (image.pixel(point) == colour) {
-            if (start < 0)
-                start = index;
-            if (index - start > best.second - best.first)
-                best = {start, index};
-        } else {
-            start = -1;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
-// A newcomer's first session with the real editor, from outside: the executable runs on a private
-// X server with a settings store of its own and is driven through the X server's test input.
-class tst_EndToEnd : public QObject
+// A newcomer's first session with the real editor, from outside.
+class tst_EndToEnd : public EndToEndFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void cleanup();
-
     void firstRunDrawsAddsALayerAndSaves();
     void savedFileHoldsTheStrokeAndTheNewLayer();
     void secondRunReopensTheRecentFile();
     void newImageWithARenamedLayerIsSavedAndReopened();
 
 private:
-    QProcessEnvironment x11Environment() const;
-    bool runClient(const QStringList &arguments, QString *output = nullptr) const;
-    QString clientOutput(const QStringList &arguments) const;
-    QString windowName() const;
-    QString focusedWindow() const;
-    QImage windowImage() const;
-    bool startEditor();
-    void waitForEditorWindow();
-    bool clickAt(QPoint point, int clicks = 1) const;
-    bool doubleClickUntilThePictureChanges(QPoint point) const;
-    bool pressKeys(const QString &keys) const;
-    bool typeText(const QString &text) const;
-    void saveAsInWorkingDirectory(const QString &fileName);
-    bool requestClose() const;
-    void quitEditor();
-
-    XvfbServer mServer;
-    // The test's own connection to the server, for screenshots and close requests.
-    Display *mDisplay = nullptr;
-    QTemporaryDir mHome;
-    QString mWorkingDirectory;
-    std::unique_ptr<QProcess> mEditor;
-    QString mWindow;
-
     // What the first run leaves for the later ones.
     QString mSavedPath;
     QRect mImageOnScreen;
@@ -95,252 +39,20 @@ private:
     QRgb mStrokeColour = 0;
 };
 
-void tst_EndToEnd::initTestCase()
-{
-    QVERIFY2(mServer.start(), "cannot start Xvfb: the editor needs an X server to run on");
-    mDisplay = XOpenDisplay(mServer.display().constData());
-    QVERIFY(mDisplay);
-    // A request about a window that has just gone away fails that request, not the test.
-    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    QVERIFY(mHome.isValid());
-    mWorkingDirectory = mHome.filePath(QStringLiteral("work"));
-    QVERIFY(QDir().mkpath(mWorkingDirectory));
-    QVERIFY(QDir().mkpath(mHome.filePath(QStringLiteral("config"))));
-}
-
-void tst_EndToEnd::cleanupTestCase()
-{
-    if (mDisplay)
-        XCloseDisplay(mDisplay);
-}
-
-void tst_EndToEnd::cleanup()
-{
-    if (!mEditor)
-        return;
-    // A case that failed half-way must not leave its editor running.
-    if (mEditor->state() != QProcess::NotRunning) {
-        mEditor->kill();
-        mEditor->waitForFinished();
-    }
-    if (QTest::currentTestFailed())
-        qWarning().noquote() << "editor output:\n"
-                             << QString::fromLocal8Bit(mEditor->readAllStandardError());
-    mEditor.reset();
-}
-
-QProcessEnvironment tst_EndToEnd::x11Environment() const
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(mServer.display()));
-    return environment;
-}
-
-bool tst_EndToEnd::runClient(const QStringList &arguments, QString *output) const
-{
-    QProcess process;
-    process.setProcessEnvironment(x11Environment());
-    process.start(arguments.first(), arguments.mid(1));
-    const bool finished = process.waitForFinished(stepTimeout);
-    if (!finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-QString tst_EndToEnd::clientOutput(const QStringList &arguments) const
-{
-    QString output;
-    return runClient(arguments, &output) ? output : QString();
-}
-
-QString tst_EndToEnd::windowName() const
-{
-    return clientOutput({QStringLiteral("xdotool"), QStringLiteral("getwindowname"), mWindow});
-}
-
-QString tst_EndToEnd::focusedWindow() const
-{
-    return clientOutput({QStringLiteral("xdotool"), QStringLiteral("getwindowfocus")});
-}
-
-// What the editor's window shows, as the X server has it.
-QImage tst_EndToEnd::windowImage() const
-{
-    XWindowAttributes attributes;
-    const Window window = mWindow.toULong();
-    if (!XGetWindowAttributes(mDisplay, window, &attributes))
-        return QImage();
-    XImage *pixels = XGetImage(mDisplay, window, 0, 0, uint(attributes.width),
-            uint(attributes.height), AllPlanes, ZPixmap);
-    if (!pixels)
-        return QImage();
-    QImage image;
-    // The layout of the server's 24-bit screen.
-    if (pixels->red_mask == 0xff0000 && pixels->green_mask == 0xff00 && pixels->blue_mask == 0xff) {
-        image = QImage(pixels->width, pixels->height, QImage::Format_RGB32);
-        for (int y = 0; y < pixels->height; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < pixels->width; ++x)
-                line[x] = QRgb(0xff000000 | XGetPixel(pixels, x, y));
-        }
-    }
-    XDestroyImage(pixels);
-    return image;
-}
-
-// Starts the editor as the README's command does, with the platform chosen by its start-up
-// defaults, a settings store of its own and an empty working folder, where the file dialog opens.
-bool tst_EndToEnd::startEditor()
-{
-    QProcessEnvironment environment = x11Environment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
-    environment.insert(QStringLiteral("HOME"), mHome.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), mHome.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), mHome.filePath(QStringLiteral("cache")));
-    mEditor = std::make_unique<QProcess>();
-    mEditor->setProcessEnvironment(environment);
-    mEditor->setWorkingDirectory(mWorkingDirectory);
-    mEditor->start(QStringLiteral(EDITOR), QStringList());
-    return mEditor->waitForStarted();
-}
-
-void tst_EndToEnd::waitForEditorWindow()
-{
-    mWindow.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(
-            !(mWindow = clientOutput({QStringLiteral("xdotool"),
-                      QStringLiteral("search"),
-                              QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--classname"), QStringLiteral("^vexlo$")}))
-                              .isEmpty()
-                      || mEditor->state() == QProcess::NotRunning,
-                      startTimeout);
-    QCOMPARE(mEditor->state(), QProcess::Running);
-    QVERIFY2(!mWindow.contains(QLatin1Char('\n')), qPrintable(mWindow));
-    // The window is visible before its first frame is drawn.
-    const auto drawn = [this] {
-        const QImage image = windowImage();
-        return !image.isNull()
-                && image.pixel(image.width() / 2, image.height() / 2) != qRgb(0, 0, 0);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(), stepTimeout);
-}
-
-// Clicks (or double-clicks) at a point of the window; the pointer stays there.
-bool tst_EndToEnd::clickAt(QPoint point, int clicks) const
-{
-    return runClient({QStringLiteral("xdotool"),
-            QStringLiteral("mousemove"),
-                    QStringLiteral("--window"), mWindow, QString::number(point.x()),
-                            QString::number(point.y()),
-                            QStringLiteral("click"),
-                                    QStringLiteral("--repeat"), QString::number(clicks),
-                                            QStringLiteral("1")});
-}
-
-// Under load the window may still be settling when a double click arrives, and the two clicks
-// then reach no item or two different ones: the mouse rests on the point until the picture stops
-// changing (hover effects), then double clicks until what it opens changes the picture.
-bool tst_EndToEnd::doubleClickUntilThePictureChanges(QPoint point) const
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!runClient({QStringLiteral("xdotool"),
-                    QStringLiteral("mousemove"),
-                            QStringLiteral("--window"), mWindow, QString::number(point.x()),
-                                    QString::number(point.y())}))
-            return false;
-        QImage settled = windowImage();
-        for (int look = 0; look < 20; ++look) {
-            QTest::qWait(250);
-            const QImage now = windowImage();
-            if (now == settled)
-                break;
-            settled = now;
-        }
-        if (!clickAt(point, 2))
-            return false;
-        if (QTest::qWaitFor([&] { return windowImage() != settled; }, 5000))
-            return true;
-    }
-    return false;
-}
-
-bool tst_EndToEnd::pressKeys(const QString &keys) const
-{
-    return runClient({QStringLiteral("xdotool"), QStringLiteral("key"), keys});
-}
-
-bool tst_EndToEnd::typeText(const QString &text) const
-{
-    return runClient({QStringLiteral("xdotool"),
-            QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
-}
-
-// Saves the untitled project: the save dialog takes the keyboard focus and gets the file name.
-void tst_EndToEnd::saveAsInWorkingDirectory(const QString &fileName)
-{
-    QVERIFY(pressKeys(QStringLiteral("ctrl+s")));
-    QTRY_VERIFY_WITH_TIMEOUT(!focusedWindow().isEmpty() && focusedWindow() != mWindow, stepTimeout);
-    QVERIFY(typeText(fileName));
-    QVERIFY(pressKeys(QStringLiteral("Return")));
-    const QString path = QDir(mWorkingDirectory).filePath(fileName);
-    QTRY_COMPARE_WITH_TIMEOUT(windowName(), path, stepTimeout);
-    QVERIFY(QFile::exists(path));
-}
-
-// What a window manager sends when the user closes the window.
-bool tst_EndToEnd::requestClose() const
-{
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = mWindow.toULong();
-    event.xclient.message_type = XInternAtom(mDisplay, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(mDisplay, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(mDisplay, event.xclient.window, False, NoEventMask, &event);
-    XFlush(mDisplay);
-    return sent != 0;
-}
-
-// Closes the window as a user would; with nothing unsaved the editor quits at once.
-void tst_EndToEnd::quitEditor()
-{
-    QVERIFY(requestClose());
-    QVERIFY2(mEditor->waitForFinished(stepTimeout), "the editor did not quit on a close request");
-    const QString errors = QString::fromLocal8Bit(mEditor->readAllStandardError());
-    QCOMPARE(mEditor->exitStatus(), QProcess::NormalExit);
-    QVERIFY2(mEditor->exitCode() == 0, qPrintable(errors));
-}
-
 void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
 {
-    QVERIFY(startEditor());
+    QVERIFY(startEditor(mHome.path()));
     waitForEditorWindow();
     QCOMPARE(windowName(), QStringLiteral("Untitled"));
 
     // The new project's opaque white image lies in the middle of the canvas: find it on screen.
-    const QRgb white = qRgb(255, 255, 255);
-    QImage screen = windowImage();
-    const std::pair<int, int> columns = longestRun(
-            screen, QPoint(0, screen.height() / 2), QPoint(1, 0), white);
-    const int centreX = (columns.first + columns.second) / 2;
-    const std::pair<int, int> rows = longestRun(screen, QPoint(centreX, 0), QPoint(0, 1), white);
-    mImageOnScreen = QRect(QPoint(columns.first, rows.first), QPoint(columns.second, rows.second));
+    mImageOnScreen = imageOnScreen();
     QCOMPARE(mImageOnScreen.size(), QSize(256, 256));
 
     // A horizontal stroke with the pen, the tool a new project starts with.
     const QPoint centre = mImageOnScreen.center();
     mStrokeStart = centre - QPoint(40, 0);
     mStrokeEnd = centre + QPoint(40, 0);
-    const auto position = [](QPoint point) {
-        return QStringList{QString::number(point.x()), QString::number(point.y())};
-    };
     QStringList stroke = QStringList{QStringLiteral("xdotool"),
             QStringLiteral("mousemove"), QStringLiteral("--window"), mWindow}
                     + position(mStrokeStart)
@@ -415,7 +127,7 @@ void tst_EndToEnd::secondRunReopensTheRecentFile()
                 QUrl::fromLocalFile(mSavedPath).toString());
         store.setValue(QStringLiteral("loadLastOnStartup"), true);
     }
-    QVERIFY(startEditor());
+    QVERIFY(startEditor(mHome.path()));
     waitForEditorWindow();
     QCOMPARE(windowName(), mSavedPath);
     // The stroke is back on screen.
@@ -429,7 +141,7 @@ void tst_EndToEnd::secondRunReopensTheRecentFile()
 // opens it again.
 void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
 {
-    QVERIFY(startEditor());
+    QVERIFY(startEditor(mHome.path()));
     waitForEditorWindow();
     QCOMPARE(windowName(), mSavedPath);
 
@@ -467,7 +179,7 @@ void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
     }
 
     // The next run opens the saved project as the last one.
-    QVERIFY(startEditor());
+    QVERIFY(startEditor(mHome.path()));
     waitForEditorWindow();
     QCOMPARE(windowName(), path);
     quitEditor();

@@ -1,10 +1,14 @@
 #include "canvas/tilecanvas.h"
+#include "canvas/tilecanvaspaneitem.h"
+#include "commands/applytilecanvaspixelfillcommand.h"
+#include "commands/applytilepencommand.h"
 #include "canvasharness.h"
 #include "projects/tile.h"
 #include "projects/tileset.h"
 #include "projects/tilesetproject.h"
 #include "testregistry.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +51,14 @@ private slots:
     void swatchNavigationMovesThePenTile_data();
     void swatchNavigationMovesThePenTile();
     void cursorTilePixelPosition();
+    void newTilesetPlacesThePenTileAtTheFirstClick();
+    void penTilePreviewFollowsTheCursor();
+    void paneItemPaintsCellsPreviewAndGrid();
+    void tilePenDragIsOneMergedStep();
+    void gridVisibilityIsSavedWithTheDocument();
+    void toolsOfTheImageCanvasesLeaveTheTilesetAlone_data();
+    void toolsOfTheImageCanvasesLeaveTheTilesetAlone();
+    void pixelFillRecordsOnlyTheFilledPixels();
 };
 
 // A window with a tile canvas over a project of 3 x 2 cells of 4 x 4 pixel tiles: the top row
@@ -64,6 +76,7 @@ struct TileCanvasFixture
         project.setTileAtPixelPos(QPoint(2, 0), 2);
         project.setTileAtPixelPos(QPoint(1, 1), 1);
         harness.canvas->setProject(&project);
+        harness.canvas->setMode(TileCanvas::PixelMode);
         harness.setView(8, QPoint(10, 10));
         harness.canvas->setPenForegroundColour(penColour);
     }
@@ -353,6 +366,288 @@ void tst_TileCanvas::cursorTilePixelPosition()
     QTRY_VERIFY(!canvas->containsMouse());
     QCOMPARE(canvas->cursorTilePixelX(), -1);
     QCOMPARE(canvas->cursorTilePixelY(), -1);
+}
+
+// A new tileset starts in tile mode with its first tile in the pen: the first click on an empty
+// cell places it, a second click on the cell records nothing.
+void tst_TileCanvas::newTilesetPlacesThePenTileAtTheFirstClick()
+{
+    QTemporaryDir dir;
+    const QString imagePath = dir.filePath(u"tiles.png"_s);
+    QVERIFY(tilesetImage().save(imagePath));
+    TilesetProject project;
+    project.createNew(QUrl::fromLocalFile(imagePath), 4, 4, 2, 1, 3, 2, false);
+    CanvasHarness<TileCanvas> harness{QSize(200, 120)};
+    TileCanvas *canvas = harness.canvas;
+    canvas->setProject(&project);
+    harness.setView(8, QPoint(10, 10));
+    QCOMPARE(canvas->mode(), TileCanvas::TileMode);
+    QCOMPARE(canvas->tool(), ImageCanvas::PenTool);
+    QCOMPARE(canvas->penTile(), project.tilesetTileAtId(1));
+
+    const QPoint cell = harness.itemPointForPixel(5, 6);
+    harness.move(cell);
+    QTRY_VERIFY(canvas->isTilePenPreviewVisible());
+    QCOMPARE(project.tileIdAtTilePos(QPoint(1, 1)), -1);
+    harness.click(cell);
+    QCOMPARE(project.tileIdAtTilePos(QPoint(1, 1)), 1);
+    QCOMPARE(project.undoStack()->count(), 1);
+    QCOMPARE(project.undoStack()->undoText(), u"TilePenTool"_s);
+    harness.click(cell);
+    QCOMPARE(project.undoStack()->count(), 1);
+}
+
+// The pen tile shows in the cell under the cursor while the pen is the tool in tile mode and the
+// cursor is over the grid, and nowhere else; the project's cells stay as they are.
+void tst_TileCanvas::penTilePreviewFollowsTheCursor()
+{
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    canvas->setMode(TileCanvas::TileMode);
+    const QList<int> cells = fixture.project.tiles();
+
+    fixture.harness.move(fixture.harness.itemPointForPixel(1, 5));
+    QTRY_VERIFY(canvas->isTilePenPreviewVisible());
+    canvas->setMode(TileCanvas::PixelMode);
+    QVERIFY(!canvas->isTilePenPreviewVisible());
+    canvas->setMode(TileCanvas::TileMode);
+    QVERIFY(canvas->isTilePenPreviewVisible());
+    canvas->setTool(ImageCanvas::EraserTool);
+    QVERIFY(!canvas->isTilePenPreviewVisible());
+    canvas->setTool(ImageCanvas::PenTool);
+    QVERIFY(canvas->isTilePenPreviewVisible());
+
+    // Off the grid, and out of the canvas.
+    fixture.harness.move(fixture.harness.itemPointForPixel(12, 2));
+    QVERIFY(!canvas->isTilePenPreviewVisible());
+    fixture.harness.move(fixture.harness.itemPointForPixel(9, 1));
+    QVERIFY(canvas->isTilePenPreviewVisible());
+    canvas->setWidth(180);
+    fixture.harness.move(QPoint(195, 50));
+    QTRY_VERIFY(!canvas->containsMouse());
+    QVERIFY(!canvas->isTilePenPreviewVisible());
+
+    // Focus elsewhere hides it until the cursor moves over the grid again.
+    fixture.harness.move(fixture.harness.itemPointForPixel(9, 1));
+    QTRY_VERIFY(canvas->isTilePenPreviewVisible());
+    auto *other = new QQuickItem(fixture.harness.window.contentItem());
+    other->forceActiveFocus();
+    QTRY_VERIFY(!canvas->hasActiveFocus());
+    QVERIFY(!canvas->isTilePenPreviewVisible());
+    fixture.harness.move(fixture.harness.itemPointForPixel(5, 1));
+    QVERIFY(canvas->isTilePenPreviewVisible());
+
+    QCOMPARE(fixture.project.tiles(), cells);
+    QCOMPARE(fixture.project.undoStack()->count(), 0);
+}
+
+// A pane item over the canvas paints each cell from its tile, the pen tile in the cell under the
+// cursor while the canvas previews it, the checker in empty cells and the grid while it is shown.
+void tst_TileCanvas::paneItemPaintsCellsPreviewAndGrid()
+{
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    canvas->setGridColour(QColor(0, 0, 255));
+    canvas->setCheckerColour1(QColor(1, 1, 1));
+    canvas->setCheckerColour2(QColor(1, 1, 1));
+    auto *paneItem = new TileCanvasPaneItem(fixture.harness.window.contentItem());
+    paneItem->setSize(canvas->size());
+    paneItem->setCanvas(canvas);
+    paneItem->setPane(canvas->firstPane());
+    paneItem->setPaneIndex(0);
+    // A cell's pixel (x, y) is drawn as 8 x 8 screen pixels from (10, 10).
+    const auto screen = [&](int x, int y) {
+        return fixture.harness.window.grabWindow().pixelColor(10 + x * 8 + 3, 10 + y * 8 + 3);
+    };
+
+    canvas->setGridVisible(false);
+    QTRY_COMPARE(screen(4, 0), QColor(200, 0, 0));
+    QCOMPARE(screen(9, 1), QColor(120, 120, 120));
+    QCOMPARE(screen(1, 5), QColor(1, 1, 1));
+
+    // The pen tile (tile 1, red at its top-left) over the empty cell under the cursor.
+    canvas->setMode(TileCanvas::TileMode);
+    fixture.harness.move(fixture.harness.itemPointForPixel(1, 5));
+    QTRY_COMPARE(screen(0, 4), QColor(200, 0, 0));
+    QCOMPARE(fixture.project.tileIdAtTilePos(QPoint(0, 1)), -1);
+    fixture.harness.move(fixture.harness.itemPointForPixel(9, 5));
+    QTRY_COMPARE(screen(8, 4), QColor(200, 0, 0));
+    QCOMPARE(screen(0, 4), QColor(1, 1, 1));
+
+    // The grid: lines on the cells' left and top edges and around the whole grid.
+    canvas->setGridVisible(true);
+    const QColor line = QColor(0, 0, 255);
+    QTRY_COMPARE(fixture.harness.window.grabWindow().pixelColor(10 + 32, 10 + 5), line);
+    const QImage shown = fixture.harness.window.grabWindow();
+    QCOMPARE(shown.pixelColor(10 + 5, 10 + 32), line);
+    QCOMPARE(shown.pixelColor(10 + 96, 10 + 40), line);
+    QCOMPARE(shown.pixelColor(10 + 40, 10 + 64), line);
+    QVERIFY(shown.pixelColor(10 + 33, 10 + 5) != line);
+}
+
+// A drag of the tile pen over 20 cells is one undo step whose commands merged into one, and its
+// undo gives every cell its id from before, also those it passed twice.
+void tst_TileCanvas::tilePenDragIsOneMergedStep()
+{
+    TilesetProject project;
+    project.createNew(QUrl(), 4, 4, 2, 1, 10, 2, false);
+    project.setTileAtPixelPos(QPoint(3, 0), 2);
+    project.setTileAtPixelPos(QPoint(7, 1), 2);
+    const QList<int> before = project.tiles();
+    CanvasHarness<TileCanvas> harness{QSize(200, 120)};
+    TileCanvas *canvas = harness.canvas;
+    canvas->setProject(&project);
+    harness.setView(4, QPoint(10, 10));
+    canvas->setPenTile(project.tilesetTileAtId(1));
+
+    // Along the top row, down, back along the bottom row and over two cells once more.
+    QList<QPoint> path;
+    for (int column = 0; column < 10; ++column)
+        path.append(QPoint(column * 4 + 1, 1));
+    for (int column = 9; column >= 0; --column)
+        path.append(QPoint(column * 4 + 1, 5));
+    path.append({QPoint(1, 1), QPoint(5, 1)});
+    harness.move(harness.itemPointForPixel(path.first().x(), path.first().y()));
+    harness.press(harness.itemPointForPixel(path.first().x(), path.first().y()));
+    for (const QPoint &pixel : path.mid(1))
+        harness.move(harness.itemPointForPixel(pixel.x(), pixel.y()));
+    harness.release(harness.itemPointForPixel(path.last().x(), path.last().y()));
+
+    QCOMPARE(project.tiles(), QList<int>(20, 1));
+    QUndoStack *stack = project.undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), u"TilePenTool"_s);
+    const QUndoCommand *step = stack->command(0);
+    QCOMPARE(step->childCount(), 1);
+    QVERIFY(dynamic_cast<const ApplyTilePenCommand *>(step->child(0)));
+    stack->undo();
+    QCOMPARE(project.tiles(), before);
+    stack->redo();
+    QCOMPARE(project.tiles(), QList<int>(20, 1));
+}
+
+// The grid's visibility is part of the document's view state; a document without it shows it.
+void tst_TileCanvas::gridVisibilityIsSavedWithTheDocument()
+{
+    QTemporaryDir dir;
+    const QString imagePath = dir.filePath(u"tiles.png"_s);
+    QVERIFY(tilesetImage().save(imagePath));
+    const QString documentPath = dir.filePath(u"map.vtp"_s);
+    CanvasHarness<TileCanvas> harness{QSize(200, 120)};
+    TileCanvas *canvas = harness.canvas;
+    const auto reopened = [&](TilesetProject &project) {
+        canvas->setProject(nullptr);
+        project.load(QUrl::fromLocalFile(documentPath));
+        QVERIFY(project.hasLoaded());
+        canvas->setProject(&project);
+    };
+
+    {
+        TilesetProject project;
+        project.createNew(QUrl::fromLocalFile(imagePath), 4, 4, 2, 1, 3, 2, false);
+        // A new document shows the grid.
+        canvas->setProject(&project);
+        QVERIFY(canvas->isGridVisible());
+        canvas->setGridVisible(false);
+        QVERIFY(project.saveAs(QUrl::fromLocalFile(documentPath)));
+        canvas->setProject(nullptr);
+    }
+    {
+        TilesetProject project;
+        reopened(project);
+        QVERIFY(!canvas->isGridVisible());
+        canvas->setGridVisible(true);
+        QVERIFY(project.saveAs(QUrl::fromLocalFile(documentPath)));
+        canvas->setProject(nullptr);
+    }
+    {
+        TilesetProject project;
+        reopened(project);
+        QVERIFY(canvas->isGridVisible());
+        canvas->setProject(nullptr);
+    }
+
+    // The same document without the key.
+    QFile file(documentPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.contains("\"gridVisible\""));
+    text.replace("\"gridVisible\"", "\"unknownKey\"");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+    TilesetProject project;
+    canvas->setGridVisible(false);
+    reopened(project);
+    QVERIFY(canvas->isGridVisible());
+    canvas->setProject(nullptr);
+}
+
+void tst_TileCanvas::toolsOfTheImageCanvasesLeaveTheTilesetAlone_data()
+{
+    QTest::addColumn<TileCanvas::Mode>("mode");
+
+    QTest::newRow("tile mode") << TileCanvas::TileMode;
+    QTest::newRow("pixel mode") << TileCanvas::PixelMode;
+}
+
+// The selection ("5"), the textured fill and the note tool are the image canvases' own: on a
+// tileset they change neither the cells nor the tileset image, and ask for no note.
+void tst_TileCanvas::toolsOfTheImageCanvasesLeaveTheTilesetAlone()
+{
+    QFETCH(TileCanvas::Mode, mode);
+
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    canvas->setMode(mode);
+    canvas->setPenTile(fixture.project.tilesetTileAtId(2));
+    const QList<int> cells = fixture.project.tiles();
+    const QImage tileset = fixture.tileset();
+    QSignalSpy noteSpy(canvas, &ImageCanvas::noteCreationRequested);
+    QSignalSpy errorSpy(canvas, &ImageCanvas::errorOccurred);
+
+    QTRY_VERIFY(canvas->hasActiveFocus());
+    QTest::keyClick(&fixture.harness.window, Qt::Key_5);
+    QCOMPARE(canvas->tool(), ImageCanvas::PenTool);
+
+    for (const ImageCanvas::Tool tool : {ImageCanvas::TexturedFillTool, ImageCanvas::NoteTool}) {
+        canvas->setTool(tool);
+        fixture.stroke({QPoint(1, 1), QPoint(5, 5)});
+        fixture.stroke({QPoint(1, 5)});
+    }
+    QCOMPARE(fixture.project.tiles(), cells);
+    QCOMPARE(fixture.tileset(), tileset);
+    QCOMPARE(fixture.project.undoStack()->count(), 0);
+    QCOMPARE(noteSpy.count(), 0);
+    QCOMPARE(errorSpy.count(), 0);
+}
+
+// A fill in pixel mode keeps the pixels it reached and their one previous colour, not images, so
+// its undo sets exactly those pixels back, whatever they became in between.
+void tst_TileCanvas::pixelFillRecordsOnlyTheFilledPixels()
+{
+    TileCanvasFixture fixture;
+    TileCanvas *canvas = fixture.harness.canvas;
+    canvas->setTool(ImageCanvas::FillTool);
+    const QImage before = fixture.tileset();
+    fixture.stroke({QPoint(10, 1)});
+
+    QUndoStack *stack = fixture.project.undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), u"PixelFillTool"_s);
+    QCOMPARE(stack->command(0)->childCount(), 1);
+    QVERIFY(dynamic_cast<const ApplyTileCanvasPixelFillCommand *>(stack->command(0)->child(0)));
+    // Tile 2 is uniformly grey: all of it is filled, tile 1 beside it is not.
+    const QImage after = fixture.tileset();
+    QImage filledTile = before.copy(4, 0, 4, 4);
+    filledTile.fill(penColour);
+    QCOMPARE(after.copy(4, 0, 4, 4), filledTile);
+    QCOMPARE(after.copy(0, 0, 4, 4), before.copy(0, 0, 4, 4));
+
+    fixture.project.tileset()->image()->setPixelColor(5, 1, QColor(Qt::blue));
+    stack->undo();
+    QCOMPARE(fixture.tileset(), before);
 }
 
 VEXLO_TEST_MAIN(tst_TileCanvas)

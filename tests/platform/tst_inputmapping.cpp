@@ -5,6 +5,8 @@
 #include "qzerezuzatheme.h"
 #include "testregistry.h"
 
+#include <QInputDevice>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <SDL3/SDL.h>
@@ -20,6 +22,10 @@ class tst_InputMapping : public QObject
 private slots:
     void keys_data();
     void keys();
+    void modifierKeysReadAsTheStateAfterThem_data();
+    void modifierKeysReadAsTheStateAfterThem();
+    void possibleKeyCombinations_data();
+    void possibleKeyCombinations();
     void keysWithoutToolkitMeaning_data();
     void keysWithoutToolkitMeaning();
     void qtKeyForText_data();
@@ -109,12 +115,6 @@ void tst_InputMapping::keys_data()
                          << QString() << int(Qt::Key_F13) << Qt::KeyboardModifiers() << QString();
     QTest::newRow("F24") << quint32(SDLK_F24) << int(SDL_SCANCODE_F24) << quint16(SDL_KMOD_NONE)
                          << QString() << int(Qt::Key_F24) << Qt::KeyboardModifiers() << QString();
-    QTest::newRow("Left Alt with Alt")
-            << quint32(SDLK_LALT) << int(SDL_SCANCODE_LALT) << quint16(SDL_KMOD_LALT) << QString()
-            << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << QString();
-    QTest::newRow("AltGr") << quint32(SDLK_MODE) << int(SDL_SCANCODE_MODE) << quint16(SDL_KMOD_MODE)
-                           << QString() << int(Qt::Key_AltGr)
-                           << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << QString();
     QTest::newRow("menu") << quint32(SDLK_APPLICATION) << int(SDL_SCANCODE_APPLICATION)
                           << quint16(SDL_KMOD_NONE) << QString() << int(Qt::Key_Menu)
                           << Qt::KeyboardModifiers() << QString();
@@ -149,6 +149,120 @@ void tst_InputMapping::keys()
     QCOMPARE(Qt::Key(result->key), Qt::Key(key));
     QCOMPARE(result->modifiers, modifiers);
     QCOMPARE(result->text, expectedText);
+}
+
+// SDL reports the modifiers after a key; the canvas reads a lone Shift or Alt through the toolkit's
+// key event, which must then tell Shift or Alt as held on the press and as let go on the release.
+void tst_InputMapping::modifierKeysReadAsTheStateAfterThem_data()
+{
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<quint32>("keycode");
+    QTest::addColumn<int>("scancode");
+    QTest::addColumn<quint16>("sdlModifiers");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Shift pressed") << true << quint32(SDLK_LSHIFT) << int(SDL_SCANCODE_LSHIFT)
+                                   << quint16(SDL_KMOD_LSHIFT) << int(Qt::Key_Shift)
+                                   << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift released") << false << quint32(SDLK_LSHIFT) << int(SDL_SCANCODE_LSHIFT)
+                                    << quint16(SDL_KMOD_NONE) << int(Qt::Key_Shift)
+                                    << Qt::KeyboardModifiers();
+    QTest::newRow("Alt pressed") << true << quint32(SDLK_LALT) << int(SDL_SCANCODE_LALT)
+                                 << quint16(SDL_KMOD_LALT) << int(Qt::Key_Alt)
+                                 << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Alt released") << false << quint32(SDLK_LALT) << int(SDL_SCANCODE_LALT)
+                                  << quint16(SDL_KMOD_NONE) << int(Qt::Key_Alt)
+                                  << Qt::KeyboardModifiers();
+    QTest::newRow("right Alt pressed with Control held")
+            << true << quint32(SDLK_RALT) << int(SDL_SCANCODE_RALT)
+            << quint16(SDL_KMOD_RALT | SDL_KMOD_LCTRL) << int(Qt::Key_Alt)
+            << (Qt::AltModifier | Qt::ControlModifier);
+    QTest::newRow("Control released with Shift held")
+            << false << quint32(SDLK_RCTRL) << int(SDL_SCANCODE_RCTRL) << quint16(SDL_KMOD_RSHIFT)
+            << int(Qt::Key_Control) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Meta pressed") << true << quint32(SDLK_LGUI) << int(SDL_SCANCODE_LGUI)
+                                  << quint16(SDL_KMOD_LGUI) << int(Qt::Key_Meta)
+                                  << Qt::KeyboardModifiers(Qt::MetaModifier);
+    QTest::newRow("AltGr pressed") << true << quint32(SDLK_MODE) << int(SDL_SCANCODE_MODE)
+                                   << quint16(SDL_KMOD_MODE) << int(Qt::Key_AltGr)
+                                   << Qt::KeyboardModifiers(Qt::GroupSwitchModifier);
+    QTest::newRow("a letter keeps its modifiers")
+            << true << quint32(SDLK_A) << int(SDL_SCANCODE_A) << quint16(SDL_KMOD_LALT)
+            << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void tst_InputMapping::modifierKeysReadAsTheStateAfterThem()
+{
+    QFETCH(bool, press);
+    QFETCH(quint32, keycode);
+    QFETCH(int, scancode);
+    QFETCH(quint16, sdlModifiers);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    const auto result = QZerezUzaInputMapping::translateKey(keycode, scancode, sdlModifiers, {});
+    QVERIFY(result);
+    QCOMPARE(Qt::Key(result->key), Qt::Key(key));
+    // A keyboard of the test's own: without an application the toolkit's default one would leak.
+    const QInputDevice keyboard;
+    const QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, result->key,
+            result->modifiers, 0, 0, 0, QString(), false, 1, &keyboard);
+    QCOMPARE(event.modifiers(), modifiers);
+}
+
+void tst_InputMapping::possibleKeyCombinations_data()
+{
+    QTest::addColumn<QKeyCombination>("delivered");
+    QTest::addColumn<quint32>("baseKeycode");
+    QTest::addColumn<quint32>("shiftedKeycode");
+    QTest::addColumn<QList<QKeyCombination>>("combinations");
+
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Shift+= on a US layout is Ctrl++")
+            << QKeyCombination(ctrlShift, Qt::Key_Plus) << quint32('=') << quint32('+')
+            << QList<QKeyCombination>{QKeyCombination(ctrlShift, Qt::Key_Equal),
+                       QKeyCombination(Qt::ControlModifier, Qt::Key_Plus),
+                       QKeyCombination(ctrlShift, Qt::Key_Plus)};
+    QTest::newRow("Shift+1 is also !")
+            << QKeyCombination(Qt::ShiftModifier, Qt::Key_Exclam) << quint32('1') << quint32('!')
+            << QList<QKeyCombination>{QKeyCombination(Qt::ShiftModifier, Qt::Key_1),
+                       QKeyCombination(Qt::Key_Exclam),
+                       QKeyCombination(Qt::ShiftModifier, Qt::Key_Exclam)};
+    QTest::newRow("Ctrl+Shift+Z stays itself")
+            << QKeyCombination(ctrlShift, Qt::Key_Z) << quint32('z') << quint32('Z')
+            << QList<QKeyCombination>{QKeyCombination(ctrlShift, Qt::Key_Z)};
+    QTest::newRow("Ctrl and the keypad's plus is Ctrl++")
+            << QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)
+            << quint32(SDLK_KP_PLUS) << quint32(SDLK_KP_PLUS)
+            << QList<QKeyCombination>{QKeyCombination(Qt::ControlModifier, Qt::Key_Plus)};
+    // SDL reports the Latin letter in key events for a Cyrillic layout; the layout's own letter
+    // comes first, as in the toolkit's X11 integration.
+    QTest::newRow("Ctrl and the C key on a Russian layout is also Ctrl+C")
+            << QKeyCombination(Qt::ControlModifier, Qt::Key_C) << quint32(0x441) << quint32(0x421)
+            << QList<QKeyCombination>{QKeyCombination(Qt::ControlModifier, Qt::Key(0x421)),
+                       QKeyCombination(Qt::ControlModifier, Qt::Key_C)};
+    QTest::newRow("AltGr+E is the euro sign alone")
+            << QKeyCombination(Qt::GroupSwitchModifier, Qt::Key(0x20AC)) << quint32('e')
+            << quint32('E')
+            << QList<QKeyCombination>{
+                       QKeyCombination(Qt::GroupSwitchModifier, Qt::Key(0x20AC))};
+    QTest::newRow("a key the layout does not know")
+            << QKeyCombination(Qt::ControlModifier, Qt::Key_F5) << quint32(SDLK_UNKNOWN)
+            << quint32(SDLK_UNKNOWN)
+            << QList<QKeyCombination>{QKeyCombination(Qt::ControlModifier, Qt::Key_F5)};
+}
+
+void tst_InputMapping::possibleKeyCombinations()
+{
+    QFETCH(QKeyCombination, delivered);
+    QFETCH(quint32, baseKeycode);
+    QFETCH(quint32, shiftedKeycode);
+    QFETCH(QList<QKeyCombination>, combinations);
+
+    QCOMPARE(QZerezUzaInputMapping::possibleKeyCombinations(
+                     delivered, baseKeycode, shiftedKeycode),
+            combinations);
 }
 
 void tst_InputMapping::keysWithoutToolkitMeaning_data()

@@ -407,8 +407,9 @@ void tst_Integration::themeHints()
             (QStringList{QStringLiteral("Fusion"), QStringLiteral("Windows")}));
     QCOMPARE(theme->themeHint(QPlatformTheme::DialogButtonBoxLayout),
             base.themeHint(QPlatformTheme::DialogButtonBoxLayout));
-    QCOMPARE(theme->themeHint(QPlatformTheme::KeyboardScheme),
-            base.themeHint(QPlatformTheme::KeyboardScheme));
+    // The toolkit's default scheme is the Windows one; off Windows the X11 scheme applies.
+    QCOMPARE(theme->themeHint(QPlatformTheme::KeyboardScheme).toInt(),
+            int(QPlatformTheme::X11KeyboardScheme));
     QCOMPARE(theme->themeHint(QPlatformTheme::CursorFlashTime),
             base.themeHint(QPlatformTheme::CursorFlashTime));
 

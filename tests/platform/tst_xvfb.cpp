@@ -18,9 +18,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRasterWindow>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,16 +93,19 @@ QString clientOutput(const QString &program, const QStringList &arguments)
 // The position and size of an X window as the X server has it.
 QRect xGeometry(WId window)
 {
-    const QString output = clientOutput(QStringLiteral("xdotool"),
-            {QStringLiteral("getwindowgeometry"), QString::number(window)});
-    static const QRegularExpression pattern(
-            QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
-                    QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = pattern.match(output);
-    if (!match.hasMatch())
-        return QRect();
-    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-            match.captured(4).toInt());
+    return XvfbServer::windowGeometry(clientOutput(QStringLiteral("xdotool"),
+            {QStringLiteral("getwindowgeometry"), QString::number(window)}));
+}
+
+// Shows a window and gives it the keyboard, as a click would: the server runs no window manager.
+bool showWithKeyboard(QWindow *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window)
+            && runClient(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                            QString::number(window->winId())})
+            && QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; });
 }
 
 QImage grab(QWindow *window)
@@ -150,6 +153,41 @@ SDL_Event dropEvent(Uint32 type, quint32 windowId, const char *data = nullptr)
     return event;
 }
 
+// What xdotool types for a key combination of an ordinary keyboard; empty for keys that ordinary
+// keyboards lack (the dedicated Copy and Paste keys, for example).
+QString xdotoolKeys(QKeyCombination combination)
+{
+    const int key = combination.key();
+    QString name;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        name = QChar(key).toLower();
+    else if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        name = QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
+    else if (key == Qt::Key_Plus)
+        name = QStringLiteral("plus");
+    else if (key == Qt::Key_Minus)
+        name = QStringLiteral("minus");
+    else if (key == Qt::Key_Delete)
+        name = QStringLiteral("Delete");
+    else if (key == Qt::Key_Insert)
+        name = QStringLiteral("Insert");
+    else if (key == Qt::Key_Backspace)
+        name = QStringLiteral("BackSpace");
+    else
+        return QString();
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    QStringList keys;
+    if (modifiers & Qt::ControlModifier)
+        keys << QStringLiteral("ctrl");
+    if (modifiers & Qt::AltModifier)
+        keys << QStringLiteral("alt");
+    if (modifiers & Qt::ShiftModifier)
+        keys << QStringLiteral("shift");
+    if (modifiers & Qt::MetaModifier)
+        keys << QStringLiteral("super");
+    return (keys << name).join(QLatin1Char('+'));
+}
+
 } // namespace
 
 // Drives real windows through the platform plugin on a private X server.
@@ -170,9 +208,14 @@ private slots:
     void dropOfTwoFiles();
     void clickAndTypingReachATextInput();
     void typingGoesOnWhileAPopupIsOpen();
+    void lonePressOfAModifierReadsAsHeld();
+    void standardKeysMatchTheirShortcuts_data();
+    void standardKeysMatchTheirShortcuts();
+    void keySchemeOfTheHost();
     void mouseButtonsAndWheel();
     void injectedWindowAndWheelEvents();
     void windowKindsReachSdl();
+    void closedDialogGivesTheKeyboardBackAndReopensWhereItWas();
     void backingStoreKeepsItsImageAtTheSameSize();
     void clipboardTextReachesOtherClients();
     void outsideCopyTakesTheClipboard();
@@ -501,6 +544,79 @@ void tst_Xvfb::typingGoesOnWhileAPopupIsOpen()
     QTRY_COMPARE(pressedTexts(), QStringLiteral("a/"));
 }
 
+// The canvas reads a lone Shift or Alt from its key event: the press must tell the modifier held,
+// the release let go, as with the toolkit's own X11 integration.
+void tst_Xvfb::lonePressOfAModifierReadsAsHeld()
+{
+    TestWindow window;
+    QVERIFY(showWithKeyboard(&window));
+
+    QVERIFY(runClient(QStringLiteral("xdotool"),
+            {QStringLiteral("key"), QStringLiteral("shift"), QStringLiteral("alt")}));
+    QTRY_COMPARE(window.keys.size(), 4);
+    const QList<std::pair<int, Qt::KeyboardModifiers>> expected{
+            {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Shift, Qt::NoModifier},
+            {Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Alt, Qt::NoModifier}};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(window.keys[i].type, i % 2 ? QEvent::KeyRelease : QEvent::KeyPress);
+        QCOMPARE(Qt::Key(window.keys[i].key), Qt::Key(expected[i].first));
+        QCOMPARE(window.keys[i].modifiers, expected[i].second);
+    }
+}
+
+// Every binding of the standard keys that the editor uses, typed on the server's US layout, reaches
+// the shortcut: Ctrl++ is typed as Ctrl, Shift and "=".
+void tst_Xvfb::standardKeysMatchTheirShortcuts_data()
+{
+    QTest::addColumn<int>("standardKey");
+    QTest::addColumn<QString>("keys");
+
+    const QList<std::pair<QKeySequence::StandardKey, const char *>> standardKeys{
+            {QKeySequence::New, "New"}, {QKeySequence::Open, "Open"},
+            {QKeySequence::Save, "Save"}, {QKeySequence::SaveAs, "SaveAs"},
+            {QKeySequence::Close, "Close"}, {QKeySequence::Quit, "Quit"},
+            {QKeySequence::Undo, "Undo"}, {QKeySequence::Redo, "Redo"},
+            {QKeySequence::ZoomIn, "ZoomIn"}, {QKeySequence::ZoomOut, "ZoomOut"},
+            {QKeySequence::Copy, "Copy"}, {QKeySequence::Paste, "Paste"},
+            {QKeySequence::SelectAll, "SelectAll"}, {QKeySequence::Delete, "Delete"}};
+    for (const auto &[standardKey, name] : standardKeys) {
+        // (The Windows scheme has no key to quit.)
+        const QList<QKeySequence> bindings = QKeySequence::keyBindings(standardKey);
+        for (const QKeySequence &binding : bindings) {
+            const QString keys = xdotoolKeys(binding[0]);
+            if (!keys.isEmpty())
+                QTest::addRow("%s %s", name, qPrintable(keys)) << int(standardKey) << keys;
+        }
+    }
+}
+
+void tst_Xvfb::standardKeysMatchTheirShortcuts()
+{
+    QFETCH(int, standardKey);
+    QFETCH(QString, keys);
+
+    TestWindow window;
+    QVERIFY(showWithKeyboard(&window));
+    QShortcut shortcut(QKeySequence::StandardKey(standardKey), &window);
+    QSignalSpy activated(&shortcut, &QShortcut::activated);
+
+    QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}));
+    QTRY_COMPARE(activated.size(), 1);
+}
+
+// The desktop's key bindings on X11 (Ctrl+Q quits, Ctrl+W closes); the Windows ones on Windows.
+void tst_Xvfb::keySchemeOfTheHost()
+{
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (BuildUnderTest::isWindows()) {
+        QCOMPARE(QKeySequence(QKeySequence::Close), QKeySequence(QStringLiteral("Ctrl+F4")));
+        QVERIFY(quit.isEmpty());
+    } else {
+        QCOMPARE(QKeySequence(QKeySequence::Close), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(quit.value(0), QKeySequence(QStringLiteral("Ctrl+Q")));
+    }
+}
+
 void tst_Xvfb::mouseButtonsAndWheel()
 {
     TestWindow window;
@@ -633,6 +749,20 @@ void tst_Xvfb::windowKindsReachSdl()
     QCOMPARE(state.parent, sdlId(&main));
     QVERIFY(state.flags & SDL_WINDOW_MODAL);
 
+    // The toolkit may name a dialog's parent only after it made the window (file dialogs do).
+    TestWindow lateDialog;
+    lateDialog.setFlags(Qt::Dialog);
+    lateDialog.create();
+    QCOMPARE(sdlState(&lateDialog).parent, 0u);
+    lateDialog.setTransientParent(&main);
+    lateDialog.setModality(Qt::WindowModal);
+    lateDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lateDialog));
+    state = sdlState(&lateDialog);
+    QCOMPARE(state.parent, sdlId(&main));
+    QVERIFY(state.flags & SDL_WINDOW_MODAL);
+    lateDialog.hide();
+
     TestWindow tooltip;
     tooltip.setFlags(Qt::ToolTip);
     tooltip.setTransientParent(&main);
@@ -655,6 +785,41 @@ void tst_Xvfb::windowKindsReachSdl()
     hidden.setWindowState(Qt::WindowMinimized);
     QVERIFY(!(sdlState(&hidden).flags & SDL_WINDOW_MINIMIZED));
     QVERIFY(sdlState(&hidden).flags & SDL_WINDOW_HIDDEN);
+}
+
+// Without a window manager SDL gives a window the keyboard only when it maps it: once a dialog is
+// closed its window takes the keyboard back at once. Closing destroys the dialog's platform window;
+// made again, it opens where it was placed.
+void tst_Xvfb::closedDialogGivesTheKeyboardBackAndReopensWhereItWas()
+{
+    const auto focusedWindow = [] {
+        return clientOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+                .trimmed();
+    };
+    TestWindow main;
+    main.setGeometry(50, 50, 600, 400);
+    QVERIFY(showWithKeyboard(&main));
+
+    TestWindow dialog(Qt::yellow);
+    dialog.setFlags(Qt::Dialog);
+    dialog.resize(200, 100);
+    dialog.create();
+    dialog.setTransientParent(&main);
+    // Placed once made, as a widget dialog centres itself.
+    dialog.setPosition(250, 200);
+    for (int opening = 0; opening < 2; ++opening) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &dialog);
+        QTRY_COMPARE(xGeometry(dialog.winId()).topLeft(), QPoint(250, 200));
+
+        dialog.close();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &main);
+        QTRY_COMPARE(focusedWindow(), QString::number(main.winId()));
+        main.keys.clear();
+        QVERIFY(runClient(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")}));
+        QTRY_COMPARE(main.keys.size(), 2);
+    }
 }
 
 void tst_Xvfb::backingStoreKeepsItsImageAtTheSameSize()

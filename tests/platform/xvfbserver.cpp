@@ -1,6 +1,7 @@
 #include "xvfbserver.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -15,6 +16,18 @@ XvfbServer::~XvfbServer()
         return;
     kill(mPid, SIGTERM);
     waitpid(mPid, nullptr, 0);
+}
+
+QRect XvfbServer::windowGeometry(const QString &xdotoolOutput)
+{
+    static const QRegularExpression pattern(
+            QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
+                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(xdotoolOutput);
+    if (!match.hasMatch())
+        return QRect();
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+            match.captured(4).toInt());
 }
 
 bool XvfbServer::start()

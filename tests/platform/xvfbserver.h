@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,10 @@ public:
     bool start();
     // The display name, for example ":3".
     QByteArray display() const;
+
+    // The position and size of a window on the screen in what `xdotool getwindowgeometry` printed
+    // for it; null when the output names none.
+    static QRect windowGeometry(const QString &xdotoolOutput);
 
     // The main function of a test that drives windows through the platform plugin: starts a
     // server, runs the toolkit's application on the plugin and runs the test object in it.

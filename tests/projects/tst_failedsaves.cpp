@@ -90,6 +90,8 @@ struct SavedFile
     QString fileName;
     std::function<bool(const QString &folder, QString &message)> save;
     std::function<void()> grow;
+    // Further files that the same save writes, which must stay as they were too.
+    QStringList alsoWritten;
 };
 
 } // namespace
@@ -105,6 +107,8 @@ class tst_FailedSaves : public QObject
 private slots:
     void failedSaveKeepsThePreviousFile_data();
     void failedSaveKeepsThePreviousFile();
+    void unwritableTilesetDocumentFailsBeforeAnyWrite_data();
+    void unwritableTilesetDocumentFailsBeforeAnyWrite();
 };
 
 void tst_FailedSaves::failedSaveKeepsThePreviousFile_data()
@@ -170,7 +174,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 },
                 [&] {
                     layered.setLayerImage(0, noiseImage(96, 1));
-                }};
+                },
+                {}};
     } else if (kind == u"image"_s) {
         file = {u"art.png"_s,
                 [&](const QString &in, QString &) {
@@ -178,7 +183,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 },
                 [&] {
                     *image.image() = noiseImage(96, 2);
-                }};
+                },
+                {}};
     } else if (kind == u"swatch"_s) {
         file = {u"colours.json"_s,
                 [&](const QString &in, QString &) {
@@ -189,7 +195,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 [&] {
                     for (int i = 0; i < 500; ++i)
                         layered.swatch()->addColour(u"colour %1"_s.arg(i), QColor::fromRgb(i));
-                }};
+                },
+                {}};
     } else if (kind == u"gif"_s) {
         layered.setUsingAnimation(true);
         file = {u"animation.gif"_s,
@@ -203,16 +210,20 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 },
                 [&] {
                     layered.setLayerImage(0, noiseImage(96, 3));
-                }};
+                },
+                {}};
     } else if (kind == u"tileset document"_s) {
         file = {u"map.vtp"_s,
                 [&](const QString &in, QString &) {
                     return tileset.saveAs(QUrl::fromLocalFile(in + u"/map.vtp"_s));
                 },
                 [&] {
-                    // Many more cells: the document grows, the tileset image stays as it is.
+                    // Many more cells: the document grows; the tileset image changes too, but
+                    // stays small, so that only the document's write fails on a full disk.
                     tileset.changeSize(QSize(64, 64), QList<int>(64 * 64, 3));
-                }};
+                    tileset.tileset()->image()->fill(QColor(220, 20, 120, 200));
+                },
+                {u"tiles.png"_s}};
     } else if (kind == u"tileset image"_s) {
         file = {u"tiles.png"_s,
                 [&](const QString &in, QString &) {
@@ -220,7 +231,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 },
                 [&] {
                     *tileset.tileset()->image() = noiseImage(96, 6);
-                }};
+                },
+                {u"map.vtp"_s}};
     } else {
         layered.setAutoExportEnabled(true);
         file = {u"art.png"_s,
@@ -229,7 +241,8 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
                 },
                 [&] {
                     layered.setLayerImage(0, noiseImage(96, 4));
-                }};
+                },
+                {}};
     }
 
     const QString path = folder + u'/' + file.fileName;
@@ -245,6 +258,9 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     const QStringList entriesBefore = QDir(folder).entryList(
             QDir::AllEntries | QDir::NoDotAndDotDot);
     const QByteArray previous = TestFiles::contents(path);
+    QList<QByteArray> previousOthers;
+    for (const QString &other : std::as_const(file.alsoWritten))
+        previousOthers.append(TestFiles::contents(folder + u'/' + other));
     file.grow();
     errors.clear();
 
@@ -274,9 +290,70 @@ void tst_FailedSaves::failedSaveKeepsThePreviousFile()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(message), qPrintable(errors.first()));
     QCOMPARE(TestFiles::contents(path), previous);
+    for (qsizetype i = 0; i < file.alsoWritten.size(); ++i)
+        QCOMPARE(TestFiles::contents(folder + u'/' + file.alsoWritten.at(i)), previousOthers.at(i));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
     if (failure == Failure::FolderInThePlace)
         QVERIFY(QFileInfo(path + u"/inside"_s).isFile());
+}
+
+void tst_FailedSaves::unwritableTilesetDocumentFailsBeforeAnyWrite_data()
+{
+    QTest::addColumn<bool>("documentExists");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("new document in a read-only folder")
+            << false << u"Failed to create project's JSON file at %1"_s;
+    QTest::newRow("read-only document") << true << u"Failed to open project's JSON file at %1"_s;
+}
+
+// A tileset document that cannot be written is refused before the tileset image is written: the
+// folder keeps exactly what it had.
+void tst_FailedSaves::unwritableTilesetDocumentFailsBeforeAnyWrite()
+{
+    QFETCH(bool, documentExists);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"work"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString documentPath = folder + u"/map.vtp"_s;
+    TilesetProject project;
+    QStringList errors;
+    connect(&project, &Project::errorOccurred, this,
+            [&errors](const QString &error) { errors.append(error); });
+    // A new map, whose image is still a temporary one; or a saved one whose image changed since.
+    project.createNew(QUrl(), 16, 16, 4, 4, 5, 5, false);
+    QVERIFY(project.hasLoaded());
+    if (documentExists) {
+        QVERIFY(project.saveAs(QUrl::fromLocalFile(documentPath)));
+        project.tileset()->image()->fill(QColor(200, 30, 40));
+        QVERIFY(QFile::setPermissions(documentPath, QFileDevice::ReadOwner));
+    }
+    const QStringList entriesBefore = QDir(folder).entryList(
+            QDir::AllEntries | QDir::NoDotAndDotDot);
+    QList<QByteArray> contentsBefore;
+    for (const QString &entry : entriesBefore)
+        contentsBefore.append(TestFiles::contents(folder + u'/' + entry));
+
+    bool saved = false;
+    {
+        if (!documentExists) {
+            QVERIFY(QFile::setPermissions(
+                    folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const WithoutPermissionOverride asUser;
+        saved = project.saveAs(QUrl::fromLocalFile(documentPath));
+    }
+    QVERIFY(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    QVERIFY(!saved);
+    QCOMPARE(errors, QStringList{message.arg(documentPath)});
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
+    for (qsizetype i = 0; i < entriesBefore.size(); ++i)
+        QCOMPARE(TestFiles::contents(folder + u'/' + entriesBefore.at(i)), contentsBefore.at(i));
 }
 
 VEXLO_TEST_MAIN(tst_FailedSaves)

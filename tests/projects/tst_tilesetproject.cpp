@@ -87,6 +87,8 @@ private slots:
     void firstSaveKeepsExistingImageBesideDocument();
     void malformedDocumentsAreRefused_data();
     void malformedDocumentsAreRefused();
+    void valuesReadBeforeAMissingKeyTakeEffect_data();
+    void valuesReadBeforeAMissingKeyTakeEffect();
     void heldImageFormatsSurviveSaves_data();
     void heldImageFormatsSurviveSaves();
 
@@ -537,6 +539,57 @@ void tst_TilesetProject::malformedDocumentsAreRefused()
     sound.load(QUrl::fromLocalFile(writeDocument(QStringLiteral("sound.vtp"))));
     QCOMPARE(soundLoadedSpy.count(), 1);
     QCOMPARE(sound.tiles().size(), 12);
+}
+
+void tst_TilesetProject::valuesReadBeforeAMissingKeyTakeEffect_data()
+{
+    QTest::addColumn<QString>("missingKey");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("tileSize");
+    QTest::addColumn<bool>("urlSet");
+    QTest::addColumn<QStringList>("signalNames");
+
+    const QStringList sizeSignals{u"tilesWideChanged"_s, u"sizeChanged"_s, u"tilesHighChanged"_s,
+            u"sizeChanged"_s};
+    QTest::newRow("tileHeight") << u"tileHeight"_s << QSize(4, 3) << QSize(16, 0) << false
+                                << sizeSignals + QStringList{u"tileWidthChanged"_s};
+    QTest::newRow("tileset") << u"tileset"_s << QSize(4, 3) << QSize(16, 16) << true
+                             << sizeSignals
+                                        + QStringList{u"tileWidthChanged"_s,
+                                                u"tileHeightChanged"_s, u"tilesetUrlChanged"_s};
+}
+
+// Each value takes effect through its setter as it is read, in the document's order: a document
+// that lacks a later key is refused with the values before it in place.
+void tst_TilesetProject::valuesReadBeforeAMissingKeyTakeEffect()
+{
+    QFETCH(QString, missingKey);
+    QFETCH(QSize, size);
+    QFETCH(QSize, tileSize);
+    QFETCH(bool, urlSet);
+    QFETCH(QStringList, signalNames);
+
+    const QString documentPath = writeDocument(u"partial.vtp"_s, QJsonObject(), {missingKey});
+    QVERIFY(!documentPath.isEmpty());
+    QStringList emitted;
+    const auto record = [&](auto signal, const QString &name) {
+        connect(mProject, signal, this, [&emitted, name] { emitted.append(name); });
+    };
+    record(&TilesetProject::tilesWideChanged, u"tilesWideChanged"_s);
+    record(&TilesetProject::tilesHighChanged, u"tilesHighChanged"_s);
+    record(&TilesetProject::tileWidthChanged, u"tileWidthChanged"_s);
+    record(&TilesetProject::tileHeightChanged, u"tileHeightChanged"_s);
+    record(&TilesetProject::tilesetUrlChanged, u"tilesetUrlChanged"_s);
+    record(&Project::sizeChanged, u"sizeChanged"_s);
+
+    mProject->load(QUrl::fromLocalFile(documentPath));
+    QCOMPARE(mErrors.size(), 1);
+    QVERIFY2(mErrors.first().contains(u"\"%1\""_s.arg(missingKey)), qPrintable(mErrors.first()));
+    QVERIFY(!mProject->hasLoaded());
+    QCOMPARE(mProject->size(), size);
+    QCOMPARE(mProject->tileSize(), tileSize);
+    QCOMPARE(mProject->tilesetUrl().isEmpty(), !urlSet);
+    QCOMPARE(emitted, signalNames);
 }
 
 void tst_TilesetProject::heldImageFormatsSurviveSaves_data()

@@ -136,6 +136,9 @@ void tst_TilesetWindow::newTilesetFromExistingImagePaintSaveReopen()
     project->setTileAtPixelPos(QPoint(0, 0), 6);
     project->setTileAtPixelPos(QPoint(2, 1), 6);
     QVERIFY(editor.focusCanvas());
+    // A new tileset starts in tile mode; the pixels of the tiles are painted in pixel mode.
+    QCOMPARE(canvas->mode(), TileCanvas::TileMode);
+    canvas->setMode(TileCanvas::PixelMode);
     canvas->setPenForegroundColour(QColor(250, 10, 20));
     CanvasPane *pane = canvas->firstPane();
     const QPoint cellPixel(2 * 16 + 3, 16 + 5);
