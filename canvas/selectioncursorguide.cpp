@@ -8,6 +8,12 @@ SelectionCursorGuide::SelectionCursorGuide(QQuickItem *parent)
     : PaneOverlayItem(parent)
 {
     setObjectName(QStringLiteral("selectionCursorGuide"));
+    // The cursor may have moved while the guide was hidden (see connectToCanvas), as it does when
+    // the pointer leaves the canvas for a tool button that ends the selection.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible())
+            update();
+    });
 }
 
 void SelectionCursorGuide::connectToCanvas(ImageCanvas *canvas)

@@ -106,6 +106,25 @@ ApplicationWindow {
             disableLayerEffects(item.children[i])
     }
 
+    // The software scene graph draws the style's press ripple of a menu's title or entry at the
+    // window's top-left corner, over "File", where it stays while the menu is open (even when the
+    // ripple is hidden): the ripples under the item are kept still, and menus show their
+    // highlight only.
+    function disableMenuRipples(item) {
+        if (isMenuRipple(item)) {
+            item.pressed = false
+            item.active = false
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            disableMenuRipples(item.children[i])
+    }
+
+    // A ripple knows the control it belongs to as its anchor.
+    function isMenuRipple(item) {
+        const control = item.anchor
+        return item.clipRadius !== undefined && !!control && (control.menu !== undefined || control.menuBar !== undefined)
+    }
+
     // Qt.quit() would first ask every window to close, and this one refuses (see onClosing), so
     // the event loop is left directly.
     function quit() {
@@ -129,10 +148,45 @@ ApplicationWindow {
     // The editor renders with the software scene graph, which cannot run shader effects, and the
     // style draws the backgrounds of menus, popups and dialogs through one (their shadow): they
     // would show no background at all. Every popup is shown in the window's overlay, so the
-    // effects are switched off there.
+    // effects are switched off there. Without its shadow a popup would melt into the canvas
+    // below it, so it gets a frame instead; and the dimming behind modal popups darkens the
+    // window, whatever the style's theme makes of it.
     Connections {
         target: mainWindow.Overlay.overlay
-        function onChildrenChanged() { mainWindow.disableLayerEffects(mainWindow.Overlay.overlay) }
+        function onChildrenChanged() {
+            const overlay = mainWindow.Overlay.overlay
+            mainWindow.disableMenuRipples(overlay)
+            // A menu's title shows its ripple while the menu is open.
+            if (mainWindow.menuBar)
+                mainWindow.disableMenuRipples(mainWindow.menuBar)
+            for (let i = 0; i < overlay.children.length; ++i) {
+                const child = overlay.children[i]
+                if (child.background !== undefined)
+                    mainWindow.framePopup(child)
+                else if (child.color !== undefined)
+                    child.color = mainWindow.dimColour
+            }
+        }
+    }
+
+    readonly property color dimColour: "#66000000"
+
+    // Draws the popup (its item in the overlay) on the panels' colour with a frame where the
+    // style meant to draw its shadow. The parts above and below the content that share the
+    // popup's surface (a dialog's title and buttons) let it and its frame show through.
+    function framePopup(popupItem) {
+        const background = popupItem.background
+        if (background && background.layer.effect && background.border) {
+            const surface = background.color
+            for (const part of [popupItem.header, popupItem.footer]) {
+                if (part && part.background && Qt.colorEqual(part.background.color, surface))
+                    part.background.color = "transparent"
+            }
+            background.color = Ui.Theme.panelColour
+            background.border.color = Qt.lighter(Ui.Theme.panelColour, 1.5)
+            background.border.width = 1
+        }
+        disableLayerEffects(popupItem)
     }
 
     // A hidden or minimised window is never stored, or the next run would start out of sight.
@@ -271,10 +325,9 @@ ApplicationWindow {
             SplitView.fillWidth: true
         }
 
-        SplitView {
+        Ui.PanelColumn {
             id: panelSplitView
             objectName: "panelSplitView"
-            orientation: Qt.Vertical
 
             readonly property int defaultPreferredWidth: 240
 
@@ -282,21 +335,19 @@ ApplicationWindow {
             SplitView.preferredWidth: defaultPreferredWidth
             SplitView.maximumWidth: mainWindow.width / 3
 
-            handle: Item {
-                implicitHeight: 4
-            }
-
             Ui.ColourPanel {
                 id: colourPanel
                 canvas: mainWindow.canvas
                 project: mainWindow.project
+                SplitView.maximumHeight: Math.min(colourPanel.highestHeight, panelSplitView.roomFor(colourPanel))
             }
 
             Ui.SwatchPanel {
                 id: swatchPanel
                 canvas: mainWindow.canvas
                 project: mainWindow.project
-                SplitView.preferredHeight: minimumUsefulHeight + 100
+                SplitView.preferredHeight: swatchPanel.preferredHeight
+                SplitView.maximumHeight: Math.min(swatchPanel.highestHeight, panelSplitView.roomFor(swatchPanel))
             }
 
             Ui.TilesetSwatchPanel {
@@ -305,7 +356,7 @@ ApplicationWindow {
                 project: mainWindow.projectManager.ready ? mainWindow.project as TilesetProject : null
                 // A closed tileset has no tiles to show.
                 visible: project !== null && project.loaded
-                SplitView.fillHeight: true
+                SplitView.fillHeight: expanded
             }
 
             // Switched by the project's own kind, not by projectType, which waits for the project
@@ -324,8 +375,8 @@ ApplicationWindow {
                 // A split view gives the spare height to one item only: the lowest expanded panel
                 // takes it, and the others keep their useful height.
                 SplitView.fillHeight: fills
-                SplitView.minimumHeight: panel && panel.expanded ? panel.minimumUsefulHeight : 0
-                SplitView.maximumHeight: !panel ? 0 : panel.expanded ? Infinity : panel.header.implicitHeight
+                SplitView.minimumHeight: panel ? panel.lowestHeight : 0
+                SplitView.maximumHeight: panel ? Math.min(panel.highestHeight, panelSplitView.roomFor(layerPanelLoader)) : 0
 
                 sourceComponent: Ui.LayerPanel {
                     layeredImageCanvas: mainWindow.canvas as LayeredImageCanvas
@@ -336,15 +387,17 @@ ApplicationWindow {
             // Loaded only while the project plays animations; it is handed the project only then.
             Loader {
                 id: animationPanelLoader
+                objectName: "animationPanelLoader"
                 readonly property bool shown: mainWindow.project !== null && mainWindow.project.loaded
                     && (mainWindow.project.type === Project.ImageType || mainWindow.project.type === Project.LayeredImageType)
                     && mainWindow.project.usingAnimation
-                readonly property bool fills: item !== null && item.expanded
+                readonly property Ui.AnimationPanel panel: item as Ui.AnimationPanel
+                readonly property bool fills: panel !== null && panel.expanded
                 active: shown
                 visible: shown
                 SplitView.fillHeight: fills
-                SplitView.minimumHeight: item && item.expanded ? item.minimumUsefulHeight : 0
-                SplitView.maximumHeight: !item ? 0 : item.expanded ? Infinity : item.header.implicitHeight
+                SplitView.minimumHeight: panel ? panel.lowestHeight : 0
+                SplitView.maximumHeight: panel ? Math.min(panel.highestHeight, panelSplitView.roomFor(animationPanelLoader)) : 0
 
                 sourceComponent: Ui.AnimationPanel {
                     project: animationPanelLoader.shown ? mainWindow.project : null
@@ -353,7 +406,7 @@ ApplicationWindow {
             }
 
             Item {
-                visible: !tilesetSwatchPanel.visible && !layerPanelLoader.fills && !animationPanelLoader.fills
+                visible: !(tilesetSwatchPanel.visible && tilesetSwatchPanel.expanded) && !layerPanelLoader.fills && !animationPanelLoader.fills
                 SplitView.fillHeight: true
             }
         }
@@ -500,6 +553,9 @@ ApplicationWindow {
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: mainWindow.nameFiltersForType(mainWindow.projectType)
         defaultSuffix: mainWindow.projectManager.projectExtensionForType(mainWindow.projectType)
+        // The dialog proposes the project's own file, and no name for a project never saved,
+        // rather than the last file it was given.
+        currentFile: mainWindow.project ? mainWindow.project.url : ""
         onAccepted: mainWindow.project.saveAs(file)
     }
 

@@ -79,7 +79,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        DialogButton {
             id: okButton
             objectName: "addGuidesDialogOkButton"
             text: qsTr("OK")
@@ -88,7 +88,7 @@ Dialog {
             onPressed: forceActiveFocus()
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
-        Button {
+        DialogButton {
             objectName: "addGuidesDialogCancelButton"
             text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole

@@ -29,7 +29,12 @@ Panel {
     readonly property AnimationPlayback animationPlayback: animationSystem ? animationSystem.currentAnimationPlayback : null
     readonly property int currentAnimationIndex: animationSystem ? animationSystem.currentAnimationIndex : -1
 
-    minimumUsefulHeight: header.height + 100
+    readonly property int minimumListRowCount: 1
+
+    // The playback controls, a row of the list and the buttons under it; the preview shrinks.
+    minimumUsefulHeight: header.implicitHeight + topPadding + bottomPadding + playbackSeparator.implicitHeight
+        + playbackRow.implicitHeight + listSeparator.implicitHeight + minimumListRowCount * animationListView.rowHeight
+        + bottomSeparator.implicitHeight + footer.implicitHeight + 2 * spacing
 
     function focusCanvas() {
         if (canvas)
@@ -96,8 +101,12 @@ Panel {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.fillWidth: true
-            // The list below keeps at least two thirds of the panel.
-            Layout.preferredHeight: Math.min(contentHeight, root.availableHeight / 3)
+            // The list below keeps at least two thirds of the panel, and in a short panel the
+            // preview gives up its height first.
+            Layout.fillHeight: true
+            Layout.minimumHeight: 0
+            Layout.maximumHeight: Math.min(contentHeight, root.availableHeight / 3)
+            Layout.preferredHeight: Layout.maximumHeight
 
             ScrollBar.horizontal: ScrollBar {}
             ScrollBar.vertical: ScrollBar {}
@@ -114,12 +123,14 @@ Panel {
         }
 
         VerticalSeparator {
+            id: playbackSeparator
             padding: 6
             topPadding: 4
             Layout.fillWidth: true
         }
 
         RowLayout {
+            id: playbackRow
             enabled: root.currentAnimation !== null
             spacing: 0
             Layout.leftMargin: 6
@@ -186,6 +197,7 @@ Panel {
         }
 
         VerticalSeparator {
+            id: listSeparator
             padding: 6
             bottomPadding: 4
             Layout.fillWidth: true
@@ -198,6 +210,9 @@ Panel {
             clip: true
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: root.minimumListRowCount * rowHeight
+
+            readonly property int rowHeight: 48
 
             ScrollBar.vertical: ScrollBar {}
 
@@ -212,6 +227,7 @@ Panel {
 
             delegate: AnimationDelegate {
                 width: animationListView.width
+                height: animationListView.rowHeight
                 project: root.project
                 canvas: root.canvas
                 ButtonGroup.group: animationPanelButtonGroup
@@ -226,6 +242,7 @@ Panel {
         }
 
         VerticalSeparator {
+            id: bottomSeparator
             padding: 6
             Layout.fillWidth: true
         }

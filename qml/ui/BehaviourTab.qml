@@ -140,6 +140,8 @@ Item {
         anchors.topMargin: 10
         clip: true
         ScrollBar.horizontal.policy: ScrollBar.AsNeeded
+        // The vertical scroll bar lies beside the controls rather than over them.
+        rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
 
         GridLayout {
             width: Math.max(implicitWidth, scrollView.availableWidth)

@@ -21,7 +21,11 @@ ItemDelegate {
     // Escape while editing: the user of the row puts the name back.
     signal editingCancelled()
 
-    onDoubleClicked: textField.forceActiveFocus()
+    // The whole name is selected, so that typing replaces it.
+    onDoubleClicked: {
+        textField.forceActiveFocus()
+        textField.selectAll()
+    }
 
     contentItem: RowLayout {
         spacing: 0

@@ -45,7 +45,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        DialogButton {
             objectName: "gifExportCancelButton"
             text: qsTr("Cancel")
             enabled: root.progress !== null && !root.progress.cancelled

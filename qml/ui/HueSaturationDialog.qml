@@ -11,6 +11,8 @@ import "."
 Dialog {
     id: root
     objectName: "hueSaturationDialog"
+    // As wide as the other small dialogs, so that its buttons are not squeezed together.
+    width: Math.max(implicitWidth, 300)
     title: qsTr("Hue/Saturation")
     modal: true
     dim: false
@@ -130,12 +132,12 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        DialogButton {
             objectName: "hueSaturationDialogOkButton"
             text: qsTr("OK")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
-        Button {
+        DialogButton {
             objectName: "hueSaturationDialogCancelButton"
             text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole

@@ -19,8 +19,10 @@ Panel {
     property LayeredImageProject project
 
     readonly property int rowHeight: 48
+    // Three rows show a layer with its neighbours above and below.
+    readonly property int minimumRowCount: 3
 
-    minimumUsefulHeight: header.implicitHeight + rowHeight + footer.implicitHeight
+    minimumUsefulHeight: header.implicitHeight + minimumRowCount * rowHeight + footer.implicitHeight + 2 * spacing
 
     UiStateSerialisation {
         project: root.project
@@ -51,6 +53,8 @@ Panel {
             visible: root.project !== null && root.project.loaded
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The panel asks for room for every row; the panel column decides how much it gets.
+            Layout.preferredHeight: count * root.rowHeight
             ScrollBar.vertical: ScrollBar {}
             // The list follows the current layer only when asked (see the new layer button).
             highlightFollowsCurrentItem: false

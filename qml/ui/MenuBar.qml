@@ -63,6 +63,8 @@ Controls.MenuBar {
         id: menuComponent
 
         Menu {
+            // The entries that open sub-menus line up with the others too.
+            delegate: ActionMenuItem {}
             // Wide enough for the widest item, its shortcut included.
             width: {
                 let widest = 240

@@ -9,8 +9,10 @@ Dialog {
     objectName: "optionsDialog"
     modal: true
     focus: true
-    implicitWidth: 500
-    implicitHeight: 400
+    // Tall enough to show the general settings and a good part of the shortcuts at once, but
+    // never taller than the window.
+    implicitWidth: 560
+    implicitHeight: parent ? Math.max(400, Math.min(720, parent.height - 48)) : 400
     standardButtons: Dialog.Ok | Dialog.Cancel | Dialog.RestoreDefaults
 
     // The window whose opacity previews the opacity slider.

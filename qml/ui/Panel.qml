@@ -21,9 +21,13 @@ Page {
     property real minimumUsefulHeight: header.implicitHeight
     property real maximumExpandedHeight: Infinity
 
-    // The panel column is a vertical split view; collapsed, a panel keeps only its header.
-    SplitView.minimumHeight: expanded ? minimumUsefulHeight : 0
-    SplitView.maximumHeight: expanded ? maximumExpandedHeight : header.implicitHeight
+    // The least and the most height the panel takes in the panel column (a vertical split view);
+    // collapsed, a panel keeps only its header.
+    readonly property real lowestHeight: expanded ? minimumUsefulHeight : header.implicitHeight
+    readonly property real highestHeight: expanded ? maximumExpandedHeight : header.implicitHeight
+
+    SplitView.minimumHeight: lowestHeight
+    SplitView.maximumHeight: highestHeight
 
     background: Rectangle {
         color: Theme.panelColour

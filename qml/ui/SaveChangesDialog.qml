@@ -114,17 +114,17 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        DialogButton {
             objectName: "saveChangesDialogCancelButton"
             text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
-        Button {
+        DialogButton {
             objectName: "saveChangesDialogSaveButton"
             text: qsTr("Save")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
-        Button {
+        DialogButton {
             objectName: "saveChangesDialogDontSaveButton"
             text: qsTr("Don't save")
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole

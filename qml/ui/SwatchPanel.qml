@@ -20,7 +20,16 @@ Panel {
     property ImageCanvas canvas
     property Project project
 
-    minimumUsefulHeight: header.height + 2 * swatchGridView.minimumUsefulHeight + separator.height + footer.height + bottomPadding
+    // A row of colours, which leaves the panels below their room in a window 800 pixels high; an
+    // empty swatch needs no room until a colour is added.
+    readonly property real minimumGridHeight: swatchGridView.count > 0 ? swatchGridView.minimumUsefulHeight : 0
+
+    minimumUsefulHeight: header.height + minimumGridHeight + footer.height + bottomPadding
+    // Room for the automatic swatch and the colours, up to 100 pixels: an empty swatch leaves the
+    // other panels the space.
+    readonly property real preferredHeight: minimumUsefulHeight - minimumGridHeight
+        + (autoSwatchRow.visible ? autoSwatchRow.Layout.preferredHeight + autoSwatchSeparator.height : 0)
+        + Math.min(100, Math.max(minimumGridHeight, swatchGridView.contentHeight))
 
     // The panel's menu and file dialogs give the keyboard back to the canvas when they close, so
     // that the canvas's shortcuts keep working.
@@ -93,6 +102,7 @@ Panel {
         spacing: 0
 
         Loader {
+            id: autoSwatchRow
             objectName: "autoSwatchRowLayout"
             active: settings.autoSwatchEnabled
             visible: active
@@ -107,6 +117,7 @@ Panel {
         }
 
         VerticalSeparator {
+            id: autoSwatchSeparator
             visible: settings.autoSwatchEnabled
             leftPadding: 12
             rightPadding: 12
@@ -148,7 +159,6 @@ Panel {
         spacing: 0
 
         VerticalSeparator {
-            id: separator
             Layout.fillWidth: true
         }
 

@@ -13,8 +13,12 @@ Panel {
     objectName: "tilesetSwatchPanel"
     title: qsTr("Tileset Swatch")
     padding: 0
+    // The image keeps clear of the panel's edges, as the other panels' contents do.
+    leftPadding: 16
+    rightPadding: 16
+    bottomPadding: 16
     // Room for a few rows of tiles, however the other panels are sized.
-    minimumUsefulHeight: header.implicitHeight + 128
+    minimumUsefulHeight: header.implicitHeight + 128 + bottomPadding
 
     property TileCanvas tileCanvas
     property TilesetProject project

@@ -15,7 +15,7 @@ namespace {
 // Where the layer panel shows its "+" button and the name of its top row in a window of the
 // default size, with the fonts the editor brings along.
 const QPoint newLayerButton(988, 778);
-const QPoint topLayerName(1092, 718);
+const QPoint topLayerName(1092, 623);
 
 } // namespace
 

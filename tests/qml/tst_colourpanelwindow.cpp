@@ -7,12 +7,14 @@
 #include "qml/saturationlightnesssquare.h"
 #include "testregistry.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -52,6 +54,29 @@ QColor drawnPixel(const Editor &editor)
     const QPoint pixel(canvas->cursorSceneX(), canvas->cursorSceneY());
     QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, centre);
     return editor.layeredProject()->currentLayer()->image()->pixelColor(pixel);
+}
+
+// Scrolls the colour panel with the mouse wheel until the item lies wholly in its view: in a
+// window of the default size the panel column leaves the colour panel too short for its last rows.
+bool scrollColourPanelTo(const Editor &editor, QQuickItem *item)
+{
+    QQuickItem *view = findItem(editor, "colourPanelFlickable");
+    if (!view || !item)
+        return false;
+    const auto sceneRect = [](const QQuickItem *of) {
+        return of->mapRectToScene(QRectF(0, 0, of->width(), of->height()));
+    };
+    const auto inView = [&] { return sceneRect(view).contains(sceneRect(item)); };
+    for (int step = 0; step < 20 && !inView(); ++step) {
+        const QPointF centre = sceneRect(view).center();
+        const int towardsItem = sceneRect(item).top() < sceneRect(view).top() ? 120 : -120;
+        QWheelEvent wheel(centre, centre, QPoint(), QPoint(0, towardsItem), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(editor.window(), &wheel);
+        QTest::qWaitFor(inView, 200);
+    }
+    // A press on a view that still moves only stops it.
+    return inView() && QTest::qWaitFor([view] { return !view->property("moving").toBool(); });
 }
 
 } // namespace
@@ -268,10 +293,6 @@ void tst_ColourPanelWindow::stepButtonsChangeTheCurrentPen()
 {
     Editor editor;
     QVERIFY(editor.focusCanvas());
-    // The layer panel's least height leaves the colour panel too short for its last row of
-    // buttons in the default window: collapsed, it gives the height back.
-    QTRY_VERIFY(editor.find(QStringLiteral("layerPanelHideShowToolButton")));
-    QVERIFY(click(editor.find(QStringLiteral("layerPanelHideShowToolButton"))));
     QQuickWindow *window = editor.window();
     ImageCanvas *canvas = editor.canvas();
     canvas->setPenForegroundColour(QColor::fromHslF(0.0f, 0.5f, 0.5f).toRgb());
@@ -286,7 +307,7 @@ void tst_ColourPanelWindow::stepButtonsChangeTheCurrentPen()
                  Step{"saturateButton", 0, 0.01}, Step{"desaturateButton", 0, -0.01}}) {
         const QColor before = canvas->penForegroundColour();
         QQuickItem *button = findItem(editor, step.button);
-        QVERIFY2(button, step.button);
+        QVERIFY2(scrollColourPanelTo(editor, button), step.button);
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(button));
         const QColor after = canvas->penForegroundColour();
         QVERIFY2(qAbs(after.lightnessF() - before.lightnessF() - step.lightness) < 0.005,
@@ -318,11 +339,13 @@ void tst_ColourPanelWindow::backgroundButtonSwitchesTheEditedColour()
             QStringLiteral("Lighten the background colour"));
     QCOMPARE(field->property("text").toString(), QStringLiteral("ffffff"));
 
-    QTest::mouseClick(
-            window, Qt::LeftButton, Qt::NoModifier, sceneCentre(findItem(editor, "darkerButton")));
+    QQuickItem *darker = findItem(editor, "darkerButton");
+    QVERIFY(scrollColourPanelTo(editor, darker));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(darker));
     QVERIFY(canvas->penBackgroundColour().lightness() < 255);
     QCOMPARE(canvas->penForegroundColour(), QColor(Qt::black));
 
+    QVERIFY(scrollColourPanelTo(editor, field));
     QVERIFY(editHexField(editor, QStringLiteral("00ff00"), Qt::Key_Return));
     QCOMPARE(canvas->penBackgroundColour(), QColor(0, 255, 0));
     QCOMPARE(canvas->penForegroundColour(), QColor(Qt::black));

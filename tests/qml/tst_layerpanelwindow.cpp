@@ -122,6 +122,7 @@ private slots:
     void panelBelongsToLayeredProjects();
     void footerButtonsMakeOneUndoStepEach();
     void renameByTyping();
+    void doubleClickSelectsTheWholeName();
     void clickingChoosesTheLayer();
     void hidingALayer();
     void newLayerIsScrolledIntoView();
@@ -228,6 +229,23 @@ void tst_LayerPanelWindow::renameByTyping()
     // Undoing a rename shows the old name again.
     undoStack->undo();
     QCOMPARE(rowNames(editor), QStringList({QStringLiteral("Sky"), QStringLiteral("Layer 1")}));
+}
+
+// A double click on a name selects all of it, so that typing replaces it.
+void tst_LayerPanelWindow::doubleClickSelectsTheWholeName()
+{
+    Editor editor;
+    LayeredImageProject *project = withLayers(editor, 2);
+    QVERIFY(project);
+    QQuickItem *field = nameField(rowAt(editor, 0));
+    QTest::mouseDClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QCOMPARE(field->property("selectedText").toString(), QStringLiteral("Layer 2"));
+
+    for (const QChar character : QStringLiteral("Sky"))
+        QTest::keyClick(editor.window(), character.toLatin1());
+    QTest::keyClick(editor.window(), Qt::Key_Return);
+    QCOMPARE(project->layerAt(0)->name(), QStringLiteral("Sky"));
 }
 
 // A single click on a name chooses the layer without starting to edit it.
