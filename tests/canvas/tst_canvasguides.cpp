@@ -87,6 +87,8 @@ private slots:
     void lockedOrHiddenGuidesCannotBeGrabbed_data();
     void lockedOrHiddenGuidesCannotBeGrabbed();
     void cursorShapeOverGuidesAndRulers();
+    void cursorShapeOnEntering_data();
+    void cursorShapeOnEntering();
     void addNewGuidesAndRemoveAll();
     void guidesAreSavedWithTheDocument();
     void rulerAtCursorPos();
@@ -359,6 +361,48 @@ void tst_CanvasGuides::cursorShapeOverGuidesAndRulers()
     harness.canvas->setGuidesLocked(true);
     harness.move(itemPointForPixel(harness.canvas, 0, 10, 5));
     QVERIFY(harness.canvas->hasBlankCursor());
+}
+
+void tst_CanvasGuides::cursorShapeOnEntering_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<Qt::CursorShape>("shape");
+
+    QTest::newRow("guide") << QStringLiteral("guide") << false << Qt::OpenHandCursor;
+    QTest::newRow("ruler") << QStringLiteral("ruler") << false << Qt::ArrowCursor;
+    QTest::newRow("splitter") << QStringLiteral("splitter") << false << Qt::SplitHCursor;
+    QTest::newRow("image") << QStringLiteral("image") << true << Qt::BlankCursor;
+}
+
+// The pointer entering the canvas straight onto something shows that thing's cursor at once: no
+// move need follow the enter.
+void tst_CanvasGuides::cursorShapeOnEntering()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, blank);
+    QFETCH(Qt::CursorShape, shape);
+
+    CanvasHarness harness(QSize(300, 200));
+    harness.attachImageProject(QSize(20, 20));
+    harness.setView(4, QPoint(40, 40));
+    harness.canvas->setSplitScreen(true);
+    harness.canvas->splitter()->setWidth(32);
+    harness.canvas->splitter()->setEnabled(true);
+    const PaneRulers rulers(harness.canvas);
+    harness.project->addGuides({Guide(5, Qt::Horizontal)});
+    const QHash<QString, QPoint> points{
+            {QStringLiteral("guide"), itemPointForPixel(harness.canvas, 0, 10, 5)},
+            {QStringLiteral("ruler"), pointOnRuler(rulers.vertical(0))},
+            {QStringLiteral("splitter"), QPoint(harness.canvas->paneX(1), 100)},
+            {QStringLiteral("image"), itemPointForPixel(harness.canvas, 0, 2, 15)},
+    };
+
+    harness.enter(points.value(target));
+    QVERIFY(harness.canvas->containsMouse());
+    QCOMPARE(harness.canvas->hasBlankCursor(), blank);
+    if (!blank)
+        QCOMPARE(harness.canvas->cursor().shape(), shape);
 }
 
 void tst_CanvasGuides::addNewGuidesAndRemoveAll()
