@@ -20,10 +20,7 @@ namespace {
 constexpr int startTimeout = 60000;
 constexpr int stepTimeout = 30000;
 
-// Where the layer panel shows its "+" button and the name of its top row in a window of the
-// default size, with the fonts the editor brings along.
-const QPoint newLayerButton(988, 778);
-const QPoint topLayerName(1092, 718);
+const QRgb white = qRgb(255, 255, 255);
 
 // The longest run of one colour along a line of the image: its first and last position.
 std::pair<int, int> longestRun(const QImage &image, QPoint from, QPoint step, QRgb colour)
@@ -42,6 +39,62 @@ std::pair<int, int> longestRun(const QImage &image, QPoint from, QPoint step, QR
         }
     }
     return best;
+}
+
+// How many pixels of one colour follow each other from a point on.
+int runLength(const QImage &image, QPoint from, QPoint step, QRgb colour)
+{
+    int length = 0;
+    for (QPoint point = from; image.rect().contains(point) && image.pixel(point) == colour;
+            point += step)
+        ++length;
+    return length;
+}
+
+// Where the canvas shows an opaque white image, found through a row that crosses it: the widest
+// white run along that row, and the tallest white run down its centre. Shaded by a dialog's
+// overlay, the image is not white.
+QRect whiteImageOnScreen(const QImage &screen, int row)
+{
+    const std::pair<int, int> columns = longestRun(screen, QPoint(0, row), QPoint(1, 0), white);
+    const int centreX = (columns.first + columns.second) / 2;
+    const std::pair<int, int> rows = longestRun(screen, QPoint(centreX, 0), QPoint(0, 1), white);
+    return QRect(QPoint(columns.first, rows.first), QPoint(columns.second, rows.second));
+}
+
+// The thumbnail of a layer whose image is opaque white: a white square of thumbnail size, right
+// of the canvas image.
+QRect whiteThumbnailOnScreen(const QImage &screen, const QRect &imageOnScreen)
+{
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = imageOnScreen.right() + 1; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) != white || (x > 0 && screen.pixel(x - 1, y) == white))
+                continue;
+            const int width = runLength(screen, QPoint(x, y), QPoint(1, 0), white);
+            const int height = runLength(screen, QPoint(x, y), QPoint(0, 1), white);
+            if (width == height && width >= 24 && width <= 64)
+                return QRect(x, y, width, height);
+        }
+    }
+    return QRect();
+}
+
+// The centre of the first "+" sign drawn in the area, left to right: a bright cross on a dark
+// ground, such as the layer panel's button that adds a layer.
+QPoint plusSignIn(const QImage &screen, const QRect &area)
+{
+    const auto bright = [&](int x, int y) { return qGray(screen.pixel(x, y)) > 150; };
+    const auto dark = [&](int x, int y) { return qGray(screen.pixel(x, y)) < 110; };
+    const QRect searched = area.intersected(screen.rect().adjusted(2, 2, -2, -2));
+    for (int x = searched.left(); x <= searched.right(); ++x) {
+        for (int y = searched.top(); y <= searched.bottom(); ++y) {
+            if (bright(x, y) && bright(x, y - 2) && bright(x, y + 2) && bright(x - 2, y)
+                    && bright(x + 2, y) && dark(x - 2, y - 2) && dark(x + 2, y - 2)
+                    && dark(x - 2, y + 2) && dark(x + 2, y + 2))
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
 }
 
 } // namespace
@@ -72,7 +125,6 @@ private:
     bool startEditor();
     void waitForEditorWindow();
     bool clickAt(QPoint point, int clicks = 1) const;
-    bool doubleClickUntilThePictureChanges(QPoint point) const;
     bool pressKeys(const QString &keys) const;
     bool typeText(const QString &text) const;
     void saveAsInWorkingDirectory(const QString &fileName);
@@ -87,9 +139,11 @@ private:
     std::unique_ptr<QProcess> mEditor;
     QString mWindow;
 
-    // What the first run leaves for the later ones.
+    // What the first run leaves for the later ones. The window keeps its size and layout from
+    // run to run: the top layer's row stays where the first run found its thumbnail.
     QString mSavedPath;
     QRect mImageOnScreen;
+    QRect mTopLayerThumbnail;
     QPoint mStrokeStart;
     QPoint mStrokeEnd;
     QRgb mStrokeColour = 0;
@@ -243,33 +297,6 @@ bool tst_EndToEnd::clickAt(QPoint point, int clicks) const
                                             QStringLiteral("1")});
 }
 
-// Under load the window may still be settling when a double click arrives, and the two clicks
-// then reach no item or two different ones: the mouse rests on the point until the picture stops
-// changing (hover effects), then double clicks until what it opens changes the picture.
-bool tst_EndToEnd::doubleClickUntilThePictureChanges(QPoint point) const
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!runClient({QStringLiteral("xdotool"),
-                    QStringLiteral("mousemove"),
-                            QStringLiteral("--window"), mWindow, QString::number(point.x()),
-                                    QString::number(point.y())}))
-            return false;
-        QImage settled = windowImage();
-        for (int look = 0; look < 20; ++look) {
-            QTest::qWait(250);
-            const QImage now = windowImage();
-            if (now == settled)
-                break;
-            settled = now;
-        }
-        if (!clickAt(point, 2))
-            return false;
-        if (QTest::qWaitFor([&] { return windowImage() != settled; }, 5000))
-            return true;
-    }
-    return false;
-}
-
 bool tst_EndToEnd::pressKeys(const QString &keys) const
 {
     return runClient({QStringLiteral("xdotool"), QStringLiteral("key"), keys});
@@ -324,15 +351,18 @@ void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
     waitForEditorWindow();
     QCOMPARE(windowName(), QStringLiteral("Untitled"));
 
-    // The new project's opaque white image lies in the middle of the canvas: find it on screen.
-    const QRgb white = qRgb(255, 255, 255);
-    QImage screen = windowImage();
-    const std::pair<int, int> columns = longestRun(
-            screen, QPoint(0, screen.height() / 2), QPoint(1, 0), white);
-    const int centreX = (columns.first + columns.second) / 2;
-    const std::pair<int, int> rows = longestRun(screen, QPoint(centreX, 0), QPoint(0, 1), white);
-    mImageOnScreen = QRect(QPoint(columns.first, rows.first), QPoint(columns.second, rows.second));
+    // The new project's opaque white image lies in the middle of the canvas, and its layer's
+    // white thumbnail in the layer panel: find them on screen.
+    const QImage screen = windowImage();
+    mImageOnScreen = whiteImageOnScreen(screen, screen.height() / 2);
     QCOMPARE(mImageOnScreen.size(), QSize(256, 256));
+    mTopLayerThumbnail = whiteThumbnailOnScreen(screen, mImageOnScreen);
+    QVERIFY2(mTopLayerThumbnail.isValid(), "no layer thumbnail on screen");
+    // The panel's buttons lie below its rows, the one that adds a layer first.
+    const QPoint newLayerButton = plusSignIn(screen,
+            QRect(0, mTopLayerThumbnail.bottom() + 1, screen.width(),
+                    screen.height() - mTopLayerThumbnail.bottom() - 1));
+    QVERIFY2(screen.rect().contains(newLayerButton), "no button that adds a layer on screen");
 
     // A horizontal stroke with the pen, the tool a new project starts with.
     const QPoint centre = mImageOnScreen.center();
@@ -447,8 +477,21 @@ void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
     QVERIFY(typeText(QStringLiteral("32")));
     QVERIFY(pressKeys(QStringLiteral("Return")));
     QTRY_COMPARE_WITH_TIMEOUT(windowName(), QStringLiteral("Untitled"), stepTimeout);
+    // The size dialog's shade lies over the window until the dialog has gone: then the new image,
+    // twice as wide as high, shows in white in the middle of the canvas, and a click reaches the
+    // panel under it.
+    const auto newImageShows = [this] {
+        const QRect shown = whiteImageOnScreen(windowImage(), mImageOnScreen.center().y());
+        return shown.width() >= 64 && shown.width() == 2 * shown.height();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(newImageShows(), stepTimeout);
 
-    QVERIFY(doubleClickUntilThePictureChanges(topLayerName));
+    // A double click on the top layer's row opens its name for editing, which shows in the row.
+    const QRect row(mTopLayerThumbnail.left(), mTopLayerThumbnail.top(),
+            windowImage().width() - mTopLayerThumbnail.left(), mTopLayerThumbnail.height());
+    const QImage closedName = windowImage().copy(row);
+    QVERIFY(clickAt(mTopLayerThumbnail.center(), 2));
+    QTRY_VERIFY_WITH_TIMEOUT(windowImage().copy(row) != closedName, stepTimeout);
     QVERIFY(pressKeys(QStringLiteral("ctrl+a")));
     QVERIFY(typeText(QStringLiteral("Sky")));
     QVERIFY(pressKeys(QStringLiteral("Return")));
