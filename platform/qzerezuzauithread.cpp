@@ -55,8 +55,8 @@ int xConnectionNumber()
     if (!library)
         return -1;
     using ConnectionNumber = int (*)(void *);
-    const auto connectionNumber
-            = reinterpret_cast<ConnectionNumber>(dlsym(library, "XConnectionNumber"));
+    const auto connectionNumber = reinterpret_cast<ConnectionNumber>(
+            dlsym(library, "XConnectionNumber"));
     const int descriptor = display && connectionNumber ? connectionNumber(display) : -1;
     dlclose(library);
     return descriptor;
@@ -85,6 +85,14 @@ struct QZerezUzaUiThread::PendingCall
     explicit PendingCall(const std::function<void()> &function)
         : fn(function)
     {}
+
+    // Lets the calling thread go on, whether the function ran or not.
+    void finish()
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+        changed.notify_all();
+    }
 
     const std::function<void()> &fn;
     std::mutex mutex;
@@ -228,11 +236,8 @@ void QZerezUzaUiThread::run()
         mTakingCalls = false;
         unrun.swap(mCalls);
     }
-    for (const std::shared_ptr<PendingCall> &pending : unrun) {
-        std::lock_guard lock(pending->mutex);
-        pending->done = true;
-        pending->changed.notify_all();
-    }
+    for (const std::shared_ptr<PendingCall> &pending : unrun)
+        pending->finish();
 }
 
 bool QZerezUzaUiThread::runPendingCalls()
@@ -244,9 +249,7 @@ bool QZerezUzaUiThread::runPendingCalls()
     }
     for (const std::shared_ptr<PendingCall> &pending : calls) {
         pending->fn();
-        std::lock_guard lock(pending->mutex);
-        pending->done = true;
-        pending->changed.notify_all();
+        pending->finish();
     }
     return !calls.empty();
 }

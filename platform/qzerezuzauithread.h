@@ -68,7 +68,7 @@ private:
     // Whether queued calls will still run; false once the thread has ended. Under mCallMutex.
     bool mTakingCalls = false;
     // The X connection's descriptor, or -1 where SDL drives no X server: SDL's own wait serves
-    // there. SDL thread only.
+    // there. Set before start() returns.
     int mXConnection = -1;
     int mWakeRead = -1;
     int mWakeWrite = -1;

@@ -83,8 +83,12 @@ QRect whiteThumbnailOnScreen(const QImage &screen, const QRect &imageOnScreen)
 // ground, such as the layer panel's button that adds a layer.
 QPoint plusSignIn(const QImage &screen, const QRect &area)
 {
-    const auto bright = [&](int x, int y) { return qGray(screen.pixel(x, y)) > 150; };
-    const auto dark = [&](int x, int y) { return qGray(screen.pixel(x, y)) < 110; };
+    const auto bright = [&](int x, int y) {
+        return qGray(screen.pixel(x, y)) > 150;
+    };
+    const auto dark = [&](int x, int y) {
+        return qGray(screen.pixel(x, y)) < 110;
+    };
     const QRect searched = area.intersected(screen.rect().adjusted(2, 2, -2, -2));
     for (int x = searched.left(); x <= searched.right(); ++x) {
         for (int y = searched.top(); y <= searched.bottom(); ++y) {

@@ -365,14 +365,14 @@ void tst_CanvasGuides::cursorShapeOverGuidesAndRulers()
 
 void tst_CanvasGuides::cursorShapeOnEntering_data()
 {
+    // A blank cursor: the tool draws its own.
     QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("blank");
     QTest::addColumn<Qt::CursorShape>("shape");
 
-    QTest::newRow("guide") << QStringLiteral("guide") << false << Qt::OpenHandCursor;
-    QTest::newRow("ruler") << QStringLiteral("ruler") << false << Qt::ArrowCursor;
-    QTest::newRow("splitter") << QStringLiteral("splitter") << false << Qt::SplitHCursor;
-    QTest::newRow("image") << QStringLiteral("image") << true << Qt::BlankCursor;
+    QTest::newRow("guide") << QStringLiteral("guide") << Qt::OpenHandCursor;
+    QTest::newRow("ruler") << QStringLiteral("ruler") << Qt::ArrowCursor;
+    QTest::newRow("splitter") << QStringLiteral("splitter") << Qt::SplitHCursor;
+    QTest::newRow("image") << QStringLiteral("image") << Qt::BlankCursor;
 }
 
 // The pointer entering the canvas straight onto something shows that thing's cursor at once: no
@@ -380,7 +380,6 @@ void tst_CanvasGuides::cursorShapeOnEntering_data()
 void tst_CanvasGuides::cursorShapeOnEntering()
 {
     QFETCH(QString, target);
-    QFETCH(bool, blank);
     QFETCH(Qt::CursorShape, shape);
 
     CanvasHarness harness(QSize(300, 200));
@@ -391,17 +390,18 @@ void tst_CanvasGuides::cursorShapeOnEntering()
     harness.canvas->splitter()->setEnabled(true);
     const PaneRulers rulers(harness.canvas);
     harness.project->addGuides({Guide(5, Qt::Horizontal)});
-    const QHash<QString, QPoint> points{
-            {QStringLiteral("guide"), itemPointForPixel(harness.canvas, 0, 10, 5)},
-            {QStringLiteral("ruler"), pointOnRuler(rulers.vertical(0))},
-            {QStringLiteral("splitter"), QPoint(harness.canvas->paneX(1), 100)},
-            {QStringLiteral("image"), itemPointForPixel(harness.canvas, 0, 2, 15)},
-    };
+    QPoint point = itemPointForPixel(harness.canvas, 0, 2, 15);
+    if (target == QLatin1String("guide"))
+        point = itemPointForPixel(harness.canvas, 0, 10, 5);
+    else if (target == QLatin1String("ruler"))
+        point = pointOnRuler(rulers.vertical(0));
+    else if (target == QLatin1String("splitter"))
+        point = QPoint(harness.canvas->paneX(1), 100);
 
-    harness.enter(points.value(target));
+    harness.enter(point);
     QVERIFY(harness.canvas->containsMouse());
-    QCOMPARE(harness.canvas->hasBlankCursor(), blank);
-    if (!blank)
+    QCOMPARE(harness.canvas->hasBlankCursor(), shape == Qt::BlankCursor);
+    if (shape != Qt::BlankCursor)
         QCOMPARE(harness.canvas->cursor().shape(), shape);
 }
 

@@ -232,7 +232,8 @@ void tst_Threads::windowsDestroyedWhileTheSdlThreadIsBusy()
     pushing.store(false);
     producer.join();
     // Whatever the X server answered is in once a call has made a round trip.
-    QZerezUzaIntegration::instance()->uiThread().call([] { SDL_GetGlobalMouseState(nullptr, nullptr); });
+    QZerezUzaIntegration::instance()->uiThread().call(
+            [] { SDL_GetGlobalMouseState(nullptr, nullptr); });
     XSetErrorHandler(previous);
     QVERIFY(main.handle());
     QCOMPARE(xErrors.load(), 0);
