@@ -34,8 +34,11 @@ bool XvfbServer::start()
             _exit(1);
         char fd[16];
         std::snprintf(fd, sizeof fd, "%d", pipeFds[1]);
+        // No auto-repeat: on a busy machine a client typing text can be held up between a key's
+        // press and its release for longer than the repeat delay, and the server would then type
+        // the key twice.
         execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                "-noreset", static_cast<char *>(nullptr));
+                "-noreset", "-r", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
