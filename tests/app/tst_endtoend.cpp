@@ -103,31 +103,29 @@ QPoint plusSignIn(const QImage &screen, const QRect &area)
 
 } // namespace
 
-// A newcomer's first session with the real editor, from outside: the executable runs on a private
-// X server with a settings store of its own and is driven through the X server's test input.
-class tst_EndToEnd : public QObject
+// Sessions with the real editor, from outside: the executable runs on a private X server with a
+// settings store of its own and is driven through the X server's test input. Each test class is a
+// session of its own, with its own server and store.
+class EndToEndSession : public QObject
 {
-    Q_OBJECT
+protected:
+    void startServer();
+    void stopServer();
+    // Ends an editor that a failed case left running, and shows what it said.
+    void stopEditor();
 
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void cleanup();
-
-    void firstRunDrawsAddsALayerAndSaves();
-    void savedFileHoldsTheStrokeAndTheNewLayer();
-    void secondRunReopensTheRecentFile();
-    void newImageWithARenamedLayerIsSavedAndReopened();
-
-private:
     QProcessEnvironment x11Environment() const;
     bool runClient(const QStringList &arguments, QString *output = nullptr) const;
     QString clientOutput(const QStringList &arguments) const;
     QString windowName() const;
     QString focusedWindow() const;
     QImage windowImage() const;
+    QString settingsFile() const;
     bool startEditor();
     void waitForEditorWindow();
+    // Finds the new project's opaque white image on the canvas and its layer's white thumbnail
+    // in the layer panel.
+    void findNewProjectOnScreen();
     bool clickAt(QPoint point, int clicks = 1) const;
     bool pressKeys(const QString &keys) const;
     bool typeText(const QString &text) const;
@@ -142,18 +140,48 @@ private:
     QString mWorkingDirectory;
     std::unique_ptr<QProcess> mEditor;
     QString mWindow;
-
-    // What the first run leaves for the later ones. The window keeps its size and layout from
-    // run to run: the top layer's row stays where the first run found its thumbnail.
-    QString mSavedPath;
+    // Where a new project shows. The window keeps its size and layout from run to run: the top
+    // layer's row stays where its thumbnail was found.
     QRect mImageOnScreen;
     QRect mTopLayerThumbnail;
+};
+
+// A newcomer's first session: drawing, adding a layer and saving; the next run reopens the file.
+class tst_EndToEnd : public EndToEndSession
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startServer(); }
+    void cleanupTestCase() { stopServer(); }
+    void cleanup() { stopEditor(); }
+
+    void firstRunDrawsAddsALayerAndSaves();
+    void savedFileHoldsTheStrokeAndTheNewLayer();
+    void secondRunReopensTheRecentFile();
+
+private:
+    // What the first run leaves for the later ones.
+    QString mSavedPath;
     QPoint mStrokeStart;
     QPoint mStrokeEnd;
     QRgb mStrokeColour = 0;
 };
 
-void tst_EndToEnd::initTestCase()
+// File > New by keyboard, a layer renamed in the layer panel, saved, and reopened by the next run.
+class tst_EndToEndNewImage : public EndToEndSession
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startServer(); }
+    void cleanupTestCase() { stopServer(); }
+    void cleanup() { stopEditor(); }
+
+    void newImageWithARenamedLayerIsSavedAndReopened();
+};
+
+void EndToEndSession::startServer()
 {
     QVERIFY2(mServer.start(), "cannot start Xvfb: the editor needs an X server to run on");
     mDisplay = XOpenDisplay(mServer.display().constData());
@@ -166,13 +194,13 @@ void tst_EndToEnd::initTestCase()
     QVERIFY(QDir().mkpath(mHome.filePath(QStringLiteral("config"))));
 }
 
-void tst_EndToEnd::cleanupTestCase()
+void EndToEndSession::stopServer()
 {
     if (mDisplay)
         XCloseDisplay(mDisplay);
 }
 
-void tst_EndToEnd::cleanup()
+void EndToEndSession::stopEditor()
 {
     if (!mEditor)
         return;
@@ -187,14 +215,14 @@ void tst_EndToEnd::cleanup()
     mEditor.reset();
 }
 
-QProcessEnvironment tst_EndToEnd::x11Environment() const
+QProcessEnvironment EndToEndSession::x11Environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(mServer.display()));
     return environment;
 }
 
-bool tst_EndToEnd::runClient(const QStringList &arguments, QString *output) const
+bool EndToEndSession::runClient(const QStringList &arguments, QString *output) const
 {
     QProcess process;
     process.setProcessEnvironment(x11Environment());
@@ -209,24 +237,24 @@ bool tst_EndToEnd::runClient(const QStringList &arguments, QString *output) cons
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-QString tst_EndToEnd::clientOutput(const QStringList &arguments) const
+QString EndToEndSession::clientOutput(const QStringList &arguments) const
 {
     QString output;
     return runClient(arguments, &output) ? output : QString();
 }
 
-QString tst_EndToEnd::windowName() const
+QString EndToEndSession::windowName() const
 {
     return clientOutput({QStringLiteral("xdotool"), QStringLiteral("getwindowname"), mWindow});
 }
 
-QString tst_EndToEnd::focusedWindow() const
+QString EndToEndSession::focusedWindow() const
 {
     return clientOutput({QStringLiteral("xdotool"), QStringLiteral("getwindowfocus")});
 }
 
 // What the editor's window shows, as the X server has it.
-QImage tst_EndToEnd::windowImage() const
+QImage EndToEndSession::windowImage() const
 {
     XWindowAttributes attributes;
     const Window window = mWindow.toULong();
@@ -252,7 +280,7 @@ QImage tst_EndToEnd::windowImage() const
 
 // Starts the editor as the README's command does, with the platform chosen by its start-up
 // defaults, a settings store of its own and an empty working folder, where the file dialog opens.
-bool tst_EndToEnd::startEditor()
+bool EndToEndSession::startEditor()
 {
     QProcessEnvironment environment = x11Environment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -267,7 +295,7 @@ bool tst_EndToEnd::startEditor()
     return mEditor->waitForStarted();
 }
 
-void tst_EndToEnd::waitForEditorWindow()
+void EndToEndSession::waitForEditorWindow()
 {
     mWindow.clear();
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -289,8 +317,23 @@ void tst_EndToEnd::waitForEditorWindow()
     QTRY_VERIFY_WITH_TIMEOUT(drawn(), stepTimeout);
 }
 
+// The editor's settings store in the session's home.
+QString EndToEndSession::settingsFile() const
+{
+    return mHome.filePath(QStringLiteral("config/Vexlo/Vexlo.conf"));
+}
+
+void EndToEndSession::findNewProjectOnScreen()
+{
+    const QImage screen = windowImage();
+    mImageOnScreen = whiteImageOnScreen(screen, screen.height() / 2);
+    QCOMPARE(mImageOnScreen.size(), QSize(256, 256));
+    mTopLayerThumbnail = whiteThumbnailOnScreen(screen, mImageOnScreen);
+    QVERIFY2(mTopLayerThumbnail.isValid(), "no layer thumbnail on screen");
+}
+
 // Clicks (or double-clicks) at a point of the window; the pointer stays there.
-bool tst_EndToEnd::clickAt(QPoint point, int clicks) const
+bool EndToEndSession::clickAt(QPoint point, int clicks) const
 {
     return runClient({QStringLiteral("xdotool"),
             QStringLiteral("mousemove"),
@@ -301,19 +344,19 @@ bool tst_EndToEnd::clickAt(QPoint point, int clicks) const
                                             QStringLiteral("1")});
 }
 
-bool tst_EndToEnd::pressKeys(const QString &keys) const
+bool EndToEndSession::pressKeys(const QString &keys) const
 {
     return runClient({QStringLiteral("xdotool"), QStringLiteral("key"), keys});
 }
 
-bool tst_EndToEnd::typeText(const QString &text) const
+bool EndToEndSession::typeText(const QString &text) const
 {
     return runClient({QStringLiteral("xdotool"),
             QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
 }
 
 // Saves the untitled project: the save dialog takes the keyboard focus and gets the file name.
-void tst_EndToEnd::saveAsInWorkingDirectory(const QString &fileName)
+void EndToEndSession::saveAsInWorkingDirectory(const QString &fileName)
 {
     QVERIFY(pressKeys(QStringLiteral("ctrl+s")));
     QTRY_VERIFY_WITH_TIMEOUT(!focusedWindow().isEmpty() && focusedWindow() != mWindow, stepTimeout);
@@ -325,7 +368,7 @@ void tst_EndToEnd::saveAsInWorkingDirectory(const QString &fileName)
 }
 
 // What a window manager sends when the user closes the window.
-bool tst_EndToEnd::requestClose() const
+bool EndToEndSession::requestClose() const
 {
     XEvent event = {};
     event.xclient.type = ClientMessage;
@@ -340,7 +383,7 @@ bool tst_EndToEnd::requestClose() const
 }
 
 // Closes the window as a user would; with nothing unsaved the editor quits at once.
-void tst_EndToEnd::quitEditor()
+void EndToEndSession::quitEditor()
 {
     QVERIFY(requestClose());
     QVERIFY2(mEditor->waitForFinished(stepTimeout), "the editor did not quit on a close request");
@@ -355,14 +398,11 @@ void tst_EndToEnd::firstRunDrawsAddsALayerAndSaves()
     waitForEditorWindow();
     QCOMPARE(windowName(), QStringLiteral("Untitled"));
 
-    // The new project's opaque white image lies in the middle of the canvas, and its layer's
-    // white thumbnail in the layer panel: find them on screen.
-    const QImage screen = windowImage();
-    mImageOnScreen = whiteImageOnScreen(screen, screen.height() / 2);
-    QCOMPARE(mImageOnScreen.size(), QSize(256, 256));
-    mTopLayerThumbnail = whiteThumbnailOnScreen(screen, mImageOnScreen);
-    QVERIFY2(mTopLayerThumbnail.isValid(), "no layer thumbnail on screen");
+    findNewProjectOnScreen();
+    if (QTest::currentTestFailed())
+        return;
     // The panel's buttons lie below its rows, the one that adds a layer first.
+    const QImage screen = windowImage();
     const QPoint newLayerButton = plusSignIn(screen,
             QRect(0, mTopLayerThumbnail.bottom() + 1, screen.width(),
                     screen.height() - mTopLayerThumbnail.bottom() - 1));
@@ -443,8 +483,7 @@ void tst_EndToEnd::secondRunReopensTheRecentFile()
     QVERIFY(!mSavedPath.isEmpty());
     // The user asks for the last project on start-up; the first run listed the saved file.
     {
-        QSettings store(
-                mHome.filePath(QStringLiteral("config/Vexlo/Vexlo.conf")), QSettings::IniFormat);
+        QSettings store(settingsFile(), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("recentFiles")).toStringList().value(0),
                 QUrl::fromLocalFile(mSavedPath).toString());
         store.setValue(QStringLiteral("loadLastOnStartup"), true);
@@ -461,11 +500,14 @@ void tst_EndToEnd::secondRunReopensTheRecentFile()
 // File > New by keyboard: the kind chooser, the layered image's size typed into its dialog; then
 // the top layer renamed in the layer panel by a double click and typing; saved; and the next run
 // opens it again.
-void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
+void tst_EndToEndNewImage::newImageWithARenamedLayerIsSavedAndReopened()
 {
     QVERIFY(startEditor());
     waitForEditorWindow();
-    QCOMPARE(windowName(), mSavedPath);
+    QCOMPARE(windowName(), QStringLiteral("Untitled"));
+    findNewProjectOnScreen();
+    if (QTest::currentTestFailed())
+        return;
 
     // The chooser focuses its last kind; the layered image is two kinds up.
     QVERIFY(pressKeys(QStringLiteral("ctrl+n")));
@@ -513,7 +555,9 @@ void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
         QCOMPARE(project.layerAt(0)->name(), QStringLiteral("Sky"));
     }
 
-    // The next run opens the saved project as the last one.
+    // The next run opens the saved project as the last one, when the user asks for that.
+    QSettings(settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("loadLastOnStartup"), true);
     QVERIFY(startEditor());
     waitForEditorWindow();
     QCOMPARE(windowName(), path);
@@ -521,4 +565,5 @@ void tst_EndToEnd::newImageWithARenamedLayerIsSavedAndReopened()
 }
 
 VEXLO_TEST_MAIN(tst_EndToEnd)
+VEXLO_TEST_MAIN(tst_EndToEndNewImage)
 #include "tst_endtoend.moc"
