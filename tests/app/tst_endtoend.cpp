@@ -146,7 +146,7 @@ protected:
     QRect mTopLayerThumbnail;
 };
 
-// A newcomer's first session: drawing, adding a layer and saving; the next run reopens the file.
+// A newcomer's first session: drawing, adding a layer and saving.
 class tst_EndToEnd : public EndToEndSession
 {
     Q_OBJECT
@@ -158,7 +158,7 @@ private slots:
 
     void firstRunDrawsAddsALayerAndSaves();
     void savedFileHoldsTheStrokeAndTheNewLayer();
-    void secondRunReopensTheRecentFile();
+    void savedFileIsTheMostRecent();
 
 private:
     // What the first run leaves for the later ones.
@@ -168,7 +168,20 @@ private:
     QRgb mStrokeColour = 0;
 };
 
-// File > New by keyboard, a layer renamed in the layer panel, saved, and reopened by the next run.
+// A start-up that reopens the last project, as the user asked.
+class tst_EndToEndReopen : public EndToEndSession
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startServer(); }
+    void cleanupTestCase() { stopServer(); }
+    void cleanup() { stopEditor(); }
+
+    void lastProjectReopensOnStartup();
+};
+
+// File > New by keyboard, a layer renamed in the layer panel, and saved.
 class tst_EndToEndNewImage : public EndToEndSession
 {
     Q_OBJECT
@@ -478,21 +491,53 @@ void tst_EndToEnd::savedFileHoldsTheStrokeAndTheNewLayer()
     QCOMPARE(image.pixel(mStrokeStart - offset + QPoint(0, 1)), qRgb(255, 255, 255));
 }
 
-void tst_EndToEnd::secondRunReopensTheRecentFile()
+void tst_EndToEnd::savedFileIsTheMostRecent()
 {
     QVERIFY(!mSavedPath.isEmpty());
-    // The user asks for the last project on start-up; the first run listed the saved file.
+    QSettings store(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("recentFiles")).toStringList().value(0),
+            QUrl::fromLocalFile(mSavedPath).toString());
+}
+
+void tst_EndToEndReopen::lastProjectReopensOnStartup()
+{
+    // A white image with a black line in its lower left part, clear of its middle row and
+    // column, listed as the most recent file.
+    const QString path = QDir(mWorkingDirectory).filePath(QStringLiteral("last.vlp"));
+    const QRect line(10, 200, 80, 1);
+    {
+        QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        for (int x = line.left(); x <= line.right(); ++x)
+            image.setPixel(x, line.top(), qRgb(0, 0, 0));
+        LayeredImageProject project;
+        project.createNew(256, 256, false);
+        project.setLayerImage(0, image);
+        QVERIFY(project.saveAs(QUrl::fromLocalFile(path)));
+    }
     {
         QSettings store(settingsFile(), QSettings::IniFormat);
-        QCOMPARE(store.value(QStringLiteral("recentFiles")).toStringList().value(0),
-                QUrl::fromLocalFile(mSavedPath).toString());
+        store.setValue(
+                QStringLiteral("recentFiles"), QStringList{QUrl::fromLocalFile(path).toString()});
         store.setValue(QStringLiteral("loadLastOnStartup"), true);
     }
+
     QVERIFY(startEditor());
     waitForEditorWindow();
-    QCOMPARE(windowName(), mSavedPath);
-    // The stroke is back on screen.
-    QTRY_COMPARE_WITH_TIMEOUT(windowImage().pixel(mStrokeEnd), mStrokeColour, stepTimeout);
+    QCOMPARE(windowName(), path);
+    // The image is on screen, the line on it.
+    const auto lineShows = [&] {
+        const QImage screen = windowImage();
+        const QRect shown = whiteImageOnScreen(screen, screen.height() / 2);
+        if (shown.size() != QSize(256, 256))
+            return false;
+        for (int x = line.left(); x <= line.right(); ++x) {
+            if (screen.pixel(shown.topLeft() + QPoint(x, line.top())) != qRgb(0, 0, 0))
+                return false;
+        }
+        return screen.pixel(shown.topLeft() + line.topLeft() + QPoint(0, 1)) == white;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lineShows(), stepTimeout);
 
     quitEditor();
 }
@@ -546,24 +591,19 @@ void tst_EndToEndNewImage::newImageWithARenamedLayerIsSavedAndReopened()
     const QString path = QDir(mWorkingDirectory).filePath(QStringLiteral("second.vlp"));
     quitEditor();
 
-    {
-        LayeredImageProject project;
-        project.load(QUrl::fromLocalFile(path));
-        QVERIFY(project.hasLoaded());
-        QCOMPARE(project.size(), QSize(64, 32));
-        QCOMPARE(project.layerCount(), 1);
-        QCOMPARE(project.layerAt(0)->name(), QStringLiteral("Sky"));
-    }
-
-    // The next run opens the saved project as the last one, when the user asks for that.
-    QSettings(settingsFile(), QSettings::IniFormat)
-            .setValue(QStringLiteral("loadLastOnStartup"), true);
-    QVERIFY(startEditor());
-    waitForEditorWindow();
-    QCOMPARE(windowName(), path);
-    quitEditor();
+    LayeredImageProject project;
+    project.load(QUrl::fromLocalFile(path));
+    QVERIFY(project.hasLoaded());
+    QCOMPARE(project.size(), QSize(64, 32));
+    QCOMPARE(project.layerCount(), 1);
+    QCOMPARE(project.layerAt(0)->name(), QStringLiteral("Sky"));
+    // It is the project a start-up reopens (see tst_EndToEndReopen).
+    const QSettings store(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("recentFiles")).toStringList().value(0),
+            QUrl::fromLocalFile(path).toString());
 }
 
 VEXLO_TEST_MAIN(tst_EndToEnd)
+VEXLO_TEST_MAIN(tst_EndToEndReopen)
 VEXLO_TEST_MAIN(tst_EndToEndNewImage)
 #include "tst_endtoend.moc"
