@@ -108,12 +108,15 @@ QPoint plusSignIn(const QImage &screen, const QRect &area)
 // session of its own, with its own server and store.
 class EndToEndSession : public QObject
 {
-protected:
-    void startServer();
-    void stopServer();
-    // Ends an editor that a failed case left running, and shows what it said.
-    void stopEditor();
+    Q_OBJECT
 
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    // Ends an editor that a failed case left running, and shows what it said.
+    void cleanup();
+
+protected:
     QProcessEnvironment x11Environment() const;
     bool runClient(const QStringList &arguments, QString *output = nullptr) const;
     QString clientOutput(const QStringList &arguments) const;
@@ -140,8 +143,7 @@ protected:
     QString mWorkingDirectory;
     std::unique_ptr<QProcess> mEditor;
     QString mWindow;
-    // Where a new project shows. The window keeps its size and layout from run to run: the top
-    // layer's row stays where its thumbnail was found.
+    // Where a new project shows; the top layer's row stays where its thumbnail was found.
     QRect mImageOnScreen;
     QRect mTopLayerThumbnail;
 };
@@ -152,10 +154,6 @@ class tst_EndToEnd : public EndToEndSession
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startServer(); }
-    void cleanupTestCase() { stopServer(); }
-    void cleanup() { stopEditor(); }
-
     void firstRunDrawsAddsALayerAndSaves();
     void savedFileHoldsTheStrokeAndTheNewLayer();
     void savedFileIsTheMostRecent();
@@ -174,10 +172,6 @@ class tst_EndToEndReopen : public EndToEndSession
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startServer(); }
-    void cleanupTestCase() { stopServer(); }
-    void cleanup() { stopEditor(); }
-
     void lastProjectReopensOnStartup();
 };
 
@@ -187,14 +181,10 @@ class tst_EndToEndNewImage : public EndToEndSession
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startServer(); }
-    void cleanupTestCase() { stopServer(); }
-    void cleanup() { stopEditor(); }
-
-    void newImageWithARenamedLayerIsSavedAndReopened();
+    void newImageWithARenamedLayerIsSaved();
 };
 
-void EndToEndSession::startServer()
+void EndToEndSession::initTestCase()
 {
     QVERIFY2(mServer.start(), "cannot start Xvfb: the editor needs an X server to run on");
     mDisplay = XOpenDisplay(mServer.display().constData());
@@ -207,13 +197,13 @@ void EndToEndSession::startServer()
     QVERIFY(QDir().mkpath(mHome.filePath(QStringLiteral("config"))));
 }
 
-void EndToEndSession::stopServer()
+void EndToEndSession::cleanupTestCase()
 {
     if (mDisplay)
         XCloseDisplay(mDisplay);
 }
 
-void EndToEndSession::stopEditor()
+void EndToEndSession::cleanup()
 {
     if (!mEditor)
         return;
@@ -543,9 +533,9 @@ void tst_EndToEndReopen::lastProjectReopensOnStartup()
 }
 
 // File > New by keyboard: the kind chooser, the layered image's size typed into its dialog; then
-// the top layer renamed in the layer panel by a double click and typing; saved; and the next run
-// opens it again.
-void tst_EndToEndNewImage::newImageWithARenamedLayerIsSavedAndReopened()
+// the top layer renamed in the layer panel by a double click and typing; saved as the most
+// recent file.
+void tst_EndToEndNewImage::newImageWithARenamedLayerIsSaved()
 {
     QVERIFY(startEditor());
     waitForEditorWindow();
