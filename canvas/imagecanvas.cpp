@@ -1008,15 +1008,20 @@ void ImageCanvas::hoverEnterEvent(QHoverEvent *event)
 {
     qCDebug(lcImageCanvasHoverEvents) << "hoverEnterEvent:" << event;
     QQuickItem::hoverEnterEvent(event);
-    updateCursorPos(event->position().toPoint());
-    setContainsMouse(true);
+    // The pointer may enter straight onto a guide, a note, a ruler or the splitter, and no move
+    // need follow: the cursor is brought up to date as for a move.
+    hoverAt(event->position().toPoint());
 }
 
 void ImageCanvas::hoverMoveEvent(QHoverEvent *event)
 {
     qCDebug(lcImageCanvasHoverEvents) << "hoverMoveEvent:" << event->position();
     QQuickItem::hoverMoveEvent(event);
-    const QPoint pos = event->position().toPoint();
+    hoverAt(event->position().toPoint());
+}
+
+void ImageCanvas::hoverAt(const QPoint &pos)
+{
     updateCursorPos(pos);
     setContainsMouse(true);
 

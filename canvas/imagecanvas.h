@@ -424,6 +424,8 @@ private:
     void onCursorSceneChanged();
     void recreateCheckerImage();
     void updateCursorPos(const QPoint &itemPos);
+    // Follows the hovering pointer at pos: its pixel, the splitter's hover and the cursor shape.
+    void hoverAt(const QPoint &pos);
     void setCursorPixelColour(const QColor &colour);
     void setContainsMouse(bool containsMouse);
     void setHasBlankCursor(bool hasBlankCursor);

@@ -12,15 +12,21 @@
 
 #include <condition_variable>
 #include <future>
-#include <memory>
-#include <mutex>
 #include <system_error>
+
+#ifndef Q_OS_WIN
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#endif
 
 namespace QZerezUzaX11 {
 
 namespace {
 
-// How long the SDL thread waits for events before it looks whether it is to stop.
+// How long the SDL thread waits for events before it looks whether it is to stop, and pumps what
+// SDL receives other than X events.
 constexpr Sint32 stopCheckMs = 100;
 
 struct StartAnswer
@@ -29,34 +35,32 @@ struct StartAnswer
     QString error;
 };
 
-// One synchronous call: the GUI thread waits on it until the SDL thread has run the function.
-// Shared, so that neither side depends on the other's stack frame.
-struct PendingCall
+// The descriptor of the X connection SDL's video talks through, or -1 when it drives no X server.
+int xConnectionNumber()
 {
-    explicit PendingCall(const std::function<void()> &function)
-        : fn(function)
-    {}
-
-    const std::function<void()> &fn;
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool released = false;
-    bool done = false;
-};
-
-void SDLCALL runFunction(void *data)
-{
-    const std::unique_ptr<std::shared_ptr<PendingCall>> call(
-            static_cast<std::shared_ptr<PendingCall> *>(data));
-    PendingCall &pending = **call;
-    {
-        std::unique_lock lock(pending.mutex);
-        pending.changed.wait(lock, [&] { return pending.released; });
-    }
-    pending.fn();
-    std::lock_guard lock(pending.mutex);
-    pending.done = true;
-    pending.changed.notify_all();
+#ifdef Q_OS_WIN
+    return -1;
+#else
+    if (qstrcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
+        return -1;
+    // SDL names its connection only through a window's properties.
+    SDL_Window *probe = SDL_CreateWindow("", 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_UTILITY);
+    if (!probe)
+        return -1;
+    void *display = SDL_GetPointerProperty(
+            SDL_GetWindowProperties(probe), SDL_PROP_WINDOW_X11_DISPLAY_POINTER, nullptr);
+    SDL_DestroyWindow(probe);
+    // The X library is loaded already, by SDL; the plugin does not link it.
+    void *library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return -1;
+    using ConnectionNumber = int (*)(void *);
+    const auto connectionNumber = reinterpret_cast<ConnectionNumber>(
+            dlsym(library, "XConnectionNumber"));
+    const int descriptor = display && connectionNumber ? connectionNumber(display) : -1;
+    dlclose(library);
+    return descriptor;
+#endif
 }
 
 void pushWakeUp()
@@ -67,27 +71,34 @@ void pushWakeUp()
     SDL_PushEvent(&wakeUp);
 }
 
-// Whether SDL wakes its thread through window, or through a popup SDL would destroy with it:
-// SDL names its newest window in the X message that wakes the waiting thread.
-bool isWakeTarget(SDL_Window *window)
-{
-    int count = 0;
-    SDL_Window **windows = SDL_GetWindows(&count);
-    SDL_Window *newest = windows && count > 0 ? windows[0] : nullptr;
-    SDL_free(windows);
-    for (SDL_Window *candidate = newest; candidate; candidate = SDL_GetWindowParent(candidate)) {
-        if (candidate == window)
-            return true;
-    }
-    return false;
-}
-
 SDL_Window *windowFromId(quint32 id)
 {
     return id ? SDL_GetWindowFromID(id) : nullptr;
 }
 
 } // namespace
+
+// One synchronous call: the calling thread waits on it until the SDL thread has run the function,
+// or has ended without running it. Shared, so that neither side depends on the other's stack frame.
+struct QZerezUzaUiThread::PendingCall
+{
+    explicit PendingCall(const std::function<void()> &function)
+        : fn(function)
+    {}
+
+    // Lets the calling thread go on, whether the function ran or not.
+    void finish()
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+        changed.notify_all();
+    }
+
+    const std::function<void()> &fn;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool done = false;
+};
 
 QZerezUzaUiThread::~QZerezUzaUiThread()
 {
@@ -107,6 +118,11 @@ bool QZerezUzaUiThread::start(QString *error)
                                           .toUtf8();
 
     mStop.store(false);
+    openWakePipe();
+    {
+        std::lock_guard lock(mCallMutex);
+        mTakingCalls = true;
+    }
     try {
         mThread = std::thread([this, name, version, identifier,
                                       promise = std::move(promise)]() mutable {
@@ -131,6 +147,7 @@ bool QZerezUzaUiThread::start(QString *error)
                 promise.set_value({false, error});
                 return;
             }
+            mXConnection = mWakeRead >= 0 ? xConnectionNumber() : -1;
             promise.set_value({true, QString()});
             run();
             if (QZerezUzaIntegration *integration = QZerezUzaIntegration::instance())
@@ -139,12 +156,14 @@ bool QZerezUzaUiThread::start(QString *error)
         });
     } catch (const std::system_error &exception) {
         *error = QString::fromLocal8Bit(exception.what());
+        closeWakePipe();
         return false;
     }
 
     const StartAnswer started = answer.get();
     if (!started.started) {
         mThread.join();
+        closeWakePipe();
         *error = started.error;
         return false;
     }
@@ -155,10 +174,14 @@ void QZerezUzaUiThread::stop()
 {
     if (!mThread.joinable())
         return;
-    // No wake-up here: SDL's would name a window that shutting SDL down destroys right after,
-    // while the message may still be on its way. The thread sees the request within a wait.
     mStop.exchange(true);
+    // SDL's own wake-up would name a window that shutting SDL down destroys right after, while
+    // the message may still be on its way: without the pipe the thread sees the request within a
+    // wait.
+    if (mXConnection >= 0)
+        wake();
     mThread.join();
+    closeWakePipe();
 }
 
 bool QZerezUzaUiThread::isRunning() const
@@ -171,51 +194,24 @@ void QZerezUzaUiThread::call(const std::function<void()> &fn)
     // After the thread has ended SDL has shut down, and a waiting call would never return.
     if (!isRunning())
         return;
-    // SDL's own waiting gives up after a while and leaves the call queued, to run later on a
-    // function that no longer exists; so this thread does the waiting, for as long as it takes.
     const auto pending = std::make_shared<PendingCall>(fn);
-    auto *handle = new std::shared_ptr<PendingCall>(pending);
-    if (!SDL_RunOnMainThread(runFunction, handle, false)) {
-        delete handle;
-        qWarning("zerezuza: SDL_RunOnMainThread: %s", SDL_GetError());
-        return;
+    {
+        std::lock_guard lock(mCallMutex);
+        if (!mTakingCalls)
+            return;
+        mCalls.push_back(pending);
     }
-    // SDL runs queued calls when it looks for events; an event makes sure it looks now, even when
-    // the call was queued just as the thread went to sleep.
-    pushWakeUp();
-    // Waking the SDL thread makes SDL, on this thread, read one of its windows and send an X
-    // message naming it, after the call is queued. Should the SDL thread be awake already, the
-    // call could change or free that window meanwhile; so the call runs only once the waking is
-    // done, and what it sends to the X server goes out after the message.
+    wake();
     std::unique_lock lock(pending->mutex);
-    pending->released = true;
-    pending->changed.notify_all();
     pending->changed.wait(lock, [&] { return pending->done; });
 }
 
 void QZerezUzaUiThread::destroyWindow(quint32 id)
 {
-    // A waking message may still be on its way to the X server on SDL's other connection when
-    // the window it names is destroyed; the server then rejects it, which ends the program. So
-    // a window SDL wakes through first hands that role to a new hidden window, and is destroyed
-    // one call later, once SDL has gone back to waiting on the new one.
-    quint32 retired = 0;
     call([&] {
         mPresentedWindows.remove(id);
-        SDL_Window *window = windowFromId(id);
-        if (!window || !isWakeTarget(window))
-            return;
-        if (SDL_Window *spare = SDL_CreateWindow(
-                    "", 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_UTILITY | SDL_WINDOW_NOT_FOCUSABLE)) {
-            retired = mSpareWindowId;
-            mSpareWindowId = SDL_GetWindowID(spare);
-        }
-    });
-    call([&] {
-        for (const quint32 gone : {id, retired}) {
-            if (SDL_Window *window = windowFromId(gone))
-                SDL_DestroyWindow(window);
-        }
+        if (SDL_Window *window = windowFromId(id))
+            SDL_DestroyWindow(window);
     });
 }
 
@@ -227,10 +223,102 @@ QSet<quint32> &QZerezUzaUiThread::presentedWindows()
 void QZerezUzaUiThread::run()
 {
     while (!mStop.load()) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, stopCheckMs))
-            dispatch(event);
+        // Calls and events until neither has more: a call or the drawing of a frame may have read
+        // X events into the X library's queue, where waiting on the connection would not see them.
+        const bool calls = runPendingCalls();
+        if (!dispatchEvents() && !calls)
+            waitForWork();
     }
+    // Calls that came too late are let go unrun.
+    std::deque<std::shared_ptr<PendingCall>> unrun;
+    {
+        std::lock_guard lock(mCallMutex);
+        mTakingCalls = false;
+        unrun.swap(mCalls);
+    }
+    for (const std::shared_ptr<PendingCall> &pending : unrun)
+        pending->finish();
+}
+
+bool QZerezUzaUiThread::runPendingCalls()
+{
+    std::deque<std::shared_ptr<PendingCall>> calls;
+    {
+        std::lock_guard lock(mCallMutex);
+        calls.swap(mCalls);
+    }
+    for (const std::shared_ptr<PendingCall> &pending : calls) {
+        pending->fn();
+        pending->finish();
+    }
+    return !calls.empty();
+}
+
+bool QZerezUzaUiThread::dispatchEvents()
+{
+    SDL_PumpEvents();
+    bool any = false;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_EVENT_FIRST, SDL_EVENT_LAST) == 1) {
+        dispatch(event);
+        any = true;
+    }
+    return any;
+}
+
+void QZerezUzaUiThread::waitForWork()
+{
+#ifndef Q_OS_WIN
+    if (mXConnection >= 0) {
+        pollfd descriptors[] = {{mXConnection, POLLIN, 0}, {mWakeRead, POLLIN, 0}};
+        if (poll(descriptors, 2, stopCheckMs) > 0 && (descriptors[1].revents & POLLIN)) {
+            char drained[64];
+            while (read(mWakeRead, drained, sizeof drained) > 0) {
+            }
+        }
+        return;
+    }
+#endif
+    // Without an X server SDL's own wait serves; its wake-up message cannot outlive a window.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, stopCheckMs))
+        dispatch(event);
+}
+
+void QZerezUzaUiThread::wake()
+{
+#ifndef Q_OS_WIN
+    if (mXConnection >= 0) {
+        const char byte = 1;
+        // A full pipe has a wake-up waiting already.
+        [[maybe_unused]] const ssize_t written = write(mWakeWrite, &byte, 1);
+        return;
+    }
+#endif
+    pushWakeUp();
+}
+
+void QZerezUzaUiThread::openWakePipe()
+{
+#ifndef Q_OS_WIN
+    int descriptors[2];
+    if (pipe2(descriptors, O_CLOEXEC | O_NONBLOCK) == 0) {
+        mWakeRead = descriptors[0];
+        mWakeWrite = descriptors[1];
+    }
+#endif
+}
+
+void QZerezUzaUiThread::closeWakePipe()
+{
+#ifndef Q_OS_WIN
+    for (int *descriptor : {&mWakeRead, &mWakeWrite}) {
+        if (*descriptor >= 0)
+            close(*descriptor);
+        *descriptor = -1;
+    }
+#endif
+    mXConnection = -1;
 }
 
 void QZerezUzaUiThread::dispatch(SDL_Event &event)

@@ -49,6 +49,20 @@ vexlo_package_list() { grep -v '^[[:space:]]*#' "$VEXLO_PACKAGES" | grep -v '^[[
 VEXLO_PASSED_VARIABLES="CI DISPLAY XAUTHORITY TERM QT_QPA_PLATFORM QT_QPA_FONTDIR QT_LOGGING_RULES QT_FILE_SELECTORS
     QT_QUICK_BACKEND ZEREZUZA_DEBUG CTEST_PARALLEL_LEVEL CTEST_OUTPUT_ON_FAILURE CMAKE_BUILD_PARALLEL_LEVEL
     CCACHE_DISABLE"
+# The set-up's own variables name places on the host and mean nothing inside the build root.
+VEXLO_HOST_VARIABLES="VEXLO_CACHE VEXLO_BUILDROOT VEXLO_FORCE_BUILDROOT"
+
+# The names of the variables passed into the build root: the fixed list and every exported VEXLO_*
+# variable of the project's own (test options such as VEXLO_UNDO_SEEDS).
+vexlo_passed_variable_names() {
+    local name
+    printf '%s\n' $VEXLO_PASSED_VARIABLES
+    for name in $(compgen -e); do
+        case $name in
+        VEXLO_*) [[ " $VEXLO_HOST_VARIABLES " == *" $name "* ]] || printf '%s\n' "$name" ;;
+        esac
+    done
+}
 
 # Runs a command inside the build root, in the given working directory.
 vexlo_in_root() {
@@ -56,7 +70,7 @@ vexlo_in_root() {
     local parent name
     local passed=()
     parent=$(dirname "$VEXLO_REPO")
-    for name in $VEXLO_PASSED_VARIABLES; do
+    for name in $(vexlo_passed_variable_names); do
         [ -n "${!name+set}" ] && passed+=("$name=${!name}")
     done
     unshare --mount --propagation private -- /bin/bash -euc '

@@ -196,7 +196,7 @@ void tst_GifExporter::droppingTheExporterStopsTheExport()
     QVERIFY(!mProgress.isRunning());
     QVERIFY(mProgress.framesWritten() < 50);
     // Results that the thread had queued go nowhere.
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
     QVERIFY(QDir(mDir->path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "canvas/imagecanvas.h"
 #include "projects/imageproject.h"
 
+#include <QEnterEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -85,6 +86,12 @@ public:
         QTest::mousePress(&window, button, modifiers, pos);
     }
     void move(const QPoint &pos) { QTest::mouseMove(&window, pos); }
+    // The pointer coming into the window at pos, with no move after it.
+    void enter(const QPoint &pos)
+    {
+        QEnterEvent event(pos, pos, window.mapToGlobal(QPointF(pos)));
+        QCoreApplication::sendEvent(&window, &event);
+    }
     void release(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton,
             Qt::KeyboardModifiers modifiers = {})
     {

@@ -87,6 +87,8 @@ private slots:
     void lockedOrHiddenGuidesCannotBeGrabbed_data();
     void lockedOrHiddenGuidesCannotBeGrabbed();
     void cursorShapeOverGuidesAndRulers();
+    void cursorShapeOnEntering_data();
+    void cursorShapeOnEntering();
     void addNewGuidesAndRemoveAll();
     void guidesAreSavedWithTheDocument();
     void rulerAtCursorPos();
@@ -359,6 +361,48 @@ void tst_CanvasGuides::cursorShapeOverGuidesAndRulers()
     harness.canvas->setGuidesLocked(true);
     harness.move(itemPointForPixel(harness.canvas, 0, 10, 5));
     QVERIFY(harness.canvas->hasBlankCursor());
+}
+
+void tst_CanvasGuides::cursorShapeOnEntering_data()
+{
+    // A blank cursor: the tool draws its own.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Qt::CursorShape>("shape");
+
+    QTest::newRow("guide") << QStringLiteral("guide") << Qt::OpenHandCursor;
+    QTest::newRow("ruler") << QStringLiteral("ruler") << Qt::ArrowCursor;
+    QTest::newRow("splitter") << QStringLiteral("splitter") << Qt::SplitHCursor;
+    QTest::newRow("image") << QStringLiteral("image") << Qt::BlankCursor;
+}
+
+// The pointer entering the canvas straight onto something shows that thing's cursor at once: no
+// move need follow the enter.
+void tst_CanvasGuides::cursorShapeOnEntering()
+{
+    QFETCH(QString, target);
+    QFETCH(Qt::CursorShape, shape);
+
+    CanvasHarness harness(QSize(300, 200));
+    harness.attachImageProject(QSize(20, 20));
+    harness.setView(4, QPoint(40, 40));
+    harness.canvas->setSplitScreen(true);
+    harness.canvas->splitter()->setWidth(32);
+    harness.canvas->splitter()->setEnabled(true);
+    const PaneRulers rulers(harness.canvas);
+    harness.project->addGuides({Guide(5, Qt::Horizontal)});
+    QPoint point = itemPointForPixel(harness.canvas, 0, 2, 15);
+    if (target == QLatin1String("guide"))
+        point = itemPointForPixel(harness.canvas, 0, 10, 5);
+    else if (target == QLatin1String("ruler"))
+        point = pointOnRuler(rulers.vertical(0));
+    else if (target == QLatin1String("splitter"))
+        point = QPoint(harness.canvas->paneX(1), 100);
+
+    harness.enter(point);
+    QVERIFY(harness.canvas->containsMouse());
+    QCOMPARE(harness.canvas->hasBlankCursor(), shape == Qt::BlankCursor);
+    if (shape != Qt::BlankCursor)
+        QCOMPARE(harness.canvas->cursor().shape(), shape);
 }
 
 void tst_CanvasGuides::addNewGuidesAndRemoveAll()

@@ -345,8 +345,6 @@ void tst_ImageCanvas::splitterHandleHitArea()
     QCOMPARE(harness.canvas->view()->mouseOverSplitterHandle(QPoint(x, 99)), over);
     QVERIFY(!harness.canvas->view()->mouseOverSplitterHandle(QPoint(x, 100)));
 
-    // The first move over the item enters it; hovering is tracked from the moves after it.
-    QTest::mouseMove(&harness.window, QPoint(10, 50));
     QTest::mouseMove(&harness.window, QPoint(x, 50));
     QCOMPARE(harness.canvas->splitter()->isHovered(), over);
 }

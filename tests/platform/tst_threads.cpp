@@ -9,11 +9,66 @@
 
 #include <SDL3/SDL.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <utility>
 
+// Last: the X library's macros would change the names of the toolkit's headers.
+#include <X11/Xlib.h>
+
 using namespace QZerezUzaX11;
+
+namespace {
+
+// The X messages SDL's own wake-up sends to its windows, counted as the SDL thread receives them.
+// Such a message travels on a connection of its own, which the X server orders freely against the
+// one that destroys windows.
+class WakeUpMessages
+{
+public:
+    // The hook is set and cleared on the SDL thread, which reads it.
+    explicit WakeUpMessages(const QByteArray &display)
+    {
+        if (Display *connection = XOpenDisplay(display.constData())) {
+            mAtom = XInternAtom(connection, "_SDL_WAKEUP", False);
+            XCloseDisplay(connection);
+        }
+        uiThread().call([this] { SDL_SetX11EventHook(&WakeUpMessages::count, this); });
+    }
+    ~WakeUpMessages()
+    {
+        uiThread().call([] { SDL_SetX11EventHook(nullptr, nullptr); });
+    }
+
+    bool isWatching() const { return mAtom != 0; }
+    int received() const { return mReceived.load(); }
+
+private:
+    static QZerezUzaUiThread &uiThread() { return QZerezUzaIntegration::instance()->uiThread(); }
+
+    static bool SDLCALL count(void *userdata, XEvent *event)
+    {
+        auto *self = static_cast<WakeUpMessages *>(userdata);
+        if (event->type == ClientMessage && event->xclient.message_type == self->mAtom)
+            self->mReceived.fetch_add(1);
+        return true;
+    }
+
+    Atom mAtom = 0;
+    std::atomic<int> mReceived{0};
+};
+
+// The X errors of this process's connections, counted instead of ending the process.
+std::atomic<int> xErrors{0};
+
+int countXError(Display *, XErrorEvent *)
+{
+    xErrors.fetch_add(1);
+    return 0;
+}
+
+} // namespace
 
 // The two ways between the GUI thread and the SDL thread: synchronous calls one way, the event
 // queue the other. Also built with ThreadSanitizer (scripts/tsan.sh).
@@ -25,6 +80,7 @@ private slots:
     void callsRunOnTheSdlThreadAndAreWaitedFor();
     void sdlEventsFromAnotherThreadArriveInOrder();
     void recordsQueuedFromManyThreadsKeepTheirOrder();
+    void callsWakeTheSdlThreadWithoutXMessages();
     void windowsDestroyedWhileTheSdlThreadIsBusy();
     void parentDestroyedBeforeItsPopup();
 };
@@ -113,14 +169,48 @@ void tst_Threads::recordsQueuedFromManyThreadsKeepTheirOrder()
     QCOMPARE(next, QList<int>(4, perThread));
 }
 
+// A call wakes the SDL thread on a channel of the plugin's own: no X message names a window that
+// may be destroyed before the X server has delivered it.
+void tst_Threads::callsWakeTheSdlThreadWithoutXMessages()
+{
+    TestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QZerezUzaUiThread &uiThread = QZerezUzaIntegration::instance()->uiThread();
+    const WakeUpMessages messages(qgetenv("DISPLAY"));
+    QVERIFY(messages.isWatching());
+
+    for (int i = 0; i < 200; ++i) {
+        bool ran = false;
+        uiThread.call([&] { ran = true; });
+        QVERIFY(ran);
+        std::this_thread::yield();
+    }
+    QCOMPARE(messages.received(), 0);
+}
+
 void tst_Threads::windowsDestroyedWhileTheSdlThreadIsBusy()
 {
-    // Each new window is the one SDL names in the X message that wakes its thread, and showing
-    // windows keeps that thread busy with X events. Were a window destroyed while such a message
-    // is still on its way, the X server would reject the message and the program would end here.
+    // Showing windows keeps the SDL thread busy with X events, and another thread pushes SDL
+    // events all along, as fast as SDL takes them. No X request may fail meanwhile: a message to a
+    // window that is already gone would, and the X library's default handler ends the program.
+    XErrorHandler previous = XSetErrorHandler(countXError);
+    xErrors.store(0);
     TestWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const quint32 mainId = static_cast<QZerezUzaWindow *>(main.handle())->sdlId();
+    std::atomic<bool> pushing{true};
+    std::thread producer([&] {
+        SDL_Event event;
+        SDL_zero(event);
+        event.type = SDL_EVENT_USER;
+        event.user.windowID = mainId;
+        while (pushing.load()) {
+            SDL_PushEvent(&event);
+            std::this_thread::yield();
+        }
+    });
     for (int i = 0; i < 300; ++i) {
         TestWindow menu;
         menu.setFlags(Qt::Popup);
@@ -139,25 +229,23 @@ void tst_Threads::windowsDestroyedWhileTheSdlThreadIsBusy()
         dialog.show();
         QCoreApplication::processEvents();
     }
+    pushing.store(false);
+    producer.join();
+    // Whatever the X server answered is in once a call has made a round trip.
+    QZerezUzaIntegration::instance()->uiThread().call(
+            [] { SDL_GetGlobalMouseState(nullptr, nullptr); });
+    XSetErrorHandler(previous);
     QVERIFY(main.handle());
+    QCOMPARE(xErrors.load(), 0);
 }
 
 void tst_Threads::parentDestroyedBeforeItsPopup()
 {
     QZerezUzaUiThread &uiThread = QZerezUzaIntegration::instance()->uiThread();
-    const auto newestSdlWindow = [&] {
-        quint32 id = 0;
-        SDL_WindowFlags flags = 0;
-        uiThread.call([&] {
-            int count = 0;
-            SDL_Window **windows = SDL_GetWindows(&count);
-            if (windows && count > 0) {
-                id = SDL_GetWindowID(windows[0]);
-                flags = SDL_GetWindowFlags(windows[0]);
-            }
-            SDL_free(windows);
-        });
-        return std::pair(id, flags);
+    const auto sdlWindowCount = [&] {
+        int count = 0;
+        uiThread.call([&] { SDL_free(SDL_GetWindows(&count)); });
+        return count;
     };
     const auto sdlWindowExists = [&](quint32 id) {
         bool exists = false;
@@ -165,6 +253,7 @@ void tst_Threads::parentDestroyedBeforeItsPopup()
         return exists;
     };
 
+    const int before = sdlWindowCount();
     auto parent = std::make_unique<TestWindow>();
     parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
@@ -175,22 +264,18 @@ void tst_Threads::parentDestroyedBeforeItsPopup()
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     const quint32 parentId = static_cast<QZerezUzaWindow *>(parent->handle())->sdlId();
     const quint32 menuId = static_cast<QZerezUzaWindow *>(menu.handle())->sdlId();
-    // The popup is the window SDL wakes its thread through.
-    QCOMPARE(newestSdlWindow().first, menuId);
+    QCOMPARE(sdlWindowCount(), before + 2);
 
-    // SDL destroys the popup with its parent; a hidden window takes over the waking.
+    // SDL destroys the popup with its parent.
     parent.reset();
     QVERIFY(!sdlWindowExists(parentId));
     QVERIFY(!sdlWindowExists(menuId));
-    const auto [spareId, spareFlags] = newestSdlWindow();
-    QVERIFY(spareId != 0);
-    QVERIFY(spareFlags & SDL_WINDOW_HIDDEN);
-    QVERIFY(!QZerezUzaIntegration::instance()->window(spareId));
+    QCOMPARE(sdlWindowCount(), before);
 
     // The popup's own destruction finds nothing left to do.
     menu.destroy();
     QVERIFY(!menu.handle());
-    QCOMPARE(newestSdlWindow().first, spareId);
+    QCOMPARE(sdlWindowCount(), before);
 }
 
 static int runThreadTestsOnXvfb(int argc, char **argv)

@@ -74,19 +74,18 @@ bool Editor::openMenuByMouse(int index) const
 {
     auto *menuBar = window()->property("menuBar").value<QQuickItem *>();
     QQuickItem *title = nullptr;
-    QObject *menu = QQmlListReference(menuBar, "menus").at(index);
+    const QQmlListReference menus(menuBar, "menus");
+    QObject *menu = menus.at(index);
     if (!QMetaObject::invokeMethod(
                 menuBar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, index))
             || !title || !menu)
         return false;
-    // A click that lands while the menu bar is still settling from the previous menu can be
-    // taken as closing it: click again until the menu opens.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
-        if (QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 10000))
-            return true;
-    }
-    return false;
+    // A click that lands while a menu is still closing is taken as closing it: the click waits
+    // until every menu has gone.
+    if (!QTest::qWaitFor([this] { return !aMenuShows(); }, 10000))
+        return false;
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
+    return QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 10000);
 }
 
 bool Editor::chooseNewProject(const QString &kindButtonName) const
@@ -108,16 +107,25 @@ bool Editor::triggerMenuItem(int menuIndex, const QString &itemName) const
         return false;
     QObject *menu = QQmlListReference(window()->property("menuBar").value<QObject *>(), "menus")
                             .at(menuIndex);
-    // Under load the first click can land while the menu still settles: click until it closes.
-    for (int attempt = 0; attempt < 3 && menu->property("visible").toBool(); ++attempt) {
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
-                sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
-        if (QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000))
-            break;
-    }
+    // The menu lays its items out before a frame is drawn: the click goes where the item will be.
+    window()->grabWindow();
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+            sceneCentre(qobject_cast<QQuickItem *>(menuItem)));
+    if (!QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 10000))
+        return false;
     // Once the menu has closed, the canvas gets the focus back, unless the item opened a dialog.
     return QTest::qWaitFor(
             [this] { return canvas()->hasActiveFocus() || focusIsInAPopup(); }, 10000);
+}
+
+bool Editor::aMenuShows() const
+{
+    const QQmlListReference menus(window()->property("menuBar").value<QObject *>(), "menus");
+    for (qsizetype i = 0; i < menus.count(); ++i) {
+        if (menus.at(i)->property("visible").toBool())
+            return true;
+    }
+    return false;
 }
 
 bool Editor::focusIsInAPopup() const
@@ -221,13 +229,13 @@ bool typeIntoSpinBox(const Editor &editor, QQuickItem *spinBox, const QString &t
     if (!spinBox)
         return false;
     auto *field = spinBox->property("contentItem").value<QQuickItem *>();
-    // A menu that just opened the dialog may still hand the focus back as it closes: click again.
-    bool focused = false;
-    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
-        QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(field));
-        focused = QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000);
-    }
-    if (!focused)
+    // A menu that just opened the dialog hands the focus back as it closes: the click waits until
+    // every menu has gone.
+    if (!QTest::qWaitFor([&editor] { return !editor.aMenuShows(); }, 10000))
+        return false;
+    editor.window()->grabWindow();
+    QTest::mouseClick(editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(field));
+    if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 10000))
         return false;
     QTest::keySequence(editor.window(), QKeySequence::SelectAll);
     for (const QChar character : text)

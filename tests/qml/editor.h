@@ -69,6 +69,9 @@ public:
     // Whether the item with the keyboard focus belongs to a popup, such as a dialog.
     bool focusIsInAPopup() const;
 
+    // Whether a menu of the in-window menu bar is open, or still closing.
+    bool aMenuShows() const;
+
 private:
     int mArgc = 1;
     char mName[15] = "tst_mainwindow";

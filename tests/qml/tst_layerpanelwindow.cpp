@@ -337,7 +337,8 @@ void tst_LayerPanelWindow::editRepaintsOnlyThatThumbnail()
     };
     QTRY_VERIFY(!paintCounts().contains(0));
     project->setCurrentLayerIndex(1);
-    QTest::qWait(100);
+    // Grabbing renders a frame, drawing every thumbnail that waits to be drawn.
+    editor.window()->grabWindow();
     const QList<int> before = paintCounts();
 
     const QImage layerBefore = *project->layerAt(1)->image();
@@ -345,7 +346,7 @@ void tst_LayerPanelWindow::editRepaintsOnlyThatThumbnail()
             editor.window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(editor.canvas()));
     QVERIFY(*project->layerAt(1)->image() != layerBefore);
     QTRY_VERIFY(paintCounts().at(1) > before.at(1));
-    QTest::qWait(100);
+    editor.window()->grabWindow();
     QCOMPARE(paintCounts().at(0), before.at(0));
     QCOMPARE(paintCounts().at(2), before.at(2));
 
@@ -353,7 +354,7 @@ void tst_LayerPanelWindow::editRepaintsOnlyThatThumbnail()
     const QList<int> beforeMove = paintCounts();
     QVERIFY(mouseClickItem(editor, QStringLiteral("moveLayerDownButton")));
     QTRY_COMPARE(rowNames(editor), layerNames(project));
-    QTest::qWait(100);
+    editor.window()->grabWindow();
     QCOMPARE(paintCounts(), beforeMove);
 }
 

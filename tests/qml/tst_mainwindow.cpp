@@ -1156,11 +1156,9 @@ void tst_MainWindow::menusByKeyboard()
     QVERIFY(editor.focusCanvas());
     auto *menuBar = window->property("menuBar").value<QQuickItem *>();
     const QQmlListReference menus(menuBar, "menus");
-    QObject *fileMenu = menus.at(0);
     QObject *layersMenu = menus.at(editor.menuIndex(QStringLiteral("layersMenuBarItem")));
 
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, menuBar->height() / 2));
-    QTRY_VERIFY(fileMenu->property("opened").toBool());
+    QVERIFY(editor.openMenuByMouse(0));
     // From File to Layers, one menu at a time.
     for (int index = 0; index < editor.menuIndex(QStringLiteral("layersMenuBarItem")); ++index)
         QTest::keyClick(window, Qt::Key_Right);

@@ -117,8 +117,8 @@ void tst_SwatchPanelWindow::addRenamePickAndDelete()
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(addButton));
     QCOMPARE(swatchColours(swatch), QList<QColor>({QColor(255, 0, 0), QColor(0, 0, 255, 0x80)}));
     QTRY_VERIFY(findItem(editor, cellName(0, Qt::red)));
+    QTRY_VERIFY(findItem(editor, cellName(1, QColor(0, 0, 255, 0x80))));
     QQuickItem *blueCell = findItem(editor, cellName(1, QColor(0, 0, 255, 0x80)));
-    QTRY_VERIFY(blueCell);
     QCOMPARE(blueCell->property("colourText").toString(), QStringLiteral("#800000ff"));
     QVERIFY(canvas->hasActiveFocus());
 

@@ -210,26 +210,31 @@ void tst_TexturedFillSettingsWindow::clickedPreviewColourShowsAndHighlightsItsRo
     QVERIFY(neighbour);
 
     // It fades out over 1400 ms, slowly at first and last: a quarter of the way it is at 7/8 of
-    // its opacity, half way at half.
+    // its opacity, half way at half. The animation starts on a tick of the clock, which builds
+    // place one tick apart: each value is allowed the curve's values a tick before and after.
     const QEasingCurve easing(QEasingCurve::InOutQuad);
+    const auto opacityAt = [&easing](int milliseconds) {
+        return 0.4 * (1 - easing.valueForProgress(qBound(0.0, milliseconds / 1400.0, 1.0)));
+    };
     constexpr int step = 10;
     int elapsed = 0;
     while (animation->property("running").toBool() && elapsed < 3000) {
         driver.advanceBy(step);
         elapsed += step;
         if (elapsed == 350 || elapsed == 700 || elapsed == 1050) {
-            const qreal expected = 0.4 * (1 - easing.valueForProgress(elapsed / 1400.0));
-            QVERIFY2(qAbs(highlight->opacity() - expected) < 0.01,
+            const qreal highest = opacityAt(elapsed - step) + 0.001;
+            const qreal lowest = opacityAt(elapsed + step) - 0.001;
+            QVERIFY2(highlight->opacity() <= highest && highlight->opacity() >= lowest,
                     qPrintable(QStringLiteral("%1 at %2 ms, not %3")
                                     .arg(highlight->opacity())
                                     .arg(elapsed)
-                                    .arg(expected)));
+                                    .arg(opacityAt(elapsed))));
         }
         // Only that row lights up.
         QCOMPARE(neighbour->opacity(), 0.0);
     }
     driver.uninstall();
-    QVERIFY2(elapsed >= 1400 && elapsed <= 1400 + step, qPrintable(QString::number(elapsed)));
+    QVERIFY2(qAbs(elapsed - 1400) <= step, qPrintable(QString::number(elapsed)));
     QCOMPARE(highlight->opacity(), 0.0);
 }
 
