@@ -1,7 +1,11 @@
 #include "animation/animation.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <limits>
+
+Q_LOGGING_CATEGORY(lcAnimation, "app.animation")
 
 Animation::Animation(QObject *parent)
     : QObject(parent)
@@ -13,6 +17,7 @@ void Animation::assign(T &member, const T &value, void (Animation::*changed)())
     if (member == value)
         return;
 
+    qCDebug(lcAnimation) << "changing" << member << "to" << value << "of" << mName;
     member = value;
     emit(this->*changed)();
 }

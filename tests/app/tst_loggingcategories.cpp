@@ -134,6 +134,10 @@ void tst_LoggingCategories::ruleWithTheDocumentedNameSwitchesTheCategoryOn_data(
         project.createNew(QUrl(), 4, 4, 2, 1, 2, 1, false);
         const ApplyTileCanvasPixelFillCommand command(&project, {QPoint(1, 1)}, Qt::white, Qt::red);
     });
+    row("app.animation", [] {
+        Animation animation;
+        animation.setFps(animation.fps() + 1);
+    });
     row("app.animationSystem", [] {
         AnimationSystem system;
         system.addNewAnimation(QSize(8, 8));

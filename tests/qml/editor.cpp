@@ -84,6 +84,7 @@ bool Editor::openMenuByMouse(int index) const
     // until every menu has gone.
     if (!QTest::qWaitFor([this] { return !aMenuShows(); }, 10000))
         return false;
+    window()->grabWindow();
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, sceneCentre(title));
     return QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 10000);
 }
