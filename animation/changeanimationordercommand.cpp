@@ -2,10 +2,6 @@
 
 #include "animation/animationsystem.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChangeAnimationOrderCommand, "app.undo.changeAnimationOrderCommand")
-
 ChangeAnimationOrderCommand::ChangeAnimationOrderCommand(
         AnimationSystem *animationSystem, int oldIndex, int newIndex, UndoCommand *parent)
     : UndoCommand(parent)
@@ -13,29 +9,22 @@ ChangeAnimationOrderCommand::ChangeAnimationOrderCommand(
     , mOldIndex(oldIndex)
     , mNewIndex(newIndex)
 {
-    qCDebug(lcChangeAnimationOrderCommand) << "constructing" << this;
+    logConstructing();
 }
 
 void ChangeAnimationOrderCommand::undo()
 {
-    qCDebug(lcChangeAnimationOrderCommand) << "undoing" << this;
+    logUndoing();
     mAnimationSystem->moveAnimation(mNewIndex, mOldIndex);
 }
 
 void ChangeAnimationOrderCommand::redo()
 {
-    qCDebug(lcChangeAnimationOrderCommand) << "redoing" << this;
+    logRedoing();
     mAnimationSystem->moveAnimation(mOldIndex, mNewIndex);
 }
 
-QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command)
+void ChangeAnimationOrderCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ChangeAnimationOrderCommand(0x0)";
-
-    debug.nospace() << "(ChangeAnimationOrderCommand"
-                    << " oldIndex=" << command->mOldIndex << " newIndex=" << command->mNewIndex
-                    << ")";
-    return debug;
+    debug << " oldIndex=" << mOldIndex << " newIndex=" << mNewIndex;
 }

@@ -18,13 +18,11 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     AnimationSystem *mAnimationSystem = nullptr;
     int mOldIndex = -1;
     int mNewIndex = -1;
 };
-
-QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command);
 
 #endif // CHANGEANIMATIONORDERCOMMAND_H

@@ -2,41 +2,30 @@
 
 #include "animation/animationsystem.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDeleteAnimationCommand, "app.undo.deleteAnimationCommand")
-
 DeleteAnimationCommand::DeleteAnimationCommand(
         AnimationSystem *animationSystem, int index, UndoCommand *parent)
     : UndoCommand(parent)
     , mAnimationSystem(animationSystem)
     , mIndex(index)
 {
-    qCDebug(lcDeleteAnimationCommand) << "constructed" << this;
+    logConstructed();
 }
 
 DeleteAnimationCommand::~DeleteAnimationCommand() = default;
 
 void DeleteAnimationCommand::undo()
 {
-    qCDebug(lcDeleteAnimationCommand) << "undoing" << this;
+    logUndoing();
     mAnimationSystem->addAnimation(mAnimation, mIndex);
 }
 
 void DeleteAnimationCommand::redo()
 {
-    qCDebug(lcDeleteAnimationCommand) << "redoing" << this;
+    logRedoing();
     mAnimation.reset(mAnimationSystem->takeAnimation(mIndex));
 }
 
-QDebug operator<<(QDebug debug, const DeleteAnimationCommand *command)
+void DeleteAnimationCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "DeleteAnimationCommand(0x0)";
-
-    debug.nospace() << "(DeleteAnimationCommand index=" << command->mIndex
-                    << " index= " << command->mIndex << " animation=" << command->mAnimation.get()
-                    << ")";
-    return debug;
+    debug << " index=" << mIndex << " index= " << mIndex << " animation=" << mAnimation.get();
 }

@@ -23,13 +23,11 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const DeleteAnimationCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     AnimationSystem *mAnimationSystem = nullptr;
     int mIndex = -1;
     std::unique_ptr<Animation> mAnimation;
 };
-
-QDebug operator<<(QDebug debug, const DeleteAnimationCommand *command);
 
 #endif // DELETEANIMATIONCOMMAND_H

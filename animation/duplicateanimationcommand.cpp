@@ -2,10 +2,6 @@
 
 #include "animation/animationsystem.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDuplicateAnimationCommand, "app.undo.duplicateAnimationCommand")
-
 DuplicateAnimationCommand::DuplicateAnimationCommand(AnimationSystem *animationSystem,
         int targetIndex, int duplicateIndex, const QString &name, UndoCommand *parent)
     : UndoCommand(parent)
@@ -13,7 +9,7 @@ DuplicateAnimationCommand::DuplicateAnimationCommand(AnimationSystem *animationS
     , mTargetIndex(targetIndex)
     , mDuplicateIndex(duplicateIndex)
 {
-    qCDebug(lcDuplicateAnimationCommand) << "constructing" << this;
+    logConstructing();
 
     const Animation *source = mAnimationSystem->animationAt(mTargetIndex);
     if (!source)
@@ -34,29 +30,21 @@ DuplicateAnimationCommand::~DuplicateAnimationCommand() = default;
 
 void DuplicateAnimationCommand::undo()
 {
-    qCDebug(lcDuplicateAnimationCommand) << "undoing" << this;
+    logUndoing();
     mAnimation.reset(mAnimationSystem->takeAnimation(mDuplicateIndex));
 }
 
 void DuplicateAnimationCommand::redo()
 {
-    qCDebug(lcDuplicateAnimationCommand) << "redoing" << this;
+    logRedoing();
     mAnimationSystem->addAnimation(mAnimation, mDuplicateIndex);
 }
 
-QDebug operator<<(QDebug debug, const DuplicateAnimationCommand *command)
+void DuplicateAnimationCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "DuplicateAnimationCommand(0x0)";
-
-    debug.nospace() << "(DuplicateAnimationCommand"
-                    << " targetIndex=" << command->mTargetIndex
-                    << " duplicateIndex=" << command->mDuplicateIndex << " name=";
-    if (command->mAnimation)
-        debug << command->mAnimation->name();
+    debug << " targetIndex=" << mTargetIndex << " duplicateIndex=" << mDuplicateIndex << " name=";
+    if (mAnimation)
+        debug << mAnimation->name();
     else
         debug << "N/A";
-    debug << ")";
-    return debug;
 }

@@ -25,14 +25,12 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const DuplicateAnimationCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     AnimationSystem *mAnimationSystem = nullptr;
     int mTargetIndex = -1;
     int mDuplicateIndex = -1;
     std::unique_ptr<Animation> mAnimation;
 };
-
-QDebug operator<<(QDebug debug, const DuplicateAnimationCommand *command);
 
 #endif // DUPLICATEANIMATIONCOMMAND_H

@@ -2,10 +2,6 @@
 
 #include "projects/layeredimageproject.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcAddLayerCommand, "app.undo.addLayerCommand")
-
 AddLayerCommand::AddLayerCommand(
         LayeredImageProject *project, ImageLayer *layer, int index, UndoCommand *parent)
     : UndoCommand(parent)
@@ -14,20 +10,20 @@ AddLayerCommand::AddLayerCommand(
     , mLayer(layer)
     , mOwnedLayer(layer)
 {
-    qCDebug(lcAddLayerCommand) << "constructed" << this;
+    logConstructed();
 }
 
 AddLayerCommand::~AddLayerCommand() = default;
 
 void AddLayerCommand::undo()
 {
-    qCDebug(lcAddLayerCommand) << "undoing" << this;
+    logUndoing();
     mOwnedLayer.reset(mProject->takeLayer(mIndex));
 }
 
 void AddLayerCommand::redo()
 {
-    qCDebug(lcAddLayerCommand) << "redoing" << this;
+    logRedoing();
     mProject->addLayer(mOwnedLayer.release(), mIndex);
 }
 
@@ -36,13 +32,7 @@ bool AddLayerCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const AddLayerCommand *command)
+void AddLayerCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "AddLayerCommand(0x0)";
-
-    debug.nospace() << "(AddLayerCommand index=" << command->mIndex
-                    << " layer=" << static_cast<const QObject *>(command->mLayer) << ")";
-    return debug;
+    debug << " index=" << mIndex << " layer=" << static_cast<const QObject *>(mLayer);
 }

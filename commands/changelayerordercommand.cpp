@@ -2,10 +2,6 @@
 
 #include "projects/layeredimageproject.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChangeLayerOrderCommand, "app.undo.changeLayerOrderCommand")
-
 ChangeLayerOrderCommand::ChangeLayerOrderCommand(
         LayeredImageProject *project, int previousIndex, int newIndex, UndoCommand *parent)
     : UndoCommand(parent)
@@ -13,28 +9,22 @@ ChangeLayerOrderCommand::ChangeLayerOrderCommand(
     , mPreviousIndex(previousIndex)
     , mNewIndex(newIndex)
 {
-    qCDebug(lcChangeLayerOrderCommand) << "constructed" << this;
+    logConstructed();
 }
 
 void ChangeLayerOrderCommand::undo()
 {
-    qCDebug(lcChangeLayerOrderCommand) << "undoing" << this;
+    logUndoing();
     mProject->moveLayer(mNewIndex, mPreviousIndex);
 }
 
 void ChangeLayerOrderCommand::redo()
 {
-    qCDebug(lcChangeLayerOrderCommand) << "redoing" << this;
+    logRedoing();
     mProject->moveLayer(mPreviousIndex, mNewIndex);
 }
 
-QDebug operator<<(QDebug debug, const ChangeLayerOrderCommand *command)
+void ChangeLayerOrderCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ChangeLayerOrderCommand(0x0)";
-
-    debug.nospace() << "(ChangeLayerOrderCommand newIndex=" << command->mNewIndex
-                    << "previousIndex=" << command->mPreviousIndex << ")";
-    return debug;
+    debug << " newIndex=" << mNewIndex << "previousIndex=" << mPreviousIndex;
 }

@@ -18,13 +18,11 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ChangeLayerOrderCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     LayeredImageProject *mProject = nullptr;
     int mPreviousIndex = 0;
     int mNewIndex = 0;
 };
-
-QDebug operator<<(QDebug debug, const ChangeLayerOrderCommand *command);
 
 #endif // CHANGELAYERORDERCOMMAND_H

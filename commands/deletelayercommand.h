@@ -23,14 +23,12 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const DeleteLayerCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     LayeredImageProject *mProject = nullptr;
     int mIndex = 0;
     ImageLayer *mLayer = nullptr;
     std::unique_ptr<ImageLayer> mOwnedLayer;
 };
-
-QDebug operator<<(QDebug debug, const DeleteLayerCommand *command);
 
 #endif // DELETELAYERCOMMAND_H

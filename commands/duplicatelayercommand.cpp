@@ -2,10 +2,6 @@
 
 #include "projects/layeredimageproject.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDuplicateLayerCommand, "app.undo.duplicateLayerCommand")
-
 DuplicateLayerCommand::DuplicateLayerCommand(
         LayeredImageProject *project, int index, ImageLayer *duplicate, UndoCommand *parent)
     : UndoCommand(parent)
@@ -15,21 +11,21 @@ DuplicateLayerCommand::DuplicateLayerCommand(
     , mOwnedLayer(duplicate)
     , mPreviousCurrentLayerIndex(project->currentLayerIndex())
 {
-    qCDebug(lcDuplicateLayerCommand) << "constructed" << this;
+    logConstructed();
 }
 
 DuplicateLayerCommand::~DuplicateLayerCommand() = default;
 
 void DuplicateLayerCommand::undo()
 {
-    qCDebug(lcDuplicateLayerCommand) << "undoing" << this;
+    logUndoing();
     mOwnedLayer.reset(mProject->takeLayer(mSourceIndex));
     mProject->setCurrentLayerIndex(mPreviousCurrentLayerIndex, false);
 }
 
 void DuplicateLayerCommand::redo()
 {
-    qCDebug(lcDuplicateLayerCommand) << "redoing" << this;
+    logRedoing();
     mProject->addLayer(mOwnedLayer.release(), mSourceIndex);
     mProject->setCurrentLayerIndex(mSourceIndex, false);
 }
@@ -39,13 +35,7 @@ bool DuplicateLayerCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const DuplicateLayerCommand *command)
+void DuplicateLayerCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "DuplicateLayerCommand(0x0)";
-
-    debug.nospace() << "(DuplicateLayerCommand sourceIndex=" << command->mSourceIndex
-                    << " layer=" << static_cast<const QObject *>(command->mLayer) << ")";
-    return debug;
+    debug << " sourceIndex=" << mSourceIndex << " layer=" << static_cast<const QObject *>(mLayer);
 }

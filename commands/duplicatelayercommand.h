@@ -24,7 +24,7 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const DuplicateLayerCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     LayeredImageProject *mProject = nullptr;
     int mSourceIndex = 0;
@@ -32,7 +32,5 @@ private:
     std::unique_ptr<ImageLayer> mOwnedLayer;
     int mPreviousCurrentLayerIndex = 0;
 };
-
-QDebug operator<<(QDebug debug, const DuplicateLayerCommand *command);
 
 #endif // DUPLICATELAYERCOMMAND_H
