@@ -4,27 +4,13 @@
 
 ChangeAnimationOrderCommand::ChangeAnimationOrderCommand(
         AnimationSystem *animationSystem, int oldIndex, int newIndex, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mAnimationSystem(animationSystem)
-    , mOldIndex(oldIndex)
-    , mNewIndex(newIndex)
+    : ChangeOrderCommand(std::bind_front(&AnimationSystem::moveAnimation, animationSystem),
+            oldIndex, newIndex, parent)
 {
     logConstructing();
 }
 
-void ChangeAnimationOrderCommand::undo()
-{
-    logUndoing();
-    mAnimationSystem->moveAnimation(mNewIndex, mOldIndex);
-}
-
-void ChangeAnimationOrderCommand::redo()
-{
-    logRedoing();
-    mAnimationSystem->moveAnimation(mOldIndex, mNewIndex);
-}
-
 void ChangeAnimationOrderCommand::writeFields(QDebug &debug) const
 {
-    debug << " oldIndex=" << mOldIndex << " newIndex=" << mNewIndex;
+    debug << " oldIndex=" << previousIndex() << " newIndex=" << newIndex();
 }

@@ -1,28 +1,19 @@
 #ifndef CHANGEANIMATIONORDERCOMMAND_H
 #define CHANGEANIMATIONORDERCOMMAND_H
 
-#include "projects/undocommand.h"
-
-#include <QDebug>
+#include "commands/changeordercommand.h"
 
 class AnimationSystem;
 
 // Moves an animation to another place in the list; the current animation stays current.
-class ChangeAnimationOrderCommand : public UndoCommand
+class ChangeAnimationOrderCommand : public ChangeOrderCommand
 {
 public:
     ChangeAnimationOrderCommand(AnimationSystem *animationSystem, int oldIndex, int newIndex,
             UndoCommand *parent = nullptr);
 
-    void undo() override;
-    void redo() override;
-
 private:
     void writeFields(QDebug &debug) const override;
-
-    AnimationSystem *mAnimationSystem = nullptr;
-    int mOldIndex = -1;
-    int mNewIndex = -1;
 };
 
 #endif // CHANGEANIMATIONORDERCOMMAND_H

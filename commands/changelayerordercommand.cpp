@@ -4,27 +4,13 @@
 
 ChangeLayerOrderCommand::ChangeLayerOrderCommand(
         LayeredImageProject *project, int previousIndex, int newIndex, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mProject(project)
-    , mPreviousIndex(previousIndex)
-    , mNewIndex(newIndex)
+    : ChangeOrderCommand(std::bind_front(&LayeredImageProject::moveLayer, project), previousIndex,
+            newIndex, parent)
 {
     logConstructed();
 }
 
-void ChangeLayerOrderCommand::undo()
-{
-    logUndoing();
-    mProject->moveLayer(mNewIndex, mPreviousIndex);
-}
-
-void ChangeLayerOrderCommand::redo()
-{
-    logRedoing();
-    mProject->moveLayer(mPreviousIndex, mNewIndex);
-}
-
 void ChangeLayerOrderCommand::writeFields(QDebug &debug) const
 {
-    debug << " newIndex=" << mNewIndex << "previousIndex=" << mPreviousIndex;
+    debug << " newIndex=" << newIndex() << "previousIndex=" << previousIndex();
 }
