@@ -1,31 +1,25 @@
 #include "animation/deleteanimationcommand.h"
 
-#include "animation/animationsystem.h"
-
 DeleteAnimationCommand::DeleteAnimationCommand(
         AnimationSystem *animationSystem, int index, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mAnimationSystem(animationSystem)
-    , mIndex(index)
+    : AnimationOwningCommand(animationSystem, index, parent)
 {
     logConstructed();
 }
 
-DeleteAnimationCommand::~DeleteAnimationCommand() = default;
-
 void DeleteAnimationCommand::undo()
 {
     logUndoing();
-    mAnimationSystem->addAnimation(mAnimation, mIndex);
+    insertAnimation();
 }
 
 void DeleteAnimationCommand::redo()
 {
     logRedoing();
-    mAnimation.reset(mAnimationSystem->takeAnimation(mIndex));
+    detachAnimation();
 }
 
 void DeleteAnimationCommand::writeFields(QDebug &debug) const
 {
-    debug << " index=" << mIndex << " index= " << mIndex << " animation=" << mAnimation.get();
+    debug << " index=" << index() << " index= " << index() << " animation=" << heldAnimation();
 }

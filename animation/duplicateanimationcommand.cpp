@@ -4,47 +4,44 @@
 
 DuplicateAnimationCommand::DuplicateAnimationCommand(AnimationSystem *animationSystem,
         int targetIndex, int duplicateIndex, const QString &name, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mAnimationSystem(animationSystem)
+    : AnimationOwningCommand(animationSystem, duplicateIndex, parent)
     , mTargetIndex(targetIndex)
-    , mDuplicateIndex(duplicateIndex)
 {
     logConstructing();
 
-    const Animation *source = mAnimationSystem->animationAt(mTargetIndex);
+    const Animation *source = animationSystem->animationAt(mTargetIndex);
     if (!source)
         return;
 
-    mAnimation = std::make_unique<Animation>();
-    mAnimation->setName(name);
-    mAnimation->setFps(source->fps());
-    mAnimation->setFrameCount(source->frameCount());
-    mAnimation->setFrameX(source->frameX());
-    mAnimation->setFrameY(source->frameY());
-    mAnimation->setFrameWidth(source->frameWidth());
-    mAnimation->setFrameHeight(source->frameHeight());
-    mAnimation->setReverse(source->isReverse());
+    auto copy = std::make_unique<Animation>();
+    copy->setName(name);
+    copy->setFps(source->fps());
+    copy->setFrameCount(source->frameCount());
+    copy->setFrameX(source->frameX());
+    copy->setFrameY(source->frameY());
+    copy->setFrameWidth(source->frameWidth());
+    copy->setFrameHeight(source->frameHeight());
+    copy->setReverse(source->isReverse());
+    hold(std::move(copy));
 }
-
-DuplicateAnimationCommand::~DuplicateAnimationCommand() = default;
 
 void DuplicateAnimationCommand::undo()
 {
     logUndoing();
-    mAnimation.reset(mAnimationSystem->takeAnimation(mDuplicateIndex));
+    detachAnimation();
 }
 
 void DuplicateAnimationCommand::redo()
 {
     logRedoing();
-    mAnimationSystem->addAnimation(mAnimation, mDuplicateIndex);
+    insertAnimation();
 }
 
 void DuplicateAnimationCommand::writeFields(QDebug &debug) const
 {
-    debug << " targetIndex=" << mTargetIndex << " duplicateIndex=" << mDuplicateIndex << " name=";
-    if (mAnimation)
-        debug << mAnimation->name();
+    debug << " targetIndex=" << mTargetIndex << " duplicateIndex=" << index() << " name=";
+    if (heldAnimation())
+        debug << heldAnimation()->name();
     else
         debug << "N/A";
 }
