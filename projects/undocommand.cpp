@@ -68,6 +68,15 @@ void UndoCommand::writeDebugForm(QDebug &debug) const
     debug << ")";
 }
 
+QString UndoCommand::debugForm() const
+{
+    QString text;
+    QDebug debug(&text);
+    debug.nospace();
+    writeDebugForm(debug);
+    return text;
+}
+
 void UndoCommand::writeNullForm(QDebug &debug, const QByteArray &className)
 {
     debug << className.constData() << "(0x0)";
@@ -107,10 +116,21 @@ void UndoCommand::logDestructed() const
 
 void UndoCommand::logMerging(const UndoCommand *other) const
 {
-    qCDebug(loggingCategory()).nospace() << "\nmerging:\n    " << other << "\nwith:\n    " << this;
+    qCDebug(loggingCategory()).nospace().noquote()
+            << "\nmerging:\n    " << other->debugForm() << "\nwith:\n    " << debugForm();
 }
 
 void UndoCommand::log(const char *what) const
 {
-    qCDebug(loggingCategory()) << what << this;
+    qCDebug(loggingCategory()).noquote() << what << debugForm();
+}
+
+QDebug operator<<(QDebug debug, const UndoCommand *command)
+{
+    QDebugStateSaver saver(debug);
+    if (!command)
+        return debug.nospace() << "QUndoCommand(0x0)";
+
+    debug.nospace() << "(QUndoCommand id=" << command->id() << " text=" << command->text() << ")";
+    return debug;
 }

@@ -31,6 +31,8 @@ public:
 
     // Writes the debug form of this command.
     void writeDebugForm(QDebug &debug) const;
+    // The debug form of this command.
+    QString debugForm() const;
     // Writes what a null pointer of a command class prints: the class name and "(0x0)". A kind of
     // command may hide this with a form of its own.
     static void writeNullForm(QDebug &debug, const QByteArray &className);
@@ -59,11 +61,18 @@ private:
     void log(const char *what) const;
 };
 
-// The debug form of a command, in no-space mode (restored afterwards); for a null pointer, that of
-// the pointer's class.
+// What the project's log shows of a command that it handles as any command: its id and its text.
+QDebug operator<<(QDebug debug, const UndoCommand *command);
+
+// A class of commands, derived from the base.
 template<typename Command>
-requires std::derived_from<Command, UndoCommand> QDebug operator<<(
-        QDebug debug, const Command *command)
+concept CommandClass
+        = std::derived_from<Command, UndoCommand> && !std::same_as<Command, UndoCommand>;
+
+// The debug form of a command of a known class, in no-space mode (restored afterwards); for a null
+// pointer, that of the pointer's class.
+template<CommandClass Command>
+QDebug operator<<(QDebug debug, const Command *command)
 {
     QDebugStateSaver saver(debug);
     debug.nospace();

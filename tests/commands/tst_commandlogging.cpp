@@ -40,6 +40,7 @@
 #include "commands/pasteimagecanvascommand.h"
 #include "commands/rearrangeimagecontentsintogridcommand.h"
 #include "commands/rearrangelayeredimagecontentsintogridcommand.h"
+#include "debugtext.h"
 #include "messagerecorder.h"
 #include "projects/imagelayer.h"
 #include "projects/imageproject.h"
@@ -98,6 +99,7 @@ private slots:
     void cleanup();
     void commandLogsUnderItsClassName_data();
     void commandLogsUnderItsClassName();
+    void commandHandledAsAnyCommandShowsItsIdAndText();
 };
 
 void tst_CommandLogging::cleanup()
@@ -307,6 +309,24 @@ void tst_CommandLogging::commandLogsUnderItsClassName()
     QVERIFY2(logged(QStringLiteral("undoing")), qPrintable(lines.join(u'\n')));
     for (const QString &line : std::as_const(lines))
         QVERIFY2(line.startsWith(category + QStringLiteral(": ")), qPrintable(line));
+}
+
+// The project logs each command that it is handed as any command, by its id and its text; the
+// same command seen as its own class shows its own form.
+void tst_CommandLogging::commandHandledAsAnyCommandShowsItsIdAndText()
+{
+    ImageProject project;
+    project.createNew(4, 4, true);
+    ApplyPixelEraserCommand command(&project, -1, {QPoint(1, 1)}, {QColor(Qt::red)});
+    command.setText(QStringLiteral("Erase"));
+
+    QCOMPARE(debugText(static_cast<const UndoCommand *>(&command)),
+            QStringLiteral("(QUndoCommand id=1 text=\"Erase\")"));
+    QCOMPARE(debugText(static_cast<const UndoCommand *>(nullptr)),
+            QStringLiteral("QUndoCommand(0x0)"));
+    QVERIFY2(debugText(&command).startsWith(
+            QStringLiteral("(ApplyPixelEraserCommand layerIndex=-1")),
+            qPrintable(debugText(&command)));
 }
 
 VEXLO_TEST_MAIN(tst_CommandLogging)
