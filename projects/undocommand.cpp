@@ -55,6 +55,8 @@ bool UndoCommand::modifiesContents() const
 
 QByteArray UndoCommand::className(const std::type_info &type)
 {
+    // The toolkit names only QObject classes; the type information names every class, and so keeps
+    // the printed name and the class name one.
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
             abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
