@@ -75,6 +75,20 @@ WriteResult writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
     return WriteResult::Written;
 }
 
+QString failureMessage(WriteResult result, bool existed, const QString &filePath,
+        const QString &errorString, const FailureMessages &messages)
+{
+    switch (result) {
+    case WriteResult::Written:
+        break;
+    case WriteResult::OpenFailed:
+        return (existed ? messages.openFailed : messages.createFailed).arg(filePath);
+    case WriteResult::WriteFailed:
+        return messages.writeFailed.arg(errorString);
+    }
+    return QString();
+}
+
 CutText::CutText(QByteArrayView original, qsizetype minimumLength)
     // A value of the document can't be mistaken for a placeholder: it can't know this prefix.
     : mPlaceholderPrefix(QUuid::createUuid().toString(QUuid::WithoutBraces))

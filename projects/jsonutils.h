@@ -26,6 +26,22 @@ enum class WriteResult {
 // the one at the path only once it is complete. On failure errorString holds the file's error text.
 WriteResult writeDocument(const QString &filePath, const QJsonObject &object, QString &errorString);
 
+// What the user is told when a JSON file was not written: "%1" stands for the path in the first
+// two, and for the file's error text in the last.
+struct FailureMessages
+{
+    // The file was there before the write.
+    QString openFailed;
+    // It was not.
+    QString createFailed;
+    QString writeFailed;
+};
+
+// The message for the result of a write of the file at filePath, which existed before it or not;
+// empty when the file was written.
+QString failureMessage(WriteResult result, bool existed, const QString &filePath,
+        const QString &errorString, const FailureMessages &messages);
+
 // A string value too large to copy into the document's text (a layer's image): the object holds
 // the placeholder as the value, and the file gets the text, which must need no escaping (such as
 // Base64), in its place. The text is asked for once, when the writer comes to it, so that it can

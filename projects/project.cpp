@@ -754,18 +754,13 @@ void Project::exportSwatch(const QUrl &swatchUrl)
     writeJsonSwatch(root);
 
     QString fileError;
-    switch (JsonUtils::writeDocument(filePath, root, fileError)) {
-    case JsonUtils::WriteResult::Written:
-        break;
-    case JsonUtils::WriteResult::OpenFailed:
-        error((existed ? QStringLiteral("Failed to open swatch file:\n\n%1")
-                       : QStringLiteral("Failed to create swatch file:\n\n%1"))
-                               .arg(filePath));
-        break;
-    case JsonUtils::WriteResult::WriteFailed:
-        error(QStringLiteral("Failed to write to swatch file:\n\n%1").arg(fileError));
-        break;
-    }
+    const JsonUtils::WriteResult result = JsonUtils::writeDocument(filePath, root, fileError);
+    const QString message = JsonUtils::failureMessage(result, existed, filePath, fileError,
+            {QStringLiteral("Failed to open swatch file:\n\n%1"),
+                    QStringLiteral("Failed to create swatch file:\n\n%1"),
+                    QStringLiteral("Failed to write to swatch file:\n\n%1")});
+    if (!message.isEmpty())
+        error(message);
 }
 
 // Live preview
