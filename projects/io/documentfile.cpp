@@ -55,16 +55,11 @@ bool DocumentFile::readProjectObject(const QByteArray &text, QJsonObject &projec
     return true;
 }
 
-void DocumentFile::reportMissingKey(const QString &key)
-{
-    mProject.error(mMessages.missingKey.arg(key, mFilePath));
-}
-
 bool DocumentFile::requireKey(const QJsonObject &object, const QString &key)
 {
     if (object.contains(key))
         return true;
-    reportMissingKey(key);
+    mProject.error(mMessages.missingKey.arg(key, mFilePath));
     return false;
 }
 

@@ -39,7 +39,6 @@ public:
     // The "project" object of the text, whose version stamps the project takes at once, before any
     // other check; false, with the error reported, when the text holds none.
     bool readProjectObject(const QByteArray &text, QJsonObject &projectObject);
-    void reportMissingKey(const QString &key);
     // False, with the error reported, when the object lacks the key.
     bool requireKey(const QJsonObject &object, const QString &key);
 

@@ -17,13 +17,14 @@ namespace {
 // Image data at least this long is read from the document's text in place.
 constexpr qsizetype minimumCutImageDataLength = 4096;
 
-DocumentFile::Messages layeredImageMessages()
-{
-    return {QStringLiteral("Layered image project does not exist:\n\n%1"),
-            QStringLiteral("Failed to open layered image project's .vlp file:\n\n%1"),
-                    QStringLiteral("Layered image project files must have a .vlp extension:\n\n%1"),
-                            QStringLiteral("Layered image project file is missing a \"%1\" key:\n\n%2")};
-}
+const DocumentFile::Messages layeredImageMessages = {
+        .notFound = QStringLiteral("Layered image project does not exist:\n\n%1"),
+        .openFailed = QStringLiteral("Failed to open layered image project's .vlp file:\n\n%1"),
+        .wrongSuffix = QStringLiteral(
+                "Layered image project files must have a .vlp extension:\n\n%1"),
+        .missingKey = QStringLiteral(
+                "Layered image project file is missing a \"%1\" key:\n\n%2"),
+};
 
 } // namespace
 
@@ -31,7 +32,7 @@ LayeredImageDocumentReader::LayeredImageDocumentReader(
         LayeredImageProject &project, const QString &filePath)
     : mProject(project)
     , mFilePath(filePath)
-    , mFile(project, filePath, layeredImageMessages())
+    , mFile(project, filePath, layeredImageMessages)
 {}
 
 bool LayeredImageDocumentReader::read()

@@ -10,6 +10,17 @@
 
 namespace LayeredKeys = LayeredImageDocumentKeys;
 
+namespace {
+
+const JsonUtils::FailureMessages layeredImageFailureMessages = {
+        .openFailed = QStringLiteral("Failed to open project's JSON file:\n\n%1"),
+        .createFailed = QStringLiteral("Failed to create project's JSON file:\n\n%1"),
+        .writeFailed = QStringLiteral(
+                "Failed to save project - couldn't write to JSON project file:\n\n%1"),
+};
+
+} // namespace
+
 LayeredImageDocumentWriter::LayeredImageDocumentWriter(LayeredImageProject &project)
     : mProject(project)
 {}
@@ -70,11 +81,8 @@ bool LayeredImageDocumentWriter::writeFile(const QString &filePath,
     QString fileError;
     const JsonUtils::WriteResult result = JsonUtils::writeDocument(filePath,
             QJsonObject{{DocumentFile::projectKey, projectObject}}, imageTexts, fileError);
-    const QString message = JsonUtils::failureMessage(result, existed, filePath, fileError,
-            {QStringLiteral("Failed to open project's JSON file:\n\n%1"),
-                    QStringLiteral("Failed to create project's JSON file:\n\n%1"),
-                            QStringLiteral(
-                            "Failed to save project - couldn't write to JSON project file:\n\n%1")});
+    const QString message = JsonUtils::failureMessage(
+            result, existed, filePath, fileError, layeredImageFailureMessages);
     if (message.isEmpty())
         return true;
     mProject.error(message);

@@ -11,20 +11,20 @@ namespace TilesetKeys = TilesetDocumentKeys;
 
 namespace {
 
-DocumentFile::Messages tilesetMessages()
-{
-    return {QString(),
-            QStringLiteral("Failed to open tileset project's VTP file at %1"),
-                    QStringLiteral("Tileset project files must have a .vtp extension (%1)"),
-                            QStringLiteral("Tileset project file is missing a \"%1\" key:\n\n%2")};
-}
+const DocumentFile::Messages tilesetMessages = {
+        // A file that is not there is one that fails to open.
+        .notFound = QString(),
+        .openFailed = QStringLiteral("Failed to open tileset project's VTP file at %1"),
+        .wrongSuffix = QStringLiteral("Tileset project files must have a .vtp extension (%1)"),
+        .missingKey = QStringLiteral("Tileset project file is missing a \"%1\" key:\n\n%2"),
+};
 
 } // namespace
 
 TilesetDocumentReader::TilesetDocumentReader(TilesetProject &project, const QString &filePath)
     : mProject(project)
     , mFilePath(filePath)
-    , mFile(project, filePath, tilesetMessages())
+    , mFile(project, filePath, tilesetMessages)
 {}
 
 bool TilesetDocumentReader::read()

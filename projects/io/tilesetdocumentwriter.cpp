@@ -19,7 +19,14 @@ namespace TilesetKeys = TilesetDocumentKeys;
 namespace {
 
 // "%1" is the file's error text.
-const QString writeFailedMessage = QStringLiteral("Failed to save project: couldn't write to JSON project file: %1");
+const QString writeFailedMessage =
+        QStringLiteral("Failed to save project: couldn't write to JSON project file: %1");
+
+const JsonUtils::FailureMessages tilesetFailureMessages = {
+        .openFailed = QStringLiteral("Failed to open project's JSON file at %1"),
+        .createFailed = QStringLiteral("Failed to create project's JSON file at %1"),
+        .writeFailed = writeFailedMessage,
+};
 
 // Formats that give back every pixel that was written to them, alpha included: the tileset image
 // is rewritten in its own format only when it is one of these.
@@ -142,7 +149,9 @@ QJsonObject TilesetDocumentWriter::projectObject(const QString &imagePath)
 bool TilesetDocumentWriter::writeFiles(
         const QString &filePath, const QString &imagePath, const QJsonObject &projectObject)
 {
-    const QString imageError = QStringLiteral("Failed to save project: failed to save tileset image %1").arg(imagePath);
+    const QString imageError =
+            QStringLiteral("Failed to save project: failed to save tileset image %1")
+                    .arg(imagePath);
     QSaveFile imageFile(imagePath);
     if (!imagePath.isEmpty()
             && !ProjectUtils::writeImageUncommitted(*mProject.tileset()->image(), imageFile)) {
@@ -173,10 +182,8 @@ bool TilesetDocumentWriter::writeDocumentUncommitted(
     QString fileError;
     const JsonUtils::WriteResult result = JsonUtils::writeDocumentUncommitted(
             documentFile, QJsonObject{{DocumentFile::projectKey, projectObject}}, {}, fileError);
-    const QString message = JsonUtils::failureMessage(result, existed, filePath, fileError,
-            {QStringLiteral("Failed to open project's JSON file at %1"),
-                    QStringLiteral("Failed to create project's JSON file at %1"),
-                            writeFailedMessage});
+    const QString message = JsonUtils::failureMessage(
+            result, existed, filePath, fileError, tilesetFailureMessages);
     if (message.isEmpty())
         return true;
     mProject.error(message);
