@@ -26,22 +26,6 @@ enum class WriteResult {
 // the one at the path only once it is complete. On failure errorString holds the file's error text.
 WriteResult writeDocument(const QString &filePath, const QJsonObject &object, QString &errorString);
 
-// What the user is told when a JSON file was not written: "%1" stands for the path in the first
-// two, and for the file's error text in the last.
-struct FailureMessages
-{
-    // The file was there before the write.
-    QString openFailed;
-    // It was not.
-    QString createFailed;
-    QString writeFailed;
-};
-
-// The message for the result of a write of the file at filePath, which existed before it or not;
-// empty when the file was written.
-QString failureMessage(WriteResult result, bool existed, const QString &filePath,
-        const QString &errorString, const FailureMessages &messages);
-
 // A string value too large to copy into the document's text (a layer's image): the object holds
 // the placeholder as the value, and the file gets the text, which must need no escaping (such as
 // Base64), in its place. The text is asked for once, when the writer comes to it, so that it can
@@ -61,6 +45,24 @@ WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
 // commit: a save that writes several files replaces them only once all are written.
 WriteResult writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
         const QList<LargeString> &largeStrings, QString &errorString);
+
+// What the user is told when a JSON file was not written: "%1" stands for the path in the first
+// two, and for the file's error text in the last.
+struct FailureMessages
+{
+    // The file was there before the write.
+    QString openFailed;
+    // It was not.
+    QString createFailed;
+    QString writeFailed;
+};
+
+// As writeDocument() and writeDocumentUncommitted(), returning the message for the user when the
+// write fails; empty when the file was written.
+QString writeDocument(const QString &filePath, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, const FailureMessages &messages);
+QString writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, const FailureMessages &messages);
 
 // A document's text with its long string values (layer images) cut out, so that the JSON parser
 // goes through a short text and never copies them: the text holds a placeholder in the place of

@@ -748,14 +748,10 @@ void Project::importSwatch(Project::SwatchImportFormat format, const QUrl &swatc
 void Project::exportSwatch(const QUrl &swatchUrl)
 {
     const QString filePath = swatchUrl.toLocalFile();
-    const bool existed = QFile::exists(filePath);
-
     QJsonObject root;
     writeJsonSwatch(root);
 
-    QString fileError;
-    const JsonUtils::WriteResult result = JsonUtils::writeDocument(filePath, root, fileError);
-    const QString message = JsonUtils::failureMessage(result, existed, filePath, fileError,
+    const QString message = JsonUtils::writeDocument(filePath, root, {},
             {QStringLiteral("Failed to open swatch file:\n\n%1"),
                     QStringLiteral("Failed to create swatch file:\n\n%1"),
                     QStringLiteral("Failed to write to swatch file:\n\n%1")});

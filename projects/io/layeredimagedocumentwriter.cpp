@@ -77,12 +77,9 @@ void LayeredImageDocumentWriter::writeAnimation(QJsonObject &projectObject) cons
 bool LayeredImageDocumentWriter::writeFile(const QString &filePath,
         const QJsonObject &projectObject, const QList<JsonUtils::LargeString> &imageTexts)
 {
-    const bool existed = QFileInfo::exists(filePath);
-    QString fileError;
-    const JsonUtils::WriteResult result = JsonUtils::writeDocument(filePath,
-            QJsonObject{{DocumentFile::projectKey, projectObject}}, imageTexts, fileError);
-    const QString message = JsonUtils::failureMessage(
-            result, existed, filePath, fileError, layeredImageFailureMessages);
+    const QString message = JsonUtils::writeDocument(filePath,
+            QJsonObject{{DocumentFile::projectKey, projectObject}}, imageTexts,
+            layeredImageFailureMessages);
     if (message.isEmpty())
         return true;
     mProject.error(message);

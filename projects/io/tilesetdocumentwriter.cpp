@@ -159,7 +159,7 @@ bool TilesetDocumentWriter::writeFiles(
         return false;
     }
     QSaveFile documentFile(filePath);
-    if (!writeDocumentUncommitted(documentFile, filePath, projectObject))
+    if (!writeDocumentUncommitted(documentFile, projectObject))
         return false;
     if (!imagePath.isEmpty()) {
         if (!imageFile.commit()) {
@@ -176,14 +176,10 @@ bool TilesetDocumentWriter::writeFiles(
 }
 
 bool TilesetDocumentWriter::writeDocumentUncommitted(
-        QSaveFile &documentFile, const QString &filePath, const QJsonObject &projectObject)
+        QSaveFile &documentFile, const QJsonObject &projectObject)
 {
-    const bool existed = QFileInfo::exists(filePath);
-    QString fileError;
-    const JsonUtils::WriteResult result = JsonUtils::writeDocumentUncommitted(
-            documentFile, QJsonObject{{DocumentFile::projectKey, projectObject}}, {}, fileError);
-    const QString message = JsonUtils::failureMessage(
-            result, existed, filePath, fileError, tilesetFailureMessages);
+    const QString message = JsonUtils::writeDocumentUncommitted(documentFile,
+            QJsonObject{{DocumentFile::projectKey, projectObject}}, {}, tilesetFailureMessages);
     if (message.isEmpty())
         return true;
     mProject.error(message);

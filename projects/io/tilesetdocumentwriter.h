@@ -35,8 +35,7 @@ private:
     QJsonObject projectObject(const QString &imagePath);
     bool writeFiles(
             const QString &filePath, const QString &imagePath, const QJsonObject &projectObject);
-    bool writeDocumentUncommitted(
-            QSaveFile &documentFile, const QString &filePath, const QJsonObject &projectObject);
+    bool writeDocumentUncommitted(QSaveFile &documentFile, const QJsonObject &projectObject);
 
     TilesetProject &mProject;
 };
