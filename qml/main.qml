@@ -379,6 +379,7 @@ ApplicationWindow {
                 SplitView.maximumHeight: panel ? Math.min(panel.highestHeight, panelSplitView.roomFor(layerPanelLoader)) : 0
 
                 sourceComponent: Ui.LayerPanel {
+                    actions: allActions
                     layeredImageCanvas: mainWindow.canvas as LayeredImageCanvas
                     project: mainWindow.projectManager.ready ? mainWindow.project as LayeredImageProject : null
                 }
@@ -400,6 +401,7 @@ ApplicationWindow {
                 SplitView.maximumHeight: panel ? Math.min(panel.highestHeight, panelSplitView.roomFor(animationPanelLoader)) : 0
 
                 sourceComponent: Ui.AnimationPanel {
+                    actions: allActions
                     project: animationPanelLoader.shown ? mainWindow.project : null
                     canvas: mainWindow.canvas
                 }

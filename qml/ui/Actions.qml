@@ -319,6 +319,31 @@ QtObject {
         onTriggered: root.window.rearrangeContentsIntoGridDialog.open()
     }
 
+    readonly property Action addNewLayer: Action {
+        objectName: "addNewLayerAction"
+        text: qsTr("New Layer")
+        enabled: root.layersEditable
+        onTriggered: root.layeredProject.addNewLayer()
+    }
+
+    readonly property bool hasCurrentLayer: root.layersEditable && root.layeredProject.currentLayerIndex >= 0
+        && root.layeredProject.currentLayerIndex < root.layeredProject.layerCount
+
+    readonly property Action duplicateLayer: Action {
+        objectName: "duplicateLayerAction"
+        text: qsTr("Duplicate Layer")
+        enabled: root.hasCurrentLayer
+        onTriggered: root.layeredProject.duplicateCurrentLayer()
+    }
+
+    // A layered image keeps at least one layer.
+    readonly property Action deleteLayer: Action {
+        objectName: "deleteLayerAction"
+        text: qsTr("Delete Layer")
+        enabled: root.hasCurrentLayer && root.layeredProject.layerCount > 1
+        onTriggered: root.layeredProject.deleteCurrentLayer()
+    }
+
     readonly property Action moveLayerUp: Action {
         objectName: "moveLayerUpAction"
         text: qsTr("Move Layer Up")
@@ -375,6 +400,52 @@ QtObject {
         text: enabled && !root.playback.playing ? qsTr("Play") : qsTr("Pause")
         enabled: root.animationPlayback.checked && root.playback !== null
         onTriggered: root.playback.playing = !root.playback.playing
+    }
+
+    // The animations of the animation panel, which shows while the project plays them.
+    readonly property AnimationSystem animationSystem: project ? project.animationSystem : null
+    readonly property bool animationsEditable: animationPlayback.checked && animationSystem !== null
+    readonly property int currentAnimationIndex: animationSystem ? animationSystem.currentAnimationIndex : -1
+    readonly property bool hasCurrentAnimation: animationsEditable && currentAnimationIndex >= 0
+        && currentAnimationIndex < animationSystem.animationCount
+
+    // The new animation becomes the current one.
+    readonly property Action addAnimation: Action {
+        objectName: "addAnimationAction"
+        text: qsTr("New Animation")
+        enabled: root.animationsEditable
+        onTriggered: {
+            root.project.addAnimation()
+            root.animationSystem.currentAnimationIndex = root.animationSystem.animationCount - 1
+        }
+    }
+
+    readonly property Action moveAnimationUp: Action {
+        objectName: "moveAnimationUpAction"
+        text: qsTr("Move Animation Up")
+        enabled: root.hasCurrentAnimation && root.currentAnimationIndex > 0
+        onTriggered: root.project.moveCurrentAnimationUp()
+    }
+
+    readonly property Action moveAnimationDown: Action {
+        objectName: "moveAnimationDownAction"
+        text: qsTr("Move Animation Down")
+        enabled: root.hasCurrentAnimation && root.currentAnimationIndex < root.animationSystem.animationCount - 1
+        onTriggered: root.project.moveCurrentAnimationDown()
+    }
+
+    readonly property Action duplicateAnimation: Action {
+        objectName: "duplicateAnimationAction"
+        text: qsTr("Duplicate Animation")
+        enabled: root.hasCurrentAnimation
+        onTriggered: root.project.duplicateAnimation(root.currentAnimationIndex)
+    }
+
+    readonly property Action deleteAnimation: Action {
+        objectName: "deleteAnimationAction"
+        text: qsTr("Delete Animation")
+        enabled: root.hasCurrentAnimation
+        onTriggered: root.project.removeAnimation(root.currentAnimationIndex)
     }
 
     readonly property Action centre: Action {
