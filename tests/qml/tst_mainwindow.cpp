@@ -132,8 +132,8 @@ void tst_MainWindow::titleFollowsUrlAndUnsavedChanges()
     project->addNewLayer();
     QCOMPARE(title(editor), project->displayUrl() + QLatin1Char('*'));
 
-    // Save through the window's own path, as the menu and the shortcut do.
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "saveOrSaveAs"));
+    // Save through the actions' own path, as the menu and the shortcut do.
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "saveOrSaveAs"));
     QCOMPARE(title(editor), project->displayUrl());
 }
 
@@ -237,7 +237,7 @@ void tst_MainWindow::failedOpenKeepsTheCurrentProject()
 {
     Editor editor;
     LayeredImageProject *project = editor.layeredProject();
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject",
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "loadProject",
             Q_ARG(QVariant, QUrl::fromLocalFile(filePath(QStringLiteral("missing.vlp"))))));
     QObject *errorPopup = editor.find(QStringLiteral("errorPopup"));
     QTRY_VERIFY(errorPopup->property("visible").toBool());
@@ -1264,7 +1264,7 @@ void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
     picture.fill(Qt::blue);
     QVERIFY(picture.save(imagePath));
     QVERIFY(QMetaObject::invokeMethod(
-            editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(imagePath))));
+            editor.actions(), "loadProject", QVariant(QUrl::fromLocalFile(imagePath))));
     QTRY_COMPARE(editor.projectManager()->project()->type(), Project::ImageType);
     QTRY_COMPARE(editor.canvas() ? editor.canvas()->objectName() : QString(),
             QStringLiteral("imageCanvas"));
@@ -1276,7 +1276,7 @@ void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
     QVERIFY(editor.find(QStringLiteral("animationPlaybackMenuItem"))->property("enabled").toBool());
 
     QVERIFY(QMetaObject::invokeMethod(
-            editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
+            editor.actions(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
     QTRY_VERIFY(qobject_cast<LayeredImageCanvas *>(editor.canvas()));
     QCOMPARE(editor.canvas()->project(), editor.layeredProject());
     QTRY_VERIFY(editor.find(QStringLiteral("newLayerButton")));
