@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-import Vexlo
-
 import "."
 
 // Shifts the hue, saturation and lightness of the selection's pixels.

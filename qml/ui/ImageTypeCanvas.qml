@@ -1,5 +1,3 @@
-import QtQuick
-
 import Vexlo
 
 ImageCanvas {
