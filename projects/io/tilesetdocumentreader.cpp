@@ -5,6 +5,8 @@
 #include "projects/tileset.h"
 #include "projects/tilesetproject.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace TilesetKeys = TilesetDocumentKeys;
@@ -102,7 +104,12 @@ bool TilesetDocumentReader::readTilesetPath(const QJsonObject &projectObject)
     if (!mFile.requireKey(projectObject, TilesetKeys::tilesetPath))
         return false;
 
-    mTilesetPath = projectObject.value(TilesetKeys::tilesetPath).toString();
+    // The editor writes absolute paths; a relative one, written by hand, names a file beside the
+    // document, wherever the editor was started.
+    const QString storedPath = projectObject.value(TilesetKeys::tilesetPath).toString();
+    mTilesetPath = storedPath.isEmpty() || QDir::isAbsolutePath(storedPath)
+            ? storedPath
+            : QDir::cleanPath(QFileInfo(mFilePath).dir().filePath(storedPath));
     mProject.setTilesetUrl(QUrl::fromLocalFile(mTilesetPath));
     mProject.mUsingTempImage = false;
     return true;

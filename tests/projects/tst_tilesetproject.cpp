@@ -91,6 +91,7 @@ private slots:
     void valuesReadBeforeAMissingKeyTakeEffect();
     void heldImageFormatsSurviveSaves_data();
     void heldImageFormatsSurviveSaves();
+    void relativeTilesetPathNamesAFileBesideTheDocument();
 
 private:
     // A document of a 4 x 3 canvas with 16 x 16 tiles over a 4 x 2 tileset in the folder, with
@@ -652,6 +653,22 @@ void tst_TilesetProject::heldImageFormatsSurviveSaves()
     QCOMPARE(movedSpy.count(), 1);
     QCOMPARE(readImage(pngPath).pixelColor(3, 3), QColor(6, 5, 4));
     QVERIFY(QFile::remove(pngPath));
+}
+
+// A document written by hand may name its tileset image relative to itself; the test runs in
+// another folder.
+void tst_TilesetProject::relativeTilesetPathNamesAFileBesideTheDocument()
+{
+    const QString documentPath = writeDocument(u"relative.vtp"_s,
+            QJsonObject{{u"tilesetPath"_s, u"./relative.vtp-tiles.png"_s}});
+    QVERIFY(!documentPath.isEmpty());
+    QVERIFY(QDir::currentPath() != mTempDir.path());
+    mProject->load(QUrl::fromLocalFile(documentPath));
+    QVERIFY2(mErrors.isEmpty(), qPrintable(mErrors.join(u'\n')));
+    QVERIFY(mProject->hasLoaded());
+    QCOMPARE(mProject->tilesetUrl(),
+            QUrl::fromLocalFile(mTempDir.filePath(u"relative.vtp-tiles.png"_s)));
+    QCOMPARE(mProject->tileset()->image()->size(), blockImage(4, 2).size());
 }
 
 VEXLO_TEST_MAIN(tst_TilesetProject)
