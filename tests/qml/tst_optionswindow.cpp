@@ -422,6 +422,9 @@ void tst_OptionsWindow::conflictsCoverEveryKeyThatCanActTogether_data()
                                << Qt::KeyboardModifiers() << u"Delete"_s;
     QTest::newRow("select all") << u"penToolShortcut"_s << int(Qt::Key_A)
                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Select All"_s;
+    // The shortcuts without a row keep their stored keys, which the rows must avoid.
+    QTest::newRow("without a row")
+            << u"penToolShortcut"_s << int(Qt::Key_N) << Qt::KeyboardModifiers() << u"Note Tool"_s;
     // Shortcuts of the same kind of project, or of every kind, exclude each other.
     QTest::newRow("tileset with tileset")
             << u"toolModeShortcut"_s << int(Qt::Key_D) << Qt::KeyboardModifiers()
