@@ -4,6 +4,7 @@
 #include "qzerezuzacursor.h"
 #include "qzerezuzaevent.h"
 #include "qzerezuzaintegration.h"
+#include "qzerezuzax11errors.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -147,6 +148,7 @@ bool QZerezUzaUiThread::start(QString *error)
                 promise.set_value({false, error});
                 return;
             }
+            QZerezUzaX11Errors::install();
             mXConnection = mWakeRead >= 0 ? xConnectionNumber() : -1;
             promise.set_value({true, QString()});
             run();

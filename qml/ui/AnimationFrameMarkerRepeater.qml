@@ -29,6 +29,19 @@ Repeater {
     readonly property real applicationPixelSize: Qt.application.font.pixelSize > 0
         ? Qt.application.font.pixelSize : Qt.application.font.pointSize * 4 / 3
     readonly property int fontPixelSize: Math.floor(applicationPixelSize * (1 + Math.min((zoom - 1) * 0.1, 0.5)))
+    // Numbers show only while a frame on screen can hold the widest of them: smaller frames would
+    // pile the numbers on each other and leave it unclear which frame each one names.
+    readonly property bool numbersFit: animation !== null
+        && widestNumber.advanceWidth + leftPadding * 2 <= animation.frameWidth * zoom
+        && numberMetrics.height + topPadding * 2 <= animation.frameHeight * zoom
+
+    readonly property TextMetrics widestNumber: TextMetrics {
+        font.pixelSize: root.fontPixelSize
+        text: root.animation ? String(root.animation.frameCount) : ""
+    }
+    readonly property FontMetrics numberMetrics: FontMetrics {
+        font.pixelSize: root.fontPixelSize
+    }
 
     model: shown && columns > 0 ? animation.frameCount : 0
 
@@ -41,7 +54,8 @@ Repeater {
         x: root.offset.x + column * width * root.zoom
         y: root.offset.y + row * height * root.zoom
         opacity: hoverHandler.hovered ? 0 : 1
-        visible: opacity > 0 && root.paneItem.isRectVisible(Qt.rect(x, y, shade.width, shade.height))
+        visible: opacity > 0 && root.numbersFit
+            && root.paneItem.isRectVisible(Qt.rect(x, y, shade.width, shade.height))
 
         required property int index
 

@@ -28,6 +28,15 @@ std::pair<int, int> EndToEnd::longestRun(
     return best;
 }
 
+int EndToEnd::runLength(const QImage &image, QPoint from, QPoint step, QRgb colour)
+{
+    int length = 0;
+    for (QPoint point = from; image.rect().contains(point) && image.pixel(point) == colour;
+            point += step)
+        ++length;
+    return length;
+}
+
 int EndToEnd::widestRun(const QImage &image, QRgb colour)
 {
     int widest = 0;
@@ -36,6 +45,47 @@ int EndToEnd::widestRun(const QImage &image, QRgb colour)
         widest = std::max(widest, run.second - run.first + 1);
     }
     return widest;
+}
+
+// The widest white run along the row, and the tallest white run down its centre.
+QRect EndToEnd::whiteImageOnScreen(const QImage &screen, int row)
+{
+    const std::pair<int, int> columns = longestRun(screen, QPoint(0, row), QPoint(1, 0), white);
+    const int centreX = (columns.first + columns.second) / 2;
+    const std::pair<int, int> rows = longestRun(screen, QPoint(centreX, 0), QPoint(0, 1), white);
+    return QRect(QPoint(columns.first, rows.first), QPoint(columns.second, rows.second));
+}
+
+QRect EndToEnd::whiteThumbnailOnScreen(const QImage &screen, const QRect &imageOnScreen)
+{
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = imageOnScreen.right() + 1; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) != white || screen.pixel(x - 1, y) == white)
+                continue;
+            const int width = runLength(screen, QPoint(x, y), QPoint(1, 0), white);
+            const int height = runLength(screen, QPoint(x, y), QPoint(0, 1), white);
+            if (width == height && width >= 24 && width <= 64)
+                return QRect(x, y, width, height);
+        }
+    }
+    return QRect();
+}
+
+// A bright cross on a dark ground, such as the layer panel's button that adds a layer.
+QPoint EndToEnd::plusSignIn(const QImage &screen, const QRect &area)
+{
+    const auto bright = [&](int x, int y) { return qGray(screen.pixel(x, y)) > 150; };
+    const auto dark = [&](int x, int y) { return qGray(screen.pixel(x, y)) < 110; };
+    const QRect searched = area.intersected(screen.rect().adjusted(2, 2, -2, -2));
+    for (int x = searched.left(); x <= searched.right(); ++x) {
+        for (int y = searched.top(); y <= searched.bottom(); ++y) {
+            if (bright(x, y) && bright(x, y - 2) && bright(x, y + 2) && bright(x - 2, y)
+                    && bright(x + 2, y) && dark(x - 2, y - 2) && dark(x + 2, y - 2)
+                    && dark(x - 2, y + 2) && dark(x + 2, y + 2))
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
 }
 
 QStringList EndToEnd::position(QPoint point)
@@ -145,6 +195,12 @@ QImage EndToEndFixture::windowImage() const
     return image;
 }
 
+// The editor's settings store in the fixture's home.
+QString EndToEndFixture::settingsFile() const
+{
+    return mHome.filePath(QStringLiteral("config/Vexlo/Vexlo.conf"));
+}
+
 // Starts the editor as the README's command does, with the platform chosen by its start-up
 // defaults, the settings store of a home folder and its empty working folder "work", where the file
 // dialog opens.
@@ -204,11 +260,7 @@ void EndToEndFixture::waitForEditorWindow()
 QRect EndToEndFixture::imageOnScreen() const
 {
     const QImage screen = windowImage();
-    const std::pair<int, int> columns = longestRun(
-            screen, QPoint(0, screen.height() / 2), QPoint(1, 0), white);
-    const int centreX = (columns.first + columns.second) / 2;
-    const std::pair<int, int> rows = longestRun(screen, QPoint(centreX, 0), QPoint(0, 1), white);
-    return QRect(QPoint(columns.first, rows.first), QPoint(columns.second, rows.second));
+    return whiteImageOnScreen(screen, screen.height() / 2);
 }
 
 // The position and size of a window on the screen, as the X server has them.
@@ -249,33 +301,6 @@ bool EndToEndFixture::clickAt(QPoint point, int clicks) const
                             QStringLiteral("click"),
                                     QStringLiteral("--repeat"), QString::number(clicks),
                                             QStringLiteral("1")});
-}
-
-// Under load the window may still be settling when a double click arrives, and the two clicks
-// then reach no item or two different ones: the mouse rests on the point until the picture stops
-// changing (hover effects), then double clicks until what it opens changes the picture.
-bool EndToEndFixture::doubleClickUntilThePictureChanges(QPoint point) const
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!runClient({QStringLiteral("xdotool"),
-                    QStringLiteral("mousemove"),
-                            QStringLiteral("--window"), mWindow, QString::number(point.x()),
-                                    QString::number(point.y())}))
-            return false;
-        QImage settled = windowImage();
-        for (int look = 0; look < 20; ++look) {
-            QTest::qWait(250);
-            const QImage now = windowImage();
-            if (now == settled)
-                break;
-            settled = now;
-        }
-        if (!clickAt(point, 2))
-            return false;
-        if (QTest::qWaitFor([&] { return windowImage() != settled; }, 5000))
-            return true;
-    }
-    return false;
 }
 
 bool EndToEndFixture::pressKeys(const QString &keys) const

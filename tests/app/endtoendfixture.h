@@ -23,8 +23,18 @@ const QRgb black = qRgb(0, 0, 0);
 
 // The longest run of one colour along a line of the image: its first and last position.
 std::pair<int, int> longestRun(const QImage &image, QPoint from, QPoint step, QRgb colour);
+// How many pixels of one colour follow each other from a point on.
+int runLength(const QImage &image, QPoint from, QPoint step, QRgb colour);
 // The widest run of one colour along the rows of an image.
 int widestRun(const QImage &image, QRgb colour);
+// Where the canvas shows an opaque white image, found through a row that crosses it. Shaded by a
+// dialog's overlay, the image is not white.
+QRect whiteImageOnScreen(const QImage &screen, int row);
+// The thumbnail of a layer whose image is opaque white: a white square of thumbnail size, right of
+// the canvas image.
+QRect whiteThumbnailOnScreen(const QImage &screen, const QRect &imageOnScreen);
+// The centre of the first "+" sign drawn in the area, left to right, or (-1, -1).
+QPoint plusSignIn(const QImage &screen, const QRect &area);
 // A point as xdotool takes it.
 QStringList position(QPoint point);
 
@@ -49,6 +59,7 @@ protected:
     QString windowName() const;
     QString focusedWindow() const;
     QImage windowImage() const;
+    QString settingsFile() const;
     bool startEditor(const QString &home);
     void startEditorOnANewProject();
     void waitForEditorWindow();
@@ -56,7 +67,6 @@ protected:
     QRect windowGeometry(const QString &window) const;
     bool startWindowManager();
     bool clickAt(QPoint point, int clicks = 1) const;
-    bool doubleClickUntilThePictureChanges(QPoint point) const;
     bool pressKeys(const QString &keys) const;
     bool xdotool(const QStringList &arguments) const;
     bool typeText(const QString &text) const;

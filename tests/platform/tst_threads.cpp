@@ -5,6 +5,7 @@
 #include "testwindow.h"
 #include "xvfbserver.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <SDL3/SDL.h>
@@ -83,6 +84,7 @@ private slots:
     void callsWakeTheSdlThreadWithoutXMessages();
     void windowsDestroyedWhileTheSdlThreadIsBusy();
     void parentDestroyedBeforeItsPopup();
+    void requestAboutAGoneWindowIsLoggedAndSkipped();
 };
 
 void tst_Threads::callsRunOnTheSdlThreadAndAreWaitedFor()
@@ -276,6 +278,47 @@ void tst_Threads::parentDestroyedBeforeItsPopup()
     menu.destroy();
     QVERIFY(!menu.handle());
     QCOMPARE(sdlWindowCount(), before);
+}
+
+// With a window manager, SDL asks about windows that may have gone a moment before, such as a
+// closed dialog; the X server fails that request, and the X library's default handler would end
+// the editor.
+void tst_Threads::requestAboutAGoneWindowIsLoggedAndSkipped()
+{
+    unsigned long goneWindow = 0;
+    {
+        Display *connection = XOpenDisplay(qgetenv("DISPLAY").constData());
+        QVERIFY(connection);
+        goneWindow = XCreateSimpleWindow(
+                connection, DefaultRootWindow(connection), 0, 0, 10, 10, 0, 0, 0);
+        XDestroyWindow(connection, goneWindow);
+        XSync(connection, False);
+        XCloseDisplay(connection);
+    }
+    TestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const quint32 id = static_cast<QZerezUzaWindow *>(window.handle())->sdlId();
+
+    QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("X request failed and was skipped: .* resource 0x%1$")
+                            .arg(goneWindow, 0, 16)));
+    bool asked = false;
+    QZerezUzaIntegration::instance()->uiThread().call([&] {
+        auto *display = static_cast<Display *>(SDL_GetPointerProperty(
+                SDL_GetWindowProperties(SDL_GetWindowFromID(id)),
+                SDL_PROP_WINDOW_X11_DISPLAY_POINTER, nullptr));
+        if (!display)
+            return;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, goneWindow, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        XSync(display, False);
+        asked = true;
+    });
+    QVERIFY(asked);
+    QVERIFY(window.handle());
 }
 
 static int runThreadTestsOnXvfb(int argc, char **argv)

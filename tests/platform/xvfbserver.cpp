@@ -72,19 +72,36 @@ QByteArray XvfbServer::display() const
     return mDisplay;
 }
 
+bool XvfbServer::startAsDesktop()
+{
+    if (!start()) {
+        std::fprintf(stderr, "cannot start Xvfb\n");
+        return false;
+    }
+    qputenv("DISPLAY", mDisplay);
+    qputenv("QT_QPA_PLATFORM", "zerezuza");
+    return true;
+}
+
 int XvfbServer::runTests(
         int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest)
 {
     XvfbServer server;
-    if (!server.start()) {
-        std::fprintf(stderr, "cannot start Xvfb\n");
+    if (!server.startAsDesktop())
         return 1;
-    }
-    qputenv("DISPLAY", server.display());
-    qputenv("QT_QPA_PLATFORM", "zerezuza");
     // Qt Quick must find its software renderer by itself, as it does in the editor.
     qunsetenv("QT_QUICK_BACKEND");
     QGuiApplication application(argc, argv);
+    const std::unique_ptr<QObject> test = makeTest();
+    return QTest::qExec(test.get(), argc, argv);
+}
+
+int XvfbServer::runEditorTests(
+        int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest)
+{
+    XvfbServer server;
+    if (!server.startAsDesktop())
+        return 1;
     const std::unique_ptr<QObject> test = makeTest();
     return QTest::qExec(test.get(), argc, argv);
 }

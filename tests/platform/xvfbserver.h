@@ -33,8 +33,15 @@ public:
     // server, runs the toolkit's application on the plugin and runs the test object in it.
     static int runTests(
             int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest);
+    // The same for a test whose objects make the application object themselves, as the editor
+    // does, on the platform of the desktop it runs on.
+    static int runEditorTests(
+            int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &makeTest);
 
 private:
+    // Starts the server and names it and the plugin as the desktop the test process runs on.
+    bool startAsDesktop();
+
     pid_t mPid = -1;
     QByteArray mDisplay;
 };

@@ -2,7 +2,9 @@
 #include "animation/animationplayback.h"
 #include "animation/animationsystem.h"
 #include "animation/gifexportprogress.h"
+#include "canvas/canvaspane.h"
 #include "canvas/imagecanvas.h"
+#include "canvas/splitter.h"
 #include "editor.h"
 #include "projects/layeredimageproject.h"
 #include "testregistry.h"
@@ -90,6 +92,7 @@ private slots:
     void settingsPopupForgetsAWaitingAcceptWhenClosed();
     void playSeekAndPreviewScale();
     void exportGifAndCancelAnExport();
+    void frameNumbersShowOnlyWhereTheirFramesHoldThem();
 
 private:
     // Switches animation on through the Animation menu and waits for the panel.
@@ -414,6 +417,53 @@ void tst_AnimationPanelWindow::exportGifAndCancelAnExport()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), exported);
     QCOMPARE(QDir(mDirectory->path()).entryList(QDir::Files), QStringList{u"walk.gif"_s});
+}
+
+// Each frame number shows at the top-left of its frame and only where the frame on screen can hold
+// it: at zoom 1 the numbers of 16-pixel frames would lie over each other. Both panes, the second a
+// narrow one.
+void tst_AnimationPanelWindow::frameNumbersShowOnlyWhereTheirFramesHoldThem()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    ImageCanvas *canvas = editor.canvas();
+    QVERIFY(switchAnimationOn(editor));
+    Animation *animation = editor.layeredProject()->animationSystem()->currentAnimation();
+    animation->setFrameWidth(16);
+    animation->setFrameHeight(16);
+    animation->setFrameCount(48);
+    QVERIFY(canvas->areAnimationMarkersVisible());
+    canvas->setSplitScreen(true);
+    canvas->splitter()->setPosition(0.75);
+
+    for (int paneIndex : {0, 1}) {
+        CanvasPane *pane = canvas->paneAt(paneIndex);
+        pane->setIntegerOffset(QPoint(10, 10));
+        const QString paneName = canvas->objectName() + u"PaneItem"_s + QString::number(paneIndex);
+        for (int zoom : {1, 2, 3, 4}) {
+            pane->setZoomLevel(zoom);
+            int shown = 0;
+            for (int index = 0; index < animation->frameCount(); ++index) {
+                const QQuickItem *marker = findItem(
+                        editor, paneName + u"AnimationFrameMarker"_s + QString::number(index));
+                QVERIFY(marker);
+                if (!marker->isVisible())
+                    continue;
+                ++shown;
+                const QQuickItem *shade = marker->childItems().constFirst();
+                const QRectF frame(marker->position(), QSizeF(16 * zoom, 16 * zoom));
+                const QRectF number(marker->position() + shade->position(), shade->size());
+                QVERIFY2(frame.contains(number),
+                        qPrintable(u"pane %1, zoom %2: number %3 at %4 leaves its frame %5"_s
+                                        .arg(paneIndex)
+                                        .arg(zoom)
+                                        .arg(index + 1)
+                                        .arg(QDebug::toString(number), QDebug::toString(frame))));
+            }
+            // From zoom 2 on the frames hold their numbers; the first frame lies in the pane.
+            QCOMPARE(shown > 0, zoom > 1);
+        }
+    }
 }
 
 VEXLO_TEST_APPLESS_MAIN(tst_AnimationPanelWindow)

@@ -196,18 +196,11 @@ void tst_TileCanvasWindow::closedTilesetLeavesAnEmptyCanvas()
     QVERIFY(!editor.find(u"tilesetSwatchPanel"_s)->property("visible").toBool());
 }
 
+// The editor makes its application object on the X server the test starts, and the pointer is
+// moved by another X client there.
 VEXLO_TEST_CUSTOM_MAIN(tst_TileCanvasWindow, [](int argc, char **argv) {
-    XvfbServer server;
-    if (!server.start()) {
-        qWarning("cannot start Xvfb");
-        return 1;
-    }
-    // The editor makes its application object on the platform of the desktop it runs on, and
-    // the pointer is moved by another X client there.
-    qputenv("DISPLAY", server.display());
-    qputenv("QT_QPA_PLATFORM", "zerezuza");
-    tst_TileCanvasWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return XvfbServer::runEditorTests(
+            argc, argv, [] { return std::make_unique<tst_TileCanvasWindow>(); });
 })
 
 #include "tst_tilecanvaswindow.moc"

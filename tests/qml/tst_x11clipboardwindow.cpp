@@ -93,17 +93,10 @@ void tst_X11ClipboardWindow::imageFromAnotherClientPastesWithItsPixels()
     QCOMPARE(project->currentLayer()->image()->copy(), before);
 }
 
+// The editor makes its application object on the X server the test starts.
 VEXLO_TEST_CUSTOM_MAIN(tst_X11ClipboardWindow, [](int argc, char **argv) {
-    XvfbServer server;
-    if (!server.start()) {
-        qWarning("cannot start Xvfb");
-        return 1;
-    }
-    // The editor makes its application object on the platform of the desktop it runs on.
-    qputenv("DISPLAY", server.display());
-    qputenv("QT_QPA_PLATFORM", "zerezuza");
-    tst_X11ClipboardWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return XvfbServer::runEditorTests(
+            argc, argv, [] { return std::make_unique<tst_X11ClipboardWindow>(); });
 })
 
 #include "tst_x11clipboardwindow.moc"
