@@ -37,8 +37,13 @@ GridView {
         readonly property string name: model.name ?? ""
 
         readonly property string colourText: colour.toString()
+        // A swatch file may name a colour with any amount of text; laying all of it out would stall
+        // the window on hover, so the tool tip shows the start of a long name.
+        readonly property string shownName: name.length > 200 ? name.slice(0, 200) + "…" : name
+        readonly property string toolTipText: root.readOnly || name.length === 0
+            ? colourText : shownName + " (" + colourText + ")"
 
-        ToolTip.text: root.readOnly || name.length === 0 ? colourText : name + " (" + colourText + ")"
+        ToolTip.text: toolTipText
         ToolTip.visible: mouseArea.containsMouse
         ToolTip.delay: UiConstants.toolTipDelay
         ToolTip.timeout: UiConstants.toolTipTimeout

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -86,6 +87,7 @@ private slots:
     void fileDialogsGiveTheKeyboardBackToTheCanvas_data();
     void fileDialogsGiveTheKeyboardBackToTheCanvas();
     void automaticSwatchFollowsTheSetting();
+    void toolTipOfAHugeNameShowsItsStart();
 
 private:
     std::unique_ptr<QTemporaryDir> mDirectory;
@@ -289,6 +291,30 @@ void tst_SwatchPanelWindow::automaticSwatchFollowsTheSetting()
 
     editor.settings()->setAutoSwatchEnabled(false);
     QTRY_VERIFY(!editor.find(QStringLiteral("autoSwatchModel")));
+}
+
+// A swatch file may carry a name of megabytes; hovering its colour shows the name's start at once.
+void tst_SwatchPanelWindow::toolTipOfAHugeNameShowsItsStart()
+{
+    Editor editor;
+    QVERIFY(editor.focusCanvas());
+    const QString name = QStringLiteral("Sea ") + QString(4 * 1024 * 1024, QLatin1Char('x'));
+    editor.layeredProject()->swatch()->addColour(name, Qt::blue);
+    QTRY_VERIFY(findItem(editor, cellName(0, Qt::blue)));
+    QQuickItem *cell = findItem(editor, cellName(0, Qt::blue));
+    const QString expected = name.left(200) + QStringLiteral("… (#0000ff)");
+    QCOMPARE(cell->property("toolTipText").toString(), expected);
+
+    QTest::mouseMove(editor.window(), sceneCentre(cell));
+    // The attached tool tips share one instance, which belongs to the engine.
+    const auto shownToolTip = [&] {
+        for (QObject *object : objectTree({editor.window(), editor.engine()})) {
+            if (object->inherits("QQuickToolTip") && object->property("visible").toBool())
+                return object->property("text").toString();
+        }
+        return QString();
+    };
+    QTRY_COMPARE(shownToolTip(), expected);
 }
 
 VEXLO_TEST_APPLESS_MAIN(tst_SwatchPanelWindow)
