@@ -2,10 +2,6 @@
 
 #include "animation/animationsystem.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcAddAnimationCommand, "app.undo.addAnimationCommand")
-
 AddAnimationCommand::AddAnimationCommand(
         AnimationSystem *animationSystem, const QSize &projectSize, UndoCommand *parent)
     : UndoCommand(parent)
@@ -13,29 +9,23 @@ AddAnimationCommand::AddAnimationCommand(
     , mIndex(animationSystem->animationCount())
     , mProjectSize(projectSize)
 {
-    qCDebug(lcAddAnimationCommand) << "constructed" << this;
+    logConstructed();
 }
 
 void AddAnimationCommand::undo()
 {
-    qCDebug(lcAddAnimationCommand) << "undoing" << this;
+    logUndoing();
     delete mAnimationSystem->takeAnimation(mIndex);
 }
 
 void AddAnimationCommand::redo()
 {
-    qCDebug(lcAddAnimationCommand) << "redoing" << this;
+    logRedoing();
     mName = mAnimationSystem->addNewAnimation(mProjectSize);
 }
 
-QDebug operator<<(QDebug debug, const AddAnimationCommand *command)
+void AddAnimationCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "AddAnimationCommand(0x0)";
-
-    debug.nospace() << "(AddAnimationCommand index=" << command->mIndex
-                    << " name=" << command->mName << " index= " << command->mIndex
-                    << " projectSize=" << command->mProjectSize << ")";
-    return debug;
+    debug << " index=" << mIndex << " name=" << mName << " index= " << mIndex
+          << " projectSize=" << mProjectSize;
 }

@@ -21,14 +21,12 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const AddAnimationCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     AnimationSystem *mAnimationSystem = nullptr;
     QString mName;
     int mIndex = -1;
     QSize mProjectSize;
 };
-
-QDebug operator<<(QDebug debug, const AddAnimationCommand *command);
 
 #endif // ADDANIMATIONCOMMAND_H

@@ -2,40 +2,15 @@
 
 #include "animation/animationsystem.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChangeAnimationOrderCommand, "app.undo.changeAnimationOrderCommand")
-
 ChangeAnimationOrderCommand::ChangeAnimationOrderCommand(
         AnimationSystem *animationSystem, int oldIndex, int newIndex, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mAnimationSystem(animationSystem)
-    , mOldIndex(oldIndex)
-    , mNewIndex(newIndex)
+    : ChangeOrderCommand(std::bind_front(&AnimationSystem::moveAnimation, animationSystem),
+            oldIndex, newIndex, parent)
 {
-    qCDebug(lcChangeAnimationOrderCommand) << "constructing" << this;
+    logConstructing();
 }
 
-void ChangeAnimationOrderCommand::undo()
+void ChangeAnimationOrderCommand::writeFields(QDebug &debug) const
 {
-    qCDebug(lcChangeAnimationOrderCommand) << "undoing" << this;
-    mAnimationSystem->moveAnimation(mNewIndex, mOldIndex);
-}
-
-void ChangeAnimationOrderCommand::redo()
-{
-    qCDebug(lcChangeAnimationOrderCommand) << "redoing" << this;
-    mAnimationSystem->moveAnimation(mOldIndex, mNewIndex);
-}
-
-QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command)
-{
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ChangeAnimationOrderCommand(0x0)";
-
-    debug.nospace() << "(ChangeAnimationOrderCommand"
-                    << " oldIndex=" << command->mOldIndex << " newIndex=" << command->mNewIndex
-                    << ")";
-    return debug;
+    debug << " oldIndex=" << previousIndex() << " newIndex=" << newIndex();
 }

@@ -1,30 +1,19 @@
 #ifndef CHANGEANIMATIONORDERCOMMAND_H
 #define CHANGEANIMATIONORDERCOMMAND_H
 
-#include "projects/undocommand.h"
-
-#include <QDebug>
+#include "commands/changeordercommand.h"
 
 class AnimationSystem;
 
 // Moves an animation to another place in the list; the current animation stays current.
-class ChangeAnimationOrderCommand : public UndoCommand
+class ChangeAnimationOrderCommand : public ChangeOrderCommand
 {
 public:
     ChangeAnimationOrderCommand(AnimationSystem *animationSystem, int oldIndex, int newIndex,
             UndoCommand *parent = nullptr);
 
-    void undo() override;
-    void redo() override;
-
 private:
-    friend QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command);
-
-    AnimationSystem *mAnimationSystem = nullptr;
-    int mOldIndex = -1;
-    int mNewIndex = -1;
+    void writeFields(QDebug &debug) const override;
 };
-
-QDebug operator<<(QDebug debug, const ChangeAnimationOrderCommand *command);
 
 #endif // CHANGEANIMATIONORDERCOMMAND_H

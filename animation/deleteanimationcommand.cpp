@@ -1,42 +1,25 @@
 #include "animation/deleteanimationcommand.h"
 
-#include "animation/animationsystem.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDeleteAnimationCommand, "app.undo.deleteAnimationCommand")
-
 DeleteAnimationCommand::DeleteAnimationCommand(
         AnimationSystem *animationSystem, int index, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mAnimationSystem(animationSystem)
-    , mIndex(index)
+    : AnimationOwningCommand(animationSystem, index, parent)
 {
-    qCDebug(lcDeleteAnimationCommand) << "constructed" << this;
+    logConstructed();
 }
-
-DeleteAnimationCommand::~DeleteAnimationCommand() = default;
 
 void DeleteAnimationCommand::undo()
 {
-    qCDebug(lcDeleteAnimationCommand) << "undoing" << this;
-    mAnimationSystem->addAnimation(mAnimation, mIndex);
+    logUndoing();
+    insertAnimation();
 }
 
 void DeleteAnimationCommand::redo()
 {
-    qCDebug(lcDeleteAnimationCommand) << "redoing" << this;
-    mAnimation.reset(mAnimationSystem->takeAnimation(mIndex));
+    logRedoing();
+    detachAnimation();
 }
 
-QDebug operator<<(QDebug debug, const DeleteAnimationCommand *command)
+void DeleteAnimationCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "DeleteAnimationCommand(0x0)";
-
-    debug.nospace() << "(DeleteAnimationCommand index=" << command->mIndex
-                    << " index= " << command->mIndex << " animation=" << command->mAnimation.get()
-                    << ")";
-    return debug;
+    debug << " index=" << index() << " index= " << index() << " animation=" << heldAnimation();
 }

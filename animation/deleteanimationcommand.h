@@ -1,35 +1,21 @@
 #ifndef DELETEANIMATIONCOMMAND_H
 #define DELETEANIMATIONCOMMAND_H
 
-#include "animation/animation.h"
-#include "projects/undocommand.h"
-
-#include <QDebug>
-
-#include <memory>
-
-class AnimationSystem;
+#include "animation/animationowningcommand.h"
 
 // Takes an animation out of the list and keeps that very object, which undo puts back at its
 // index. The command owns the animation exactly while it is out of the list.
-class DeleteAnimationCommand : public UndoCommand
+class DeleteAnimationCommand : public AnimationOwningCommand
 {
 public:
     DeleteAnimationCommand(
             AnimationSystem *animationSystem, int index, UndoCommand *parent = nullptr);
-    ~DeleteAnimationCommand() override;
 
     void undo() override;
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const DeleteAnimationCommand *command);
-
-    AnimationSystem *mAnimationSystem = nullptr;
-    int mIndex = -1;
-    std::unique_ptr<Animation> mAnimation;
+    void writeFields(QDebug &debug) const override;
 };
-
-QDebug operator<<(QDebug debug, const DeleteAnimationCommand *command);
 
 #endif // DELETEANIMATIONCOMMAND_H

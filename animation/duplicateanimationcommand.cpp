@@ -2,61 +2,46 @@
 
 #include "animation/animationsystem.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDuplicateAnimationCommand, "app.undo.duplicateAnimationCommand")
-
 DuplicateAnimationCommand::DuplicateAnimationCommand(AnimationSystem *animationSystem,
         int targetIndex, int duplicateIndex, const QString &name, UndoCommand *parent)
-    : UndoCommand(parent)
-    , mAnimationSystem(animationSystem)
+    : AnimationOwningCommand(animationSystem, duplicateIndex, parent)
     , mTargetIndex(targetIndex)
-    , mDuplicateIndex(duplicateIndex)
 {
-    qCDebug(lcDuplicateAnimationCommand) << "constructing" << this;
+    logConstructing();
 
-    const Animation *source = mAnimationSystem->animationAt(mTargetIndex);
+    const Animation *source = animationSystem->animationAt(mTargetIndex);
     if (!source)
         return;
 
-    mAnimation = std::make_unique<Animation>();
-    mAnimation->setName(name);
-    mAnimation->setFps(source->fps());
-    mAnimation->setFrameCount(source->frameCount());
-    mAnimation->setFrameX(source->frameX());
-    mAnimation->setFrameY(source->frameY());
-    mAnimation->setFrameWidth(source->frameWidth());
-    mAnimation->setFrameHeight(source->frameHeight());
-    mAnimation->setReverse(source->isReverse());
+    auto copy = std::make_unique<Animation>();
+    copy->setName(name);
+    copy->setFps(source->fps());
+    copy->setFrameCount(source->frameCount());
+    copy->setFrameX(source->frameX());
+    copy->setFrameY(source->frameY());
+    copy->setFrameWidth(source->frameWidth());
+    copy->setFrameHeight(source->frameHeight());
+    copy->setReverse(source->isReverse());
+    hold(std::move(copy));
 }
-
-DuplicateAnimationCommand::~DuplicateAnimationCommand() = default;
 
 void DuplicateAnimationCommand::undo()
 {
-    qCDebug(lcDuplicateAnimationCommand) << "undoing" << this;
-    mAnimation.reset(mAnimationSystem->takeAnimation(mDuplicateIndex));
+    logUndoing();
+    detachAnimation();
 }
 
 void DuplicateAnimationCommand::redo()
 {
-    qCDebug(lcDuplicateAnimationCommand) << "redoing" << this;
-    mAnimationSystem->addAnimation(mAnimation, mDuplicateIndex);
+    logRedoing();
+    insertAnimation();
 }
 
-QDebug operator<<(QDebug debug, const DuplicateAnimationCommand *command)
+void DuplicateAnimationCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "DuplicateAnimationCommand(0x0)";
-
-    debug.nospace() << "(DuplicateAnimationCommand"
-                    << " targetIndex=" << command->mTargetIndex
-                    << " duplicateIndex=" << command->mDuplicateIndex << " name=";
-    if (command->mAnimation)
-        debug << command->mAnimation->name();
+    debug << " targetIndex=" << mTargetIndex << " duplicateIndex=" << index() << " name=";
+    if (heldAnimation())
+        debug << heldAnimation()->name();
     else
         debug << "N/A";
-    debug << ")";
-    return debug;
 }

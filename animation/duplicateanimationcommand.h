@@ -1,38 +1,26 @@
 #ifndef DUPLICATEANIMATIONCOMMAND_H
 #define DUPLICATEANIMATIONCOMMAND_H
 
-#include "animation/animation.h"
-#include "projects/undocommand.h"
+#include "animation/animationowningcommand.h"
 
-#include <QDebug>
 #include <QString>
-
-#include <memory>
-
-class AnimationSystem;
 
 // Appends a copy of an animation, made once at construction from the source's settings then (the
 // copy plays forwards whatever the source does). Redo and undo move that one object in and out of
 // the list; the command owns it exactly while it is out.
-class DuplicateAnimationCommand : public UndoCommand
+class DuplicateAnimationCommand : public AnimationOwningCommand
 {
 public:
     DuplicateAnimationCommand(AnimationSystem *animationSystem, int targetIndex, int duplicateIndex,
             const QString &name, UndoCommand *parent = nullptr);
-    ~DuplicateAnimationCommand() override;
 
     void undo() override;
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const DuplicateAnimationCommand *command);
+    void writeFields(QDebug &debug) const override;
 
-    AnimationSystem *mAnimationSystem = nullptr;
     int mTargetIndex = -1;
-    int mDuplicateIndex = -1;
-    std::unique_ptr<Animation> mAnimation;
 };
-
-QDebug operator<<(QDebug debug, const DuplicateAnimationCommand *command);
 
 #endif // DUPLICATEANIMATIONCOMMAND_H

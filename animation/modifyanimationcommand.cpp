@@ -3,10 +3,6 @@
 #include "animation/animation.h"
 #include "animation/animationsystem.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcModifyAnimationCommand, "app.undo.modifyAnimationCommand")
-
 ModifyAnimationCommand::ModifyAnimationCommand(AnimationSystem *animationSystem, int index,
         const QString &name, int fps, int frameCount, int frameX, int frameY, int frameWidth,
         int frameHeight, bool reverse, UndoCommand *parent)
@@ -20,18 +16,18 @@ ModifyAnimationCommand::ModifyAnimationCommand(AnimationSystem *animationSystem,
                 animation->frameX(), animation->frameY(), animation->frameWidth(),
                 animation->frameHeight(), animation->isReverse()};
     }
-    qCDebug(lcModifyAnimationCommand) << "constructed" << this;
+    logConstructed();
 }
 
 void ModifyAnimationCommand::undo()
 {
-    qCDebug(lcModifyAnimationCommand) << "undoing" << this;
+    logUndoing();
     apply(mOld);
 }
 
 void ModifyAnimationCommand::redo()
 {
-    qCDebug(lcModifyAnimationCommand) << "redoing" << this;
+    logRedoing();
     apply(mNew);
 }
 
@@ -53,12 +49,7 @@ void ModifyAnimationCommand::apply(const Settings &settings)
     emit mAnimationSystem->animationModified(mIndex);
 }
 
-QDebug operator<<(QDebug debug, const ModifyAnimationCommand *command)
+void ModifyAnimationCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ModifyAnimationCommand(0x0)";
-
-    debug.nospace() << "(ModifyAnimationCommand index=" << command->mIndex << ")";
-    return debug;
+    debug << " index=" << mIndex;
 }

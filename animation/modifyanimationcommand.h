@@ -22,7 +22,7 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ModifyAnimationCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     struct Settings
     {
@@ -43,7 +43,5 @@ private:
     Settings mNew;
     Settings mOld;
 };
-
-QDebug operator<<(QDebug debug, const ModifyAnimationCommand *command);
 
 #endif // MODIFYANIMATIONCOMMAND_H

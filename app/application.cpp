@@ -71,6 +71,13 @@ std::unique_ptr<QApplication> Application::createApplication(
 {
     QLoggingCategory::setFilterRules(
             QStringLiteral("app.* = false\ntests.* = false\nui.* = false"));
+    // The script engine's garbage collector works in steps of a few milliseconds between events.
+    // When a component is first made while a collection is under way, the collector marks the
+    // component's compiled code while it is still being set up and the program crashes; on a busy
+    // machine steps run out of time more often and it happened. Each collection runs to its end at
+    // once instead (unless the environment chooses otherwise), as before incremental collection.
+    if (!qEnvironmentVariableIsSet("QV4_GC_TIMELIMIT"))
+        qputenv("QV4_GC_TIMELIMIT", "1000000");
 
     // The settings store is located through these, so they come before anything reads it.
     QCoreApplication::setOrganizationName(organisationName);

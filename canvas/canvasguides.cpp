@@ -1,7 +1,6 @@
 #include "canvas/canvasguides.h"
 
 #include "canvas/canvasview.h"
-#include "canvas/imagecanvas.h"
 #include "canvas/ruler.h"
 #include "commands/addguidescommand.h"
 #include "commands/deleteguidescommand.h"
@@ -21,7 +20,7 @@ Q_LOGGING_CATEGORY(lcCanvasGuides, "app.canvas.guides")
 namespace {
 
 // Depth-first, children in item order.
-void collectRulers(QQuickItem *item, QList<QPointer<Ruler>> &rulers)
+void collectRulers(const QQuickItem *item, QList<QPointer<Ruler>> &rulers)
 {
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children) {
@@ -33,10 +32,15 @@ void collectRulers(QQuickItem *item, QList<QPointer<Ruler>> &rulers)
 
 } // namespace
 
-CanvasGuides::CanvasGuides(CanvasView &view, ImageCanvas &canvas)
+CanvasGuides::CanvasGuides(CanvasView &view, const QQuickItem &item)
     : mView(view)
-    , mCanvas(canvas)
+    , mItem(item)
 {}
+
+void CanvasGuides::setProject(Project *project)
+{
+    mProject = project;
+}
 
 bool CanvasGuides::areRulersVisible() const
 {
@@ -49,7 +53,7 @@ void CanvasGuides::setRulersVisible(bool rulersVisible)
         return;
 
     mRulersVisible = rulersVisible;
-    emit mCanvas.rulersVisibleChanged();
+    emit rulersVisibleChanged();
 }
 
 bool CanvasGuides::areGuidesVisible() const
@@ -64,7 +68,7 @@ void CanvasGuides::setGuidesVisible(bool guidesVisible)
         return;
 
     mGuidesVisible = guidesVisible;
-    emit mCanvas.guidesVisibleChanged();
+    emit guidesVisibleChanged();
 }
 
 bool CanvasGuides::areGuidesLocked() const
@@ -78,7 +82,7 @@ void CanvasGuides::setGuidesLocked(bool guidesLocked)
         return;
 
     mGuidesLocked = guidesLocked;
-    emit mCanvas.guidesLockedChanged();
+    emit guidesLockedChanged();
 }
 
 void CanvasGuides::findRulers()
@@ -88,7 +92,7 @@ void CanvasGuides::findRulers()
         return;
     }
 
-    collectRulers(&mCanvas, mRulers);
+    collectRulers(&mItem, mRulers);
     if (mRulers.isEmpty())
         qWarning() << "Failed to find rulers!";
 }
@@ -101,7 +105,7 @@ Ruler *CanvasGuides::rulerAtCursorPos() const
     const QPointF cursor(mView.cursorX(), mView.cursorY());
     for (const QPointer<Ruler> &ruler : mRulers) {
         // A hidden pane's rulers are hidden with it.
-        if (ruler && ruler->isVisible() && ruler->contains(ruler->mapFromItem(&mCanvas, cursor)))
+        if (ruler && ruler->isVisible() && ruler->contains(ruler->mapFromItem(&mItem, cursor)))
             return ruler;
     }
     return nullptr;
@@ -118,7 +122,7 @@ void CanvasGuides::setPressedRuler(Ruler *ruler)
         return;
 
     mPressedRuler = ruler;
-    emit mCanvas.pressedRulerChanged();
+    emit pressedRulerChanged();
 }
 
 int CanvasGuides::pressedGuideIndex() const
@@ -131,10 +135,10 @@ QPair<int, int> CanvasGuides::guideIndicesClosestToScenePos(
 {
     int horizontal = -1;
     int vertical = -1;
-    if (!mCanvas.project())
+    if (!mProject)
         return {horizontal, vertical};
 
-    const QList<Guide> guides = mCanvas.project()->guides();
+    const QList<Guide> guides = mProject->guides();
     for (int i = 0; i < guides.size(); ++i) {
         const Guide &guide = guides.at(i);
         const bool isHorizontal = guide.orientation() == Qt::Horizontal;
@@ -161,9 +165,9 @@ int CanvasGuides::guideIndexAtCursorPos() const
 QList<int> CanvasGuides::guidePositions(Qt::Orientation orientation) const
 {
     QList<int> positions;
-    if (!mCanvas.project())
+    if (!mProject)
         return positions;
-    const QList<Guide> guides = mCanvas.project()->guides();
+    const QList<Guide> guides = mProject->guides();
     for (const Guide &guide : guides) {
         if (guide.orientation() == orientation)
             positions.append(guide.position());
@@ -192,58 +196,55 @@ void CanvasGuides::addNewGuide()
 {
     const Qt::Orientation orientation = mPressedRuler->orientation();
     const QList<Guide> guides = ProjectUtils::uniqueGuides(
-            mCanvas.project(), {Guide(cursorPosition(orientation), orientation)});
+            mProject, {Guide(cursorPosition(orientation), orientation)});
     if (guides.isEmpty())
         return;
 
-    ProjectUtils::addChangeInMacro(mCanvas.project(),
-            QStringLiteral("AddGuide"), new AddGuidesCommand(mCanvas.project(), guides));
+    ProjectUtils::addChangeInMacro(
+            mProject, QStringLiteral("AddGuide"), new AddGuidesCommand(mProject, guides));
 }
 
 void CanvasGuides::addNewGuides(int horizontalSpacing, int verticalSpacing)
 {
-    if (!mCanvas.project() || horizontalSpacing < 1 || verticalSpacing < 1)
+    if (!mProject || horizontalSpacing < 1 || verticalSpacing < 1)
         return;
 
     QList<Guide> guides;
-    ProjectUtils::addGuidesForSpacing(
-            mCanvas.project(), guides, horizontalSpacing, verticalSpacing);
+    ProjectUtils::addGuidesForSpacing(mProject, guides, horizontalSpacing, verticalSpacing);
     if (guides.isEmpty())
         return;
 
-    ProjectUtils::addChangeInMacro(mCanvas.project(),
-            QStringLiteral("AddGuides"), new AddGuidesCommand(mCanvas.project(), guides));
+    ProjectUtils::addChangeInMacro(
+            mProject, QStringLiteral("AddGuides"), new AddGuidesCommand(mProject, guides));
 }
 
 void CanvasGuides::moveGuide()
 {
-    const Guide guide = mCanvas.project()->guides().at(mPressedGuideIndex);
+    const Guide guide = mProject->guides().at(mPressedGuideIndex);
     const int newPosition = cursorPosition(guide.orientation());
     // A guide put back where it was is no change to undo.
     if (newPosition == guide.position())
         return;
 
-    ProjectUtils::addChangeInMacro(mCanvas.project(),
-            QStringLiteral("MoveGuide"),
-                    new MoveGuideCommand(mCanvas.project(), guide, newPosition));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("MoveGuide"), new MoveGuideCommand(mProject, guide, newPosition));
 }
 
 void CanvasGuides::removeGuide()
 {
-    const Guide guide = mCanvas.project()->guides().at(mPressedGuideIndex);
-    ProjectUtils::addChangeInMacro(mCanvas.project(),
-            QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mCanvas.project(), {guide}));
+    const Guide guide = mProject->guides().at(mPressedGuideIndex);
+    ProjectUtils::addChangeInMacro(
+            mProject, QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mProject, {guide}));
 }
 
 void CanvasGuides::removeAllGuides()
 {
     // Nothing to delete is no step to undo.
-    if (!mCanvas.project() || mCanvas.project()->guides().isEmpty())
+    if (!mProject || mProject->guides().isEmpty())
         return;
 
-    ProjectUtils::addChangeInMacro(mCanvas.project(),
-            QStringLiteral("DeleteGuide"),
-                    new DeleteGuidesCommand(mCanvas.project(), mCanvas.project()->guides()));
+    ProjectUtils::addChangeInMacro(mProject,
+            QStringLiteral("DeleteGuide"), new DeleteGuidesCommand(mProject, mProject->guides()));
 }
 
 void CanvasGuides::reset()
@@ -275,7 +276,7 @@ void CanvasGuides::move(const CanvasInput &)
     if (mPressedRuler)
         mView.requestContentPaint(-1);
     else if (mPressedGuideIndex != -1)
-        emit mCanvas.existingGuideDragged(mPressedGuideIndex);
+        emit existingGuideDragged(mPressedGuideIndex);
 }
 
 void CanvasGuides::release(const CanvasInput &)
@@ -285,8 +286,7 @@ void CanvasGuides::release(const CanvasInput &)
         if (!rulerUnderCursor)
             addNewGuide();
     } else if (mPressedGuideIndex != -1) {
-        const Qt::Orientation orientation
-                = mCanvas.project()->guides().at(mPressedGuideIndex).orientation();
+        const Qt::Orientation orientation = mProject->guides().at(mPressedGuideIndex).orientation();
         if (!rulerUnderCursor)
             moveGuide();
         else if (rulerUnderCursor->orientation() == orientation)
@@ -294,8 +294,8 @@ void CanvasGuides::release(const CanvasInput &)
         // A guide dropped on the other ruler, or where it was, stays: its row shows the stored
         // position again.
         const int index = std::exchange(mPressedGuideIndex, -1);
-        if (index < int(mCanvas.project()->guides().size()))
-            emit mCanvas.existingGuideDragged(index);
+        if (index < int(mProject->guides().size()))
+            emit existingGuideDragged(index);
     }
     reset();
 }

@@ -4,23 +4,30 @@
 #include "canvas/canvasinputhandler.h"
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QPointF>
 #include <QPointer>
 
 class CanvasView;
-class ImageCanvas;
+class Project;
+class QQuickItem;
 class Ruler;
 
 // The rulers and guides of a canvas: whether they show, whether guides are locked, and the drags
 // that pull a new guide out of a ruler, move a guide, or drop it back onto its ruler to delete it.
 // A drag changes the project only at its release, through one undoable step; until then the guide
-// model shows the dragged guide under the cursor. The rulers are items under the canvas that QML
-// creates; they are found once. Its changes are announced by the canvas's signals.
-class CanvasGuides : public CanvasInputHandler
+// model shows the dragged guide under the cursor. The rulers are items under the canvas item that
+// QML creates; they are found once.
+class CanvasGuides : public QObject, public CanvasInputHandler
 {
+    Q_OBJECT
+
 public:
-    CanvasGuides(CanvasView &view, ImageCanvas &canvas);
+    // The rulers are found among the item's descendants; the view's cursor is in its coordinates.
+    CanvasGuides(CanvasView &view, const QQuickItem &item);
+
+    void setProject(Project *project);
 
     bool areRulersVisible() const;
     void setRulersVisible(bool rulersVisible);
@@ -58,6 +65,14 @@ public:
     void move(const CanvasInput &input) override;
     void release(const CanvasInput &input) override;
 
+signals:
+    void rulersVisibleChanged();
+    void guidesVisibleChanged();
+    void guidesLockedChanged();
+    void pressedRulerChanged();
+    // The guide at index follows the cursor, or has stopped following it.
+    void existingGuideDragged(int index);
+
 private:
     void setPressedRuler(Ruler *ruler);
     void addNewGuide();
@@ -67,7 +82,8 @@ private:
     int cursorPosition(Qt::Orientation orientation) const;
 
     CanvasView &mView;
-    ImageCanvas &mCanvas;
+    const QQuickItem &mItem;
+    Project *mProject = nullptr;
     bool mRulersVisible = true;
     bool mGuidesVisible = true;
     bool mGuidesLocked = false;

@@ -12,19 +12,16 @@
 
 Q_LOGGING_CATEGORY(lcCanvasNotes, "app.canvas.notes")
 
-CanvasNotes::CanvasNotes(CanvasView &view, const ToolOptions &options, ImageCanvas &canvas)
+CanvasNotes::CanvasNotes(CanvasView &view, const ToolOptions &options)
     : mView(view)
     , mOptions(options)
-    , mCanvas(canvas)
-{
-    connect(&canvas, &ImageCanvas::projectChanged, this, &CanvasNotes::onProjectChanged);
-}
+{}
 
-void CanvasNotes::onProjectChanged()
+void CanvasNotes::setProject(Project *project)
 {
     if (mProject)
         mProject->disconnect(this);
-    mProject = mCanvas.project();
+    mProject = project;
     if (mProject)
         connect(mProject, &Project::notesChanged, this, &CanvasNotes::onNotesChanged);
 }
@@ -41,14 +38,14 @@ void CanvasNotes::setNotesVisible(bool notesVisible)
         return;
 
     mNotesVisible = notesVisible;
-    emit mCanvas.notesVisibleChanged();
+    emit notesVisibleChanged();
 }
 
 void CanvasNotes::onNotesChanged()
 {
     qCDebug(lcCanvasNotes) << "onNotesChanged";
     setNotesVisible(mProject->hasNotes());
-    emit mCanvas.notesChanged();
+    emit notesChanged();
 }
 
 void CanvasNotes::addNote(const QPoint &position, const QString &text)
@@ -58,10 +55,10 @@ void CanvasNotes::addNote(const QPoint &position, const QString &text)
 
     const Note note(position, text);
     if (mProject->notes().contains(note)) {
-        emit mCanvas.errorOccurred(tr("Note at position %1, %2 with text \"%3\" already exists")
-                                           .arg(position.x())
-                                           .arg(position.y())
-                                           .arg(text));
+        emit errorOccurred(tr("Note at position %1, %2 with text \"%3\" already exists")
+                                   .arg(position.x())
+                                   .arg(position.y())
+                                   .arg(text));
         return;
     }
 
@@ -146,7 +143,7 @@ bool CanvasNotes::isOverNote() const
 {
     if (mPressedNoteIndex != -1)
         return true;
-    return mOptions.tool() == ImageCanvas::NoteTool && mNotesVisible
+    return mOptions.tool() == CanvasTypes::NoteTool && mNotesVisible
             && noteIndexAtCursorPos() != -1;
 }
 
@@ -159,7 +156,7 @@ void CanvasNotes::reset()
 
 bool CanvasNotes::press(const CanvasInput &input)
 {
-    if (!mNotesVisible || mOptions.tool() != ImageCanvas::NoteTool)
+    if (!mNotesVisible || mOptions.tool() != CanvasTypes::NoteTool)
         return false;
 
     mPressedNoteIndex = noteIndexAtCursorPos();
@@ -175,7 +172,7 @@ bool CanvasNotes::press(const CanvasInput &input)
 
 void CanvasNotes::move(const CanvasInput &)
 {
-    emit mCanvas.notesChanged();
+    emit notesChanged();
 }
 
 void CanvasNotes::release(const CanvasInput &input)
@@ -187,9 +184,9 @@ void CanvasNotes::release(const CanvasInput &input)
         qCDebug(lcCanvasNotes) << "the note at index" << index << "was dragged -" << position;
         modifyNote(index, position, mProject->noteTextAtIndex(index));
         // Dropped where it was picked up, the note is drawn there again.
-        emit mCanvas.notesChanged();
+        emit notesChanged();
     } else if (input.button == Qt::RightButton) {
-        emit mCanvas.noteContextMenuRequested(index);
-        emit mCanvas.notesChanged();
+        emit noteContextMenuRequested(index);
+        emit notesChanged();
     }
 }

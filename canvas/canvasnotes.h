@@ -10,20 +10,22 @@
 #include <QString>
 
 class CanvasView;
-class ImageCanvas;
 class Project;
 class ToolOptions;
 
 // The notes of a canvas: whether they show, the undoable changes to them, and the note tool's
 // drags: a note pressed with the note tool follows the cursor and moves at the release (left
 // button) or asks for its context menu (right button). A press beside every note is left to the
-// note tool, which asks for a new note. Its changes are announced by the canvas's signals.
+// note tool, which asks for a new note.
 class CanvasNotes : public QObject, public CanvasInputHandler
 {
     Q_OBJECT
 
 public:
-    CanvasNotes(CanvasView &view, const ToolOptions &options, ImageCanvas &canvas);
+    CanvasNotes(CanvasView &view, const ToolOptions &options);
+
+    // Follows the notes of the project.
+    void setProject(Project *project);
 
     bool areNotesVisible() const;
     void setNotesVisible(bool notesVisible);
@@ -49,16 +51,20 @@ public:
     void move(const CanvasInput &input) override;
     void release(const CanvasInput &input) override;
 
+signals:
+    void notesVisibleChanged();
+    // The notes, or where one of them is drawn, changed.
+    void notesChanged();
+    void noteContextMenuRequested(int noteIndex);
+    void errorOccurred(const QString &errorMessage);
+
 private:
-    // Follows the notes of the canvas's project.
-    void onProjectChanged();
     // Adding a note shows all notes; removing the last hides them.
     void onNotesChanged();
     int currentZoom() const;
 
     CanvasView &mView;
     const ToolOptions &mOptions;
-    ImageCanvas &mCanvas;
     QPointer<Project> mProject;
     bool mNotesVisible = true;
     int mPressedNoteIndex = -1;

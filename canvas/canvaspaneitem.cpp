@@ -18,8 +18,7 @@ bool CanvasPaneItem::isRectVisible(const QRect &sceneRect) const
 {
     if (!canvas() || !pane())
         return false;
-    return sceneRect.intersects(
-            QRect(0, 0, canvas()->paneWidth(paneIndex()), int(canvas()->height())));
+    return sceneRect.intersects(QRect(QPoint(0, 0), paneSize()));
 }
 
 void CanvasPaneItem::connectToCanvas(ImageCanvas *canvas)
@@ -56,7 +55,7 @@ void CanvasPaneItem::paint(QPainter *painter)
     if (image.isNull())
         return;
 
-    PaneDrawingHelper helper(canvas(), painter, pane(), paneIndex());
+    PaneDrawingHelper helper(painter, pane(), paneSize());
     const QSize zoomedSize = pane()->zoomedSize(image.size());
     painter->drawTiledPixmap(QRect(QPoint(0, 0), zoomedSize), canvas()->checkerPixmap());
     drawZoomed(painter, image);

@@ -129,12 +129,12 @@ bool CanvasSelection::isFromPaste() const
     return mFromPaste;
 }
 
-ImageCanvas::SnapFlags CanvasSelection::snapTo() const
+CanvasTypes::SnapFlags CanvasSelection::snapTo() const
 {
     return mSnapTo;
 }
 
-void CanvasSelection::setSnapTo(ImageCanvas::SnapFlags flags)
+void CanvasSelection::setSnapTo(CanvasTypes::SnapFlags flags)
 {
     if (flags == mSnapTo)
         return;
@@ -155,7 +155,7 @@ bool CanvasSelection::keepsPane() const
 
 bool CanvasSelection::floats() const
 {
-    return mMoving || mFromPaste || mLastModification != ImageCanvas::NoSelectionModification;
+    return mMoving || mFromPaste || mLastModification != CanvasTypes::NoSelectionModification;
 }
 
 QImage CanvasSelection::previewImage() const
@@ -177,13 +177,13 @@ void CanvasSelection::setArea(const QRect &area)
     emit selectionAreaChanged();
 }
 
-void CanvasSelection::setLastModification(ImageCanvas::SelectionModification modification)
+void CanvasSelection::setLastModification(CanvasTypes::SelectionModification modification)
 {
     qCDebug(lcCanvasSelection) << "setting the last modification to" << modification;
     mLastModification = modification;
-    if (modification == ImageCanvas::NoSelectionModification)
+    if (modification == CanvasTypes::NoSelectionModification)
         setHasModifiedSelection(false);
-    else if (modification != ImageCanvas::SelectionPaste)
+    else if (modification != CanvasTypes::SelectionPaste)
         setHasModifiedSelection(true);
 }
 
@@ -319,7 +319,7 @@ void CanvasSelection::moveArea()
     const QPoint distance = mView->cursorScenePos() - mPressScenePixel;
     setArea(bounded(mAreaBeforeLastMove.translated(distance)));
     updatePreviewImage();
-    setLastModification(ImageCanvas::SelectionMove);
+    setLastModification(CanvasTypes::SelectionMove);
     emit contentPaintRequested();
 }
 
@@ -340,7 +340,7 @@ void CanvasSelection::moveBy(const QPoint &distance)
     beginMove();
     setArea(bounded(mArea.translated(distance)));
     updatePreviewImage();
-    setLastModification(ImageCanvas::SelectionMove);
+    setLastModification(CanvasTypes::SelectionMove);
     mMoving = false;
     emit contentPaintRequested();
 }
@@ -416,7 +416,7 @@ void CanvasSelection::finalise()
     // Nothing is pushed while the stack undoes or redoes: the canvas settled before it began.
     if (mChangingStack)
         clear();
-    else if (mLastModification > ImageCanvas::SelectionPaste)
+    else if (mLastModification > CanvasTypes::SelectionPaste)
         confirmModification();
     else if (mFromPaste)
         confirmPaste();
@@ -456,7 +456,7 @@ void CanvasSelection::clear()
     mPreviewImage = QImage();
     mContents = QImage();
     mPasteImage = QImage();
-    setLastModification(ImageCanvas::NoSelectionModification);
+    setLastModification(CanvasTypes::NoSelectionModification);
     // The panes showed the preview: they go back to the image.
     if (wasFloating)
         emit contentPaintRequested();
@@ -477,7 +477,7 @@ void CanvasSelection::reset()
 
 void CanvasSelection::onToolChanged()
 {
-    if (mOptions->tool() == ImageCanvas::SelectionTool)
+    if (mOptions->tool() == CanvasTypes::SelectionTool)
         return;
 
     stopEdgePan();
@@ -517,7 +517,7 @@ void CanvasSelection::flip(Qt::Orientation orientation)
 
     if (floats()) {
         mContents = FlipImageCanvasSelectionCommand::flipped(mContents, orientation);
-        setLastModification(ImageCanvas::SelectionFlip);
+        setLastModification(CanvasTypes::SelectionFlip);
         updatePreviewImage();
         emit contentPaintRequested();
         return;
@@ -547,7 +547,7 @@ void CanvasSelection::rotate(int angle)
     QRect rotatedArea;
     mContents = ImageUtils::rotateAreaWithinImage(source, mArea, angle, rotatedArea);
     setArea(rotatedArea);
-    setLastModification(ImageCanvas::SelectionRotate);
+    setLastModification(CanvasTypes::SelectionRotate);
     updatePreviewImage();
     emit contentPaintRequested();
 }
@@ -583,21 +583,21 @@ void CanvasSelection::modifyHsl(double hue, double saturation, double lightness,
     // from there and don't accumulate.
     mContents = mContentsBeforeAdjustment.copy();
     ImageUtils::modifyHsl(mContents, hue, saturation, lightness, alpha, flags);
-    setLastModification(ImageCanvas::SelectionHsl);
+    setLastModification(CanvasTypes::SelectionHsl);
     updatePreviewImage();
     emit contentPaintRequested();
 }
 
-void CanvasSelection::endModifyingHsl(ImageCanvas::AdjustmentAction action)
+void CanvasSelection::endModifyingHsl(CanvasTypes::AdjustmentAction action)
 {
     qCDebug(lcCanvasSelection) << "ended modification of selection's HSL with" << action;
-    if (action == ImageCanvas::RollbackAdjustment) {
+    if (action == CanvasTypes::RollbackAdjustment) {
         mContents = mContentsBeforeAdjustment;
         setLastModification(mLastModificationBeforeAdjustment);
         updatePreviewImage();
         emit contentPaintRequested();
     } else {
-        setLastModification(ImageCanvas::SelectionHsl);
+        setLastModification(CanvasTypes::SelectionHsl);
     }
     mContentsBeforeAdjustment = QImage();
     emit adjustingImageChanged();
@@ -639,8 +639,8 @@ void CanvasSelection::paste()
         area = mLastCopiedArea;
 
     finalise();
-    if (mOptions->tool() != ImageCanvas::SelectionTool)
-        mOptions->setTool(ImageCanvas::SelectionTool);
+    if (mOptions->tool() != CanvasTypes::SelectionTool)
+        mOptions->setTool(CanvasTypes::SelectionTool);
 
     image = image.copy(QRect(QPoint(0, 0), area.size()));
     push(QStringLiteral("PasteCommand"),
@@ -652,7 +652,7 @@ void CanvasSelection::paste()
     mPasteImage = image;
     setArea(area);
     mAreaBeforeFirstModification = area;
-    setLastModification(ImageCanvas::SelectionPaste);
+    setLastModification(CanvasTypes::SelectionPaste);
     updatePreviewImage();
     emit contentPaintRequested();
 }
@@ -673,8 +673,8 @@ void CanvasSelection::selectAll()
 {
     if (!project())
         return;
-    if (mOptions->tool() != ImageCanvas::SelectionTool)
-        mOptions->setTool(ImageCanvas::SelectionTool);
+    if (mOptions->tool() != CanvasTypes::SelectionTool)
+        mOptions->setTool(CanvasTypes::SelectionTool);
     else
         finalise();
     setArea(QRect(QPoint(0, 0), imageSize()));

@@ -2,7 +2,8 @@
 #define CANVASSELECTION_H
 
 #include "canvas/canvastool.h"
-#include "canvas/imagecanvas.h"
+#include "canvas/canvastypes.h"
+#include "imaging/alphaadjustment.h"
 
 #include <QBasicTimer>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QRect>
 
 class CanvasView;
+class UndoCommand;
 
 Q_DECLARE_LOGGING_CATEGORY(lcCanvasSelection)
 
@@ -41,8 +43,8 @@ public:
     bool hasModifiedSelection() const;
     bool isAdjustingImage() const;
     bool isFromPaste() const;
-    ImageCanvas::SnapFlags snapTo() const;
-    void setSnapTo(ImageCanvas::SnapFlags flags);
+    CanvasTypes::SnapFlags snapTo() const;
+    void setSnapTo(CanvasTypes::SnapFlags flags);
     bool isCursorOverSelection() const;
     // A selection drag keeps to the pane it started in.
     bool keepsPane() const;
@@ -67,7 +69,7 @@ public:
     void beginModifyingHsl();
     void modifyHsl(double hue, double saturation, double lightness, double alpha,
             AlphaAdjustment::AlphaAdjustmentFlags flags);
-    void endModifyingHsl(ImageCanvas::AdjustmentAction action);
+    void endModifyingHsl(CanvasTypes::AdjustmentAction action);
 
     void copy();
     void paste();
@@ -117,7 +119,7 @@ private:
     QPointF snappedScenePos(const QPointF &pos) const;
     void liftContents();
     void updatePreviewImage();
-    void setLastModification(ImageCanvas::SelectionModification modification);
+    void setLastModification(CanvasTypes::SelectionModification modification);
     void setHasModifiedSelection(bool hasModifiedSelection);
     // The image that the selection works on: the current layer's, or the image project's.
     LayerImage image() const;
@@ -142,12 +144,12 @@ private:
     // The image of the paste that the contents came from.
     QImage mPasteImage;
     QImage mPreviewImage;
-    ImageCanvas::SelectionModification mLastModification = ImageCanvas::NoSelectionModification;
+    CanvasTypes::SelectionModification mLastModification = CanvasTypes::NoSelectionModification;
     bool mHasModifiedSelection = false;
     QImage mContentsBeforeAdjustment;
-    ImageCanvas::SelectionModification mLastModificationBeforeAdjustment
-            = ImageCanvas::NoSelectionModification;
-    ImageCanvas::SnapFlags mSnapTo = ImageCanvas::SnapToNone;
+    CanvasTypes::SelectionModification mLastModificationBeforeAdjustment
+            = CanvasTypes::NoSelectionModification;
+    CanvasTypes::SnapFlags mSnapTo = CanvasTypes::SnapToNone;
     QRect mLastCopiedArea;
     QImage mLastCopiedImage;
     // Set while the selection pushes or the stack undoes or redoes for it: the stack's changes

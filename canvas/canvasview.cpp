@@ -168,6 +168,20 @@ void CanvasView::setDefaultPaneSizes()
     mSecondPane.setSize(mSplitScreen ? 0.5 : 0.0);
 }
 
+bool CanvasView::areAnimationMarkersVisible() const
+{
+    return mAnimationMarkersVisible;
+}
+
+void CanvasView::setAnimationMarkersVisible(bool visible)
+{
+    if (visible == mAnimationMarkersVisible)
+        return;
+
+    mAnimationMarkersVisible = visible;
+    emit animationMarkersVisibleChanged();
+}
+
 void CanvasView::centrePanes(bool respectSceneCentred)
 {
     if (!mProject)

@@ -13,8 +13,9 @@
 class Project;
 
 // How a canvas shows its project: one or two panes side by side with the splitter between them,
-// each with its own zoom and offset, and where the mouse cursor is in item, pane and scene
-// coordinates. The canvas item hands it its size and the project whose size centring uses.
+// each with its own zoom and offset, whether the panes mark the animation frames, and where the
+// mouse cursor is in item, pane and scene coordinates. The canvas item hands it its size and the
+// project whose size centring uses.
 class CanvasView : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,8 @@ public:
     bool isSplitScreen() const;
     void setSplitScreen(bool splitScreen, PaneSizeRule paneSizeRule = ResetPaneSizes);
     void setDefaultPaneSizes();
+    bool areAnimationMarkersVisible() const;
+    void setAnimationMarkersVisible(bool visible);
     // Centres the panes on the scene; with respectSceneCentred only those still marked centred.
     void centrePanes(bool respectSceneCentred);
     void zoomIn();
@@ -78,6 +81,7 @@ public:
 signals:
     void currentPaneChanged();
     void splitScreenChanged();
+    void animationMarkersVisibleChanged();
     void cursorXChanged();
     void cursorYChanged();
     void cursorSceneXChanged();
@@ -96,6 +100,7 @@ private:
     const Project *mProject = nullptr;
     QSizeF mViewportSize;
     bool mSplitScreen = false;
+    bool mAnimationMarkersVisible = true;
     Splitter mSplitter;
     CanvasPane mFirstPane;
     CanvasPane mSecondPane;

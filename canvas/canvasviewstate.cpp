@@ -1,6 +1,9 @@
 #include "canvas/canvasviewstate.h"
 
-#include "canvas/imagecanvas.h"
+#include "canvas/canvasguides.h"
+#include "canvas/canvasnotes.h"
+#include "canvas/canvasselection.h"
+#include "canvas/canvasview.h"
 #include "canvas/tooloptions.h"
 #include "projects/serialisablestate.h"
 
@@ -48,68 +51,76 @@ bool boolValue(const SerialisableState &state, const QString &key, bool defaultV
 
 } // namespace
 
-void CanvasViewState::save(ImageCanvas &canvas, SerialisableState &state)
+CanvasViewState::CanvasViewState(CanvasView &view, ToolOptions &options, CanvasGuides &guides,
+        CanvasNotes &notes, CanvasSelection &selection)
+    : mView(view)
+    , mOptions(options)
+    , mGuides(guides)
+    , mNotes(notes)
+    , mSelection(selection)
+{}
+
+void CanvasViewState::save(SerialisableState &state) const
 {
     qCDebug(lcCanvasUiState) << "saving UI state...";
-    const QMetaEnum tools = QMetaEnum::fromType<ImageCanvas::Tool>();
-    const QMetaEnum snapFlags = QMetaEnum::fromType<ImageCanvas::SnapFlags>();
+    const QMetaEnum tools = QMetaEnum::fromType<CanvasTypes::Tool>();
+    const QMetaEnum snapFlags = QMetaEnum::fromType<CanvasTypes::SnapFlags>();
     QString snapSelectionsTo = QString::fromLatin1(
-            snapFlags.valueToKeys(canvas.snapSelectionsTo().toInt()));
+            snapFlags.valueToKeys(mSelection.snapTo().toInt()));
     if (snapSelectionsTo.isEmpty())
         snapSelectionsTo = QStringLiteral("SnapToNone");
 
-    state.setValue(
-            lastFillToolUsedKey, QString::fromLatin1(tools.valueToKey(canvas.lastFillToolUsed())));
-    state.setValue(firstPaneKey, paneMap(canvas.firstPane()));
-    state.setValue(secondPaneKey, paneMap(canvas.secondPane()));
-    state.setValue(rulersVisibleKey, canvas.areRulersVisible());
-    state.setValue(guidesVisibleKey, canvas.areGuidesVisible());
-    state.setValue(guidesLockedKey, canvas.areGuidesLocked());
-    state.setValue(notesVisibleKey, canvas.areNotesVisible());
+    state.setValue(lastFillToolUsedKey,
+            QString::fromLatin1(tools.valueToKey(mOptions.lastFillToolUsed())));
+    state.setValue(firstPaneKey, paneMap(mView.firstPane()));
+    state.setValue(secondPaneKey, paneMap(mView.secondPane()));
+    state.setValue(rulersVisibleKey, mGuides.areRulersVisible());
+    state.setValue(guidesVisibleKey, mGuides.areGuidesVisible());
+    state.setValue(guidesLockedKey, mGuides.areGuidesLocked());
+    state.setValue(notesVisibleKey, mNotes.areNotesVisible());
     state.setValue(snapSelectionsToKey, snapSelectionsTo);
-    state.setValue(animationMarkersVisibleKey, canvas.areAnimationMarkersVisible());
-    state.setValue(splitScreenKey, canvas.isSplitScreen());
-    state.setValue(splitterLockedKey, canvas.splitter()->isEnabled());
+    state.setValue(animationMarkersVisibleKey, mView.areAnimationMarkersVisible());
+    state.setValue(splitScreenKey, mView.isSplitScreen());
+    state.setValue(splitterLockedKey, mView.splitter()->isEnabled());
     qCDebug(lcCanvasUiState) << "... saved UI state:" << state.map();
 }
 
-void CanvasViewState::restore(ImageCanvas &canvas, const SerialisableState &state)
+void CanvasViewState::restore(const SerialisableState &state)
 {
     qCDebug(lcCanvasUiState) << "restoring UI state:" << state.map();
 
     if (state.contains(lastFillToolUsedKey)) {
-        const QMetaEnum tools = QMetaEnum::fromType<ImageCanvas::Tool>();
+        const QMetaEnum tools = QMetaEnum::fromType<CanvasTypes::Tool>();
         bool ok = false;
         const int tool = tools.keyToValue(
                 state.value(lastFillToolUsedKey).toString().toLocal8Bit().constData(), &ok);
         // A word that names no tool leaves the last fill tool as it is.
         if (ok)
-            canvas.toolOptions()->setLastFillToolUsed(ImageCanvas::Tool(tool));
+            mOptions.setLastFillToolUsed(CanvasTypes::Tool(tool));
     }
 
-    const bool hadFirstPane = readPane(state, firstPaneKey, canvas.firstPane());
-    const bool hadSecondPane = readPane(state, secondPaneKey, canvas.secondPane());
+    const bool hadFirstPane = readPane(state, firstPaneKey, mView.firstPane());
+    const bool hadSecondPane = readPane(state, secondPaneKey, mView.secondPane());
 
-    canvas.setRulersVisible(boolValue(state, rulersVisibleKey, true));
-    canvas.setGuidesVisible(boolValue(state, guidesVisibleKey, true));
-    canvas.setGuidesLocked(boolValue(state, guidesLockedKey, false));
-    canvas.setNotesVisible(boolValue(state, notesVisibleKey, true));
-    const QMetaEnum snapFlags = QMetaEnum::fromType<ImageCanvas::SnapFlags>();
+    mGuides.setRulersVisible(boolValue(state, rulersVisibleKey, true));
+    mGuides.setGuidesVisible(boolValue(state, guidesVisibleKey, true));
+    mGuides.setGuidesLocked(boolValue(state, guidesLockedKey, false));
+    mNotes.setNotesVisible(boolValue(state, notesVisibleKey, true));
+    const QMetaEnum snapFlags = QMetaEnum::fromType<CanvasTypes::SnapFlags>();
     bool ok = false;
     const int snapSelectionsTo = snapFlags.keysToValue(state.value(
             snapSelectionsToKey, QStringLiteral("SnapToNone")).toString().toLatin1().constData(),
             &ok);
-    canvas.setSnapSelectionsTo(ok ? ImageCanvas::SnapFlags(snapSelectionsTo)
-                                  : ImageCanvas::SnapFlags(ImageCanvas::SnapToNone));
-    canvas.setAnimationMarkersVisible(boolValue(state, animationMarkersVisibleKey, true));
+    mSelection.setSnapTo(ok ? CanvasTypes::SnapFlags(snapSelectionsTo)
+                            : CanvasTypes::SnapFlags(CanvasTypes::SnapToNone));
+    mView.setAnimationMarkersVisible(boolValue(state, animationMarkersVisibleKey, true));
 
-    CanvasView *view = canvas.view();
-    view->setSplitScreen(boolValue(state, splitScreenKey, false), CanvasView::KeepPaneSizes);
-    canvas.splitter()->setEnabled(boolValue(state, splitterLockedKey, false));
+    mView.setSplitScreen(boolValue(state, splitScreenKey, false), CanvasView::KeepPaneSizes);
+    mView.splitter()->setEnabled(boolValue(state, splitterLockedKey, false));
 
     if (!hadFirstPane && !hadSecondPane) {
-        view->setDefaultPaneSizes();
-        view->centrePanes(true);
+        mView.setDefaultPaneSizes();
+        mView.centrePanes(true);
     }
     qCDebug(lcCanvasUiState) << "... restored UI state.";
 }

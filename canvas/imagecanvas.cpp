@@ -22,6 +22,19 @@ Q_LOGGING_CATEGORY(lcImageCanvasHoverEvents, "app.canvas.events.hover")
 Q_LOGGING_CATEGORY(lcImageCanvasFocusEvents, "app.canvas.events.focus")
 Q_LOGGING_CATEGORY(lcImageCanvasLifecycle, "app.canvas.lifecycle")
 
+namespace {
+
+// Connects each parameterless signal of the part to the canvas's signal or slot beside it.
+template<typename Part>
+void forwardSignals(const Part *part, ImageCanvas *canvas,
+        std::initializer_list<std::pair<void (Part::*)(), void (ImageCanvas::*)()>> signalPairs)
+{
+    for (const auto &[partSignal, canvasSignal] : signalPairs)
+        QObject::connect(part, partSignal, canvas, canvasSignal);
+}
+
+} // namespace
+
 ImageCanvas::ImageCanvas(QQuickItem *parent)
     : QQuickItem(parent)
     , mToolOptions(std::make_unique<ToolOptions>())
@@ -35,46 +48,65 @@ ImageCanvas::ImageCanvas(QQuickItem *parent)
     , mZoomInput(mView)
     , mSplitterDrag(mView)
     , mGuides(mView, *this)
-    , mNotes(mView, *mToolOptions, *this)
+    , mNotes(mView, *mToolOptions)
+    , mViewState(mView, *mToolOptions, mGuides, mNotes, *mSelection)
     , mInputHandlers{&mPanning, &mSplitterDrag, &mGuides, &mNotes}
 {
     setEnabled(false);
     setFlag(QQuickItem::ItemIsFocusScope);
 
-    // The view's and the options' changes are the canvas's own to QML.
-    connect(&mView, &CanvasView::currentPaneChanged, this, &ImageCanvas::currentPaneChanged);
-    connect(&mView, &CanvasView::splitScreenChanged, this, &ImageCanvas::splitScreenChanged);
-    connect(&mView, &CanvasView::cursorXChanged, this, &ImageCanvas::cursorXChanged);
-    connect(&mView, &CanvasView::cursorYChanged, this, &ImageCanvas::cursorYChanged);
-    connect(&mView, &CanvasView::cursorSceneXChanged, this, &ImageCanvas::onCursorSceneChanged);
-    connect(&mView, &CanvasView::cursorSceneXChanged, this, &ImageCanvas::cursorSceneXChanged);
-    connect(&mView, &CanvasView::cursorSceneYChanged, this, &ImageCanvas::onCursorSceneChanged);
-    connect(&mView, &CanvasView::cursorSceneYChanged, this, &ImageCanvas::cursorSceneYChanged);
-    connect(&mView, &CanvasView::contentPaintRequested, this, &ImageCanvas::contentPaintRequested);
+    // The parts' changes are the canvas's own to QML.
+    forwardViewSignals();
+    forwardToolSignals();
+    forwardSelectionSignals();
+    forwardGuideAndNoteSignals();
 
-    const ToolOptions *options = mToolOptions.get();
-    connect(options, &ToolOptions::toolChanged, this, &ImageCanvas::toolChanged);
-    connect(options, &ToolOptions::lastFillToolUsedChanged, this,
-            &ImageCanvas::lastFillToolUsedChanged);
-    connect(options, &ToolOptions::toolSizeChanged, this, &ImageCanvas::toolSizeChanged);
-    connect(options, &ToolOptions::toolShapeChanged, this, &ImageCanvas::toolShapeChanged);
-    connect(options, &ToolOptions::penForegroundColourChanged, this,
-            &ImageCanvas::penForegroundColourChanged);
-    connect(options, &ToolOptions::penBackgroundColourChanged, this,
-            &ImageCanvas::penBackgroundColourChanged);
-    connect(options, &ToolOptions::penToolRightClickBehaviourChanged, this,
-            &ImageCanvas::penToolRightClickBehaviourChanged);
+    recreateCheckerImage();
+
+    qCDebug(lcImageCanvasLifecycle) << "constructing ImageCanvas" << this;
+}
+
+void ImageCanvas::forwardViewSignals()
+{
+    forwardSignals(&mView, this,
+            {{&CanvasView::currentPaneChanged, &ImageCanvas::currentPaneChanged},
+                    {&CanvasView::splitScreenChanged, &ImageCanvas::splitScreenChanged},
+                    {&CanvasView::animationMarkersVisibleChanged,
+                            &ImageCanvas::animationMarkersVisibleChanged},
+                    {&CanvasView::cursorXChanged, &ImageCanvas::cursorXChanged},
+                    {&CanvasView::cursorYChanged, &ImageCanvas::cursorYChanged},
+                    {&CanvasView::cursorSceneXChanged, &ImageCanvas::onCursorSceneChanged},
+                    {&CanvasView::cursorSceneXChanged, &ImageCanvas::cursorSceneXChanged},
+                    {&CanvasView::cursorSceneYChanged, &ImageCanvas::onCursorSceneChanged},
+                    {&CanvasView::cursorSceneYChanged, &ImageCanvas::cursorSceneYChanged}});
+    connect(&mView, &CanvasView::contentPaintRequested, this, &ImageCanvas::contentPaintRequested);
+}
+
+void ImageCanvas::forwardToolSignals()
+{
+    forwardSignals(mToolOptions.get(), this,
+            {{&ToolOptions::toolChanged, &ImageCanvas::toolChanged},
+                    {&ToolOptions::lastFillToolUsedChanged, &ImageCanvas::lastFillToolUsedChanged},
+                    {&ToolOptions::toolSizeChanged, &ImageCanvas::toolSizeChanged},
+                    {&ToolOptions::toolShapeChanged, &ImageCanvas::toolShapeChanged},
+                    {&ToolOptions::penForegroundColourChanged,
+                            &ImageCanvas::penForegroundColourChanged},
+                    {&ToolOptions::penBackgroundColourChanged,
+                            &ImageCanvas::penBackgroundColourChanged},
+                    {&ToolOptions::penToolRightClickBehaviourChanged,
+                            &ImageCanvas::penToolRightClickBehaviourChanged}});
 
     for (CanvasTool *tool : std::initializer_list<CanvasTool *>{&mStrokeTool, &mEyeDropper,
                  &mFillTool, &mTexturedFillTool, &mNoteTool, mSelection.get()})
         connect(tool, &CanvasTool::errorOccurred, this, &ImageCanvas::errorOccurred);
-    connect(&mNoteTool, &NotePlacementTool::noteCreationRequested, this,
-            &ImageCanvas::noteCreationRequested);
+    forwardSignals(&mNoteTool, this,
+            {{&NotePlacementTool::noteCreationRequested, &ImageCanvas::noteCreationRequested}});
+}
 
-    const CanvasSelection *selection = mSelection.get();
-    for (const auto &[partSignal, canvasSignal] :
-            std::initializer_list<std::pair<void (CanvasSelection::*)(), void (ImageCanvas::*)()>>{
-                    {&CanvasSelection::hasSelectionChanged, &ImageCanvas::hasSelectionChanged},
+void ImageCanvas::forwardSelectionSignals()
+{
+    forwardSignals(mSelection.get(), this,
+            {{&CanvasSelection::hasSelectionChanged, &ImageCanvas::hasSelectionChanged},
                     {&CanvasSelection::selectionAreaChanged, &ImageCanvas::selectionAreaChanged},
                     {&CanvasSelection::hasModifiedSelectionChanged,
                             &ImageCanvas::hasModifiedSelectionChanged},
@@ -82,14 +114,27 @@ ImageCanvas::ImageCanvas(QQuickItem *parent)
                     {&CanvasSelection::snapToChanged, &ImageCanvas::snapSelectionsToChanged},
                     {&CanvasSelection::pasteSelectionConfirmed,
                             &ImageCanvas::pasteSelectionConfirmed},
-                    {&CanvasSelection::contentPaintRequested, &ImageCanvas::requestContentPaint}})
-        connect(selection, partSignal, this, canvasSignal);
-    connect(selection, &CanvasSelection::hasSelectionChanged, this,
-            &ImageCanvas::updateWindowCursorShape);
+                    {&CanvasSelection::contentPaintRequested, &ImageCanvas::requestContentPaint},
+                    {&CanvasSelection::hasSelectionChanged,
+                            &ImageCanvas::updateWindowCursorShape}});
+}
 
-    recreateCheckerImage();
+void ImageCanvas::forwardGuideAndNoteSignals()
+{
+    forwardSignals(&mGuides, this,
+            {{&CanvasGuides::rulersVisibleChanged, &ImageCanvas::rulersVisibleChanged},
+                    {&CanvasGuides::guidesVisibleChanged, &ImageCanvas::guidesVisibleChanged},
+                    {&CanvasGuides::guidesLockedChanged, &ImageCanvas::guidesLockedChanged},
+                    {&CanvasGuides::pressedRulerChanged, &ImageCanvas::pressedRulerChanged}});
+    connect(&mGuides, &CanvasGuides::existingGuideDragged, this,
+            &ImageCanvas::existingGuideDragged);
 
-    qCDebug(lcImageCanvasLifecycle) << "constructing ImageCanvas" << this;
+    forwardSignals(&mNotes, this,
+            {{&CanvasNotes::notesVisibleChanged, &ImageCanvas::notesVisibleChanged},
+                    {&CanvasNotes::notesChanged, &ImageCanvas::notesChanged}});
+    connect(&mNotes, &CanvasNotes::noteContextMenuRequested, this,
+            &ImageCanvas::noteContextMenuRequested);
+    connect(&mNotes, &CanvasNotes::errorOccurred, this, &ImageCanvas::errorOccurred);
 }
 
 ImageCanvas::~ImageCanvas()
@@ -117,6 +162,8 @@ void ImageCanvas::setProject(Project *project)
 
     mProject = project;
     mView.setProject(project);
+    mGuides.setProject(project);
+    mNotes.setProject(project);
     for (CanvasTool *tool : std::initializer_list<CanvasTool *>{&mStrokeTool, &mEyeDropper,
                  &mFillTool, &mTexturedFillTool, &mNoteTool, mSelection.get()})
         tool->setProject(project);
@@ -304,20 +351,6 @@ void ImageCanvas::setCheckerColour2(const QColor &colour)
     mCheckerColour2 = colour;
     recreateCheckerImage();
     emit checkerColour2Changed();
-}
-
-bool ImageCanvas::areAnimationMarkersVisible() const
-{
-    return mAnimationMarkersVisible;
-}
-
-void ImageCanvas::setAnimationMarkersVisible(bool visible)
-{
-    if (visible == mAnimationMarkersVisible)
-        return;
-
-    mAnimationMarkersVisible = visible;
-    emit animationMarkersVisibleChanged();
 }
 
 int ImageCanvas::highlightedAnimationFrameIndex() const
@@ -570,17 +603,17 @@ ToolOptions *ImageCanvas::toolOptions()
 
 ImageCanvas::Tool ImageCanvas::tool() const
 {
-    return mToolOptions->tool();
+    return Tool(mToolOptions->tool());
 }
 
 void ImageCanvas::setTool(const Tool &tool)
 {
-    mToolOptions->setTool(tool);
+    mToolOptions->setTool(CanvasTypes::Tool(tool));
 }
 
 ImageCanvas::Tool ImageCanvas::lastFillToolUsed() const
 {
-    return mToolOptions->lastFillToolUsed();
+    return Tool(mToolOptions->lastFillToolUsed());
 }
 
 void ImageCanvas::cycleFillTools()
@@ -605,12 +638,12 @@ int ImageCanvas::maxToolSize() const
 
 ImageCanvas::ToolShape ImageCanvas::toolShape() const
 {
-    return mToolOptions->toolShape();
+    return ToolShape(mToolOptions->toolShape());
 }
 
 void ImageCanvas::setToolShape(const ToolShape &toolShape)
 {
-    mToolOptions->setToolShape(toolShape);
+    mToolOptions->setToolShape(CanvasTypes::ToolShape(toolShape));
 }
 
 QColor ImageCanvas::penForegroundColour() const
@@ -635,12 +668,12 @@ void ImageCanvas::setPenBackgroundColour(const QColor &colour)
 
 ImageCanvas::PenToolRightClickBehaviour ImageCanvas::penToolRightClickBehaviour() const
 {
-    return mToolOptions->penToolRightClickBehaviour();
+    return PenToolRightClickBehaviour(mToolOptions->penToolRightClickBehaviour());
 }
 
 void ImageCanvas::setPenToolRightClickBehaviour(PenToolRightClickBehaviour behaviour)
 {
-    mToolOptions->setPenToolRightClickBehaviour(behaviour);
+    mToolOptions->setPenToolRightClickBehaviour(CanvasTypes::PenToolRightClickBehaviour(behaviour));
 }
 
 TexturedFillParameters *ImageCanvas::texturedFillParameters()
@@ -675,7 +708,7 @@ Qt::MouseButton ImageCanvas::effectivePressedMouseButton() const
 
 CanvasTool *ImageCanvas::toolFor(Qt::MouseButton button)
 {
-    switch (mToolOptions->effectiveTool(button)) {
+    switch (Tool(mToolOptions->effectiveTool(button))) {
     case PenTool:
     case EraserTool:
         return &mStrokeTool;
@@ -753,12 +786,12 @@ bool ImageCanvas::isAdjustingImage() const
 
 ImageCanvas::SnapFlags ImageCanvas::snapSelectionsTo() const
 {
-    return mSelection->snapTo();
+    return SnapFlags(mSelection->snapTo().toInt());
 }
 
 void ImageCanvas::setSnapSelectionsTo(SnapFlags flags)
 {
-    mSelection->setSnapTo(flags);
+    mSelection->setSnapTo(CanvasTypes::SnapFlags(flags.toInt()));
 }
 
 void ImageCanvas::finaliseSelection()
@@ -799,7 +832,7 @@ void ImageCanvas::modifySelectionHsl(qreal hue, qreal saturation, qreal lightnes
 
 void ImageCanvas::endModifyingSelectionHsl(AdjustmentAction adjustmentAction)
 {
-    mSelection->endModifyingHsl(adjustmentAction);
+    mSelection->endModifyingHsl(CanvasTypes::AdjustmentAction(adjustmentAction));
 }
 
 void ImageCanvas::copySelection()

@@ -3,6 +3,7 @@
 
 #include "canvas/canvasguides.h"
 #include "canvas/canvasnotes.h"
+#include "canvas/canvastypes.h"
 #include "canvas/canvasview.h"
 #include "canvas/canvasviewstate.h"
 #include "canvas/canvaszoominput.h"
@@ -123,52 +124,55 @@ class ImageCanvas : public QQuickItem
                     snapSelectionsToChanged)
 
 public:
+    // The choices that the parts share, offered to QML under the canvas's name with the parts'
+    // values; the canvas passes them on unchanged.
     enum Tool {
-        PenTool,
-        EyeDropperTool,
-        EraserTool,
-        FillTool,
-        SelectionTool,
-        TexturedFillTool,
-        NoteTool
+        PenTool = CanvasTypes::PenTool,
+        EyeDropperTool = CanvasTypes::EyeDropperTool,
+        EraserTool = CanvasTypes::EraserTool,
+        FillTool = CanvasTypes::FillTool,
+        SelectionTool = CanvasTypes::SelectionTool,
+        TexturedFillTool = CanvasTypes::TexturedFillTool,
+        NoteTool = CanvasTypes::NoteTool
     };
     Q_ENUM(Tool)
 
     enum ToolShape {
-        SquareToolShape,
-        CircleToolShape
+        SquareToolShape = CanvasTypes::SquareToolShape,
+        CircleToolShape = CanvasTypes::CircleToolShape
     };
     Q_ENUM(ToolShape)
 
     enum PenToolRightClickBehaviour {
-        PenToolRightClickAppliesEraser,
-        PenToolRightClickAppliesEyeDropper,
+        PenToolRightClickAppliesEraser = CanvasTypes::PenToolRightClickAppliesEraser,
+        PenToolRightClickAppliesEyeDropper = CanvasTypes::PenToolRightClickAppliesEyeDropper,
         PenToolRightClickAppliesBackgroundColour
+                = CanvasTypes::PenToolRightClickAppliesBackgroundColour
     };
     Q_ENUM(PenToolRightClickBehaviour)
 
     enum SnapFlag {
-        SnapToNone = 0x0,
-        SnapToGuides = 0x1,
-        SnapToCanvasEdges = 0x2,
-        SnapToAll = SnapToGuides | SnapToCanvasEdges
+        SnapToNone = CanvasTypes::SnapToNone,
+        SnapToGuides = CanvasTypes::SnapToGuides,
+        SnapToCanvasEdges = CanvasTypes::SnapToCanvasEdges,
+        SnapToAll = CanvasTypes::SnapToAll
     };
     Q_DECLARE_FLAGS(SnapFlags, SnapFlag)
     Q_FLAG(SnapFlags)
 
     enum SelectionModification {
-        NoSelectionModification,
-        SelectionPaste,
-        SelectionMove,
-        SelectionFlip,
-        SelectionRotate,
-        SelectionHsl
+        NoSelectionModification = CanvasTypes::NoSelectionModification,
+        SelectionPaste = CanvasTypes::SelectionPaste,
+        SelectionMove = CanvasTypes::SelectionMove,
+        SelectionFlip = CanvasTypes::SelectionFlip,
+        SelectionRotate = CanvasTypes::SelectionRotate,
+        SelectionHsl = CanvasTypes::SelectionHsl
     };
     Q_ENUM(SelectionModification)
 
     enum AdjustmentAction {
-        RollbackAdjustment,
-        CommitAdjustment
+        RollbackAdjustment = CanvasTypes::RollbackAdjustment,
+        CommitAdjustment = CanvasTypes::CommitAdjustment
     };
     Q_ENUM(AdjustmentAction)
 
@@ -197,8 +201,6 @@ public:
     void setCheckerColour1(const QColor &colour);
     QColor checkerColour2() const;
     void setCheckerColour2(const QColor &colour);
-    bool areAnimationMarkersVisible() const;
-    void setAnimationMarkersVisible(bool visible);
     int highlightedAnimationFrameIndex() const;
     void setHighlightedAnimationFrameIndex(int index);
     bool scrollZoom() const;
@@ -220,6 +222,8 @@ public:
     Q_INVOKABLE int paneX(int index) const { return mView.paneX(index); }
     bool isSplitScreen() const { return mView.isSplitScreen(); }
     void setSplitScreen(bool splitScreen) { mView.setSplitScreen(splitScreen); }
+    bool areAnimationMarkersVisible() const { return mView.areAnimationMarkersVisible(); }
+    void setAnimationMarkersVisible(bool visible) { mView.setAnimationMarkersVisible(visible); }
 
     // Cursor.
     int cursorX() const;
@@ -374,8 +378,8 @@ protected slots:
     void requestContentPaint();
     void updateWindowCursorShape();
     // The view state kept in the project: written before it saves, read when it is set.
-    virtual void saveState() { CanvasViewState::save(*this, *mProject->uiState()); }
-    virtual void restoreState() { CanvasViewState::restore(*this, *mProject->uiState()); }
+    virtual void saveState() { mViewState.save(*mProject->uiState()); }
+    virtual void restoreState() { mViewState.restore(*mProject->uiState()); }
 
 protected:
     Q_INVOKABLE void addNewGuides(int horizontalSpacing, int verticalSpacing)
@@ -420,6 +424,10 @@ protected:
     QImage mContentImage;
 
 private:
+    void forwardViewSignals();
+    void forwardToolSignals();
+    void forwardSelectionSignals();
+    void forwardGuideAndNoteSignals();
     void onLoadedChanged();
     void onCursorSceneChanged();
     void recreateCheckerImage();
@@ -449,7 +457,6 @@ private:
     QPixmap mCheckerPixmap;
     QColor mCheckerColour1 = QColor(0x7e, 0x7e, 0x7e);
     QColor mCheckerColour2 = QColor(Qt::white);
-    bool mAnimationMarkersVisible = true;
     int mHighlightedAnimationFrameIndex = -1;
     bool mScrollZoom = false;
     bool mGesturesEnabled = false;
@@ -468,6 +475,7 @@ private:
     SplitterDragHandler mSplitterDrag;
     CanvasGuides mGuides;
     CanvasNotes mNotes;
+    CanvasViewState mViewState;
     // Asked for each press before the current tool, in order.
     QList<CanvasInputHandler *> mInputHandlers;
     // The handler that took the press being dragged, if any.

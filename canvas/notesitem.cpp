@@ -33,7 +33,7 @@ void NotesItem::paint(QPainter *painter)
     if (!canvas() || !pane() || !canvas()->project() || !canvas()->project()->hasLoaded())
         return;
 
-    PaneDrawingHelper helper(canvas(), painter, pane(), paneIndex());
+    PaneDrawingHelper helper(painter, pane(), paneSize());
     // The pane's area, in the painter's coordinates.
     const QRect paneArea = painter->clipBoundingRect().toAlignedRect();
     const int zoom = pane()->integerZoomLevel();

@@ -1,8 +1,9 @@
 #ifndef PANEDRAWINGHELPER_H
 #define PANEDRAWINGHELPER_H
 
+#include <QSize>
+
 class CanvasPane;
-class ImageCanvas;
 class QPainter;
 
 // Sets up a painter for one pane for as long as it lives: image pixel (0, 0) at the painter's
@@ -11,23 +12,19 @@ class QPainter;
 class PaneDrawingHelper
 {
 public:
-    PaneDrawingHelper(
-            const ImageCanvas *canvas, QPainter *painter, const CanvasPane *pane, int paneIndex);
+    // paneSize is the pane's size as the canvas lays the panes out.
+    PaneDrawingHelper(QPainter *painter, const CanvasPane *pane, const QSize &paneSize);
     ~PaneDrawingHelper();
 
     PaneDrawingHelper(const PaneDrawingHelper &) = delete;
     PaneDrawingHelper &operator=(const PaneDrawingHelper &) = delete;
 
-    const ImageCanvas *canvas() const;
     QPainter *painter() const;
     const CanvasPane *pane() const;
-    int paneIndex() const;
 
 private:
-    const ImageCanvas *mCanvas = nullptr;
     QPainter *mPainter = nullptr;
     const CanvasPane *mPane = nullptr;
-    int mPaneIndex = -1;
 };
 
 #endif // PANEDRAWINGHELPER_H

@@ -57,6 +57,11 @@ void PaneOverlayItem::setPaneIndex(int paneIndex)
     emit paneIndexChanged();
 }
 
+QSize PaneOverlayItem::paneSize() const
+{
+    return QSize(mCanvas->paneWidth(mPaneIndex), int(mCanvas->height()));
+}
+
 void PaneOverlayItem::connectToCanvas(ImageCanvas *) {}
 
 void PaneOverlayItem::connectToPane(CanvasPane *) {}

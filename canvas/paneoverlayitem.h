@@ -35,6 +35,8 @@ signals:
     void paneIndexChanged();
 
 protected:
+    // The pane's size as the canvas lays the panes out; the canvas must be set.
+    QSize paneSize() const;
     virtual void connectToCanvas(ImageCanvas *canvas);
     virtual void connectToPane(CanvasPane *pane);
 

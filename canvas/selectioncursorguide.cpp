@@ -33,7 +33,7 @@ void SelectionCursorGuide::paint(QPainter *painter)
     if (!canvas || !pane())
         return;
 
-    const PaneDrawingHelper helper(canvas, painter, pane(), paneIndex());
+    const PaneDrawingHelper helper(painter, pane(), paneSize());
     QPen pen(Qt::gray);
     pen.setStyle(Qt::DotLine);
     painter->setPen(pen);

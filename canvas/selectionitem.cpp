@@ -32,7 +32,7 @@ void SelectionItem::paint(QPainter *painter)
     if (!canvas || !pane() || !canvas->hasSelection())
         return;
 
-    const PaneDrawingHelper helper(canvas, painter, pane(), paneIndex());
+    const PaneDrawingHelper helper(painter, pane(), paneSize());
     const QRect area = canvas->selectionArea();
     const int zoom = pane()->integerZoomLevel();
     ImageUtils::strokeRectWithDashes(

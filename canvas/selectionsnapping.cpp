@@ -40,16 +40,16 @@ int threshold(int integerZoomLevel)
     return integerZoomLevel > 0 ? 13 / integerZoomLevel : 13;
 }
 
-QPointF snapped(const QPointF &pos, ImageCanvas::SnapFlags flags, const QSize &imageSize,
+QPointF snapped(const QPointF &pos, CanvasTypes::SnapFlags flags, const QSize &imageSize,
         int threshold, const QList<Guide> &guides)
 {
     std::optional<qreal> x;
     std::optional<qreal> y;
-    if (flags.testFlag(ImageCanvas::SnapToCanvasEdges)) {
+    if (flags.testFlag(CanvasTypes::SnapToCanvasEdges)) {
         x = snappedToEdges(pos.x(), imageSize.width(), threshold);
         y = snappedToEdges(pos.y(), imageSize.height(), threshold);
     }
-    if (flags.testFlag(ImageCanvas::SnapToGuides)) {
+    if (flags.testFlag(CanvasTypes::SnapToGuides)) {
         if (!x)
             x = snappedToGuides(pos.x(), Qt::Vertical, threshold, guides);
         if (!y)

@@ -1,7 +1,7 @@
 #ifndef SELECTIONSNAPPING_H
 #define SELECTIONSNAPPING_H
 
-#include "canvas/imagecanvas.h"
+#include "canvas/canvastypes.h"
 #include "projects/guide.h"
 
 #include <QList>
@@ -21,7 +21,7 @@ int threshold(int integerZoomLevel);
 // image), and to the right or bottom edge only from inside. Edges win over guides; each
 // coordinate not snapped to an edge takes the closest guide of its direction within the
 // threshold.
-QPointF snapped(const QPointF &pos, ImageCanvas::SnapFlags flags, const QSize &imageSize,
+QPointF snapped(const QPointF &pos, CanvasTypes::SnapFlags flags, const QSize &imageSize,
         int threshold, const QList<Guide> &guides);
 
 } // namespace SelectionSnapping

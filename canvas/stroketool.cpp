@@ -69,7 +69,7 @@ void StrokeTool::apply(const CanvasInput &input)
     if (!target.image())
         return;
 
-    const bool erasing = mOptions->effectiveTool(input.button) == ImageCanvas::EraserTool;
+    const bool erasing = mOptions->effectiveTool(input.button) == CanvasTypes::EraserTool;
     // Opening a macro while the stroke's macro is open does nothing, so the whole drag is one step.
     project()->beginMacro(
             erasing ? QStringLiteral("PixelEraserTool") : QStringLiteral("PixelLineTool"));

@@ -170,7 +170,7 @@ void TileCanvas::moveSwatchSelection(const QPoint &step)
 CanvasTool *TileCanvas::toolFor(Qt::MouseButton button)
 {
     if (mMode == PixelMode) {
-        switch (toolOptions()->effectiveTool(button)) {
+        switch (Tool(toolOptions()->effectiveTool(button))) {
         case PenTool:
         case EraserTool:
         case EyeDropperTool:
@@ -182,7 +182,7 @@ CanvasTool *TileCanvas::toolFor(Qt::MouseButton button)
         }
     }
 
-    switch (toolOptions()->effectiveTool(button)) {
+    switch (Tool(toolOptions()->effectiveTool(button))) {
     case PenTool:
     case EraserTool:
         return &mTilePenTool;

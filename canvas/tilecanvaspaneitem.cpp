@@ -22,7 +22,7 @@ void TileCanvasPaneItem::paint(QPainter *painter)
     if (!project || !project->hasLoaded() || !pane())
         return;
 
-    PaneDrawingHelper helper(canvas(), painter, pane(), paneIndex());
+    PaneDrawingHelper helper(painter, pane(), paneSize());
     const QSize zoomedTileSize = pane()->zoomedSize(project->tileSize());
     if (zoomedTileSize.width() < 1 || zoomedTileSize.height() < 1)
         return;

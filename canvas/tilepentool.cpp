@@ -19,7 +19,7 @@ void TilePenTool::apply(const CanvasInput &input)
     if (!tilesetProject)
         return;
 
-    const bool erasing = mOptions->effectiveTool(input.button) == ImageCanvas::EraserTool;
+    const bool erasing = mOptions->effectiveTool(input.button) == CanvasTypes::EraserTool;
     const int previousId = tilesetProject->tileIdAtTilePos(cell);
     const int id = erasing ? -1 : penTileId();
     if (id == previousId)

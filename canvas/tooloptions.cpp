@@ -1,5 +1,10 @@
 #include "canvas/tooloptions.h"
 
+#include <QLoggingCategory>
+
+// The options are the canvas's, and their messages go to the canvas's category.
+Q_DECLARE_LOGGING_CATEGORY(lcImageCanvas)
+
 ToolOptions::ToolOptions()
 {
     mTexturedFillParameters.hue()->setVarianceLowerBound(-0.2);
@@ -11,28 +16,28 @@ ToolOptions::ToolOptions()
     mTexturedFillParameters.lightness()->setVarianceUpperBound(0.2);
 }
 
-ImageCanvas::Tool ToolOptions::tool() const
+CanvasTypes::Tool ToolOptions::tool() const
 {
     return mTool;
 }
 
-void ToolOptions::setTool(ImageCanvas::Tool tool)
+void ToolOptions::setTool(CanvasTypes::Tool tool)
 {
     if (tool == mTool)
         return;
 
     mTool = tool;
-    if (mTool == ImageCanvas::FillTool || mTool == ImageCanvas::TexturedFillTool)
+    if (mTool == CanvasTypes::FillTool || mTool == CanvasTypes::TexturedFillTool)
         setLastFillToolUsed(mTool);
     emit toolChanged();
 }
 
-ImageCanvas::Tool ToolOptions::lastFillToolUsed() const
+CanvasTypes::Tool ToolOptions::lastFillToolUsed() const
 {
     return mLastFillToolUsed;
 }
 
-void ToolOptions::setLastFillToolUsed(ImageCanvas::Tool tool)
+void ToolOptions::setLastFillToolUsed(CanvasTypes::Tool tool)
 {
     qCDebug(lcImageCanvas) << "setting lastFillToolUsed to" << tool;
     if (tool == mLastFillToolUsed)
@@ -44,8 +49,8 @@ void ToolOptions::setLastFillToolUsed(ImageCanvas::Tool tool)
 
 void ToolOptions::cycleFillTools()
 {
-    setTool(mLastFillToolUsed == ImageCanvas::FillTool ? ImageCanvas::TexturedFillTool
-                                                       : ImageCanvas::FillTool);
+    setTool(mLastFillToolUsed == CanvasTypes::FillTool ? CanvasTypes::TexturedFillTool
+                                                       : CanvasTypes::FillTool);
 }
 
 int ToolOptions::toolSize() const
@@ -68,12 +73,12 @@ int ToolOptions::maxToolSize() const
     return mMaxToolSize;
 }
 
-ImageCanvas::ToolShape ToolOptions::toolShape() const
+CanvasTypes::ToolShape ToolOptions::toolShape() const
 {
     return mToolShape;
 }
 
-void ToolOptions::setToolShape(ImageCanvas::ToolShape toolShape)
+void ToolOptions::setToolShape(CanvasTypes::ToolShape toolShape)
 {
     if (toolShape == mToolShape)
         return;
@@ -123,12 +128,12 @@ void ToolOptions::setPenBackgroundColour(const QColor &colour)
     emit penBackgroundColourChanged();
 }
 
-ImageCanvas::PenToolRightClickBehaviour ToolOptions::penToolRightClickBehaviour() const
+CanvasTypes::PenToolRightClickBehaviour ToolOptions::penToolRightClickBehaviour() const
 {
     return mPenToolRightClickBehaviour;
 }
 
-void ToolOptions::setPenToolRightClickBehaviour(ImageCanvas::PenToolRightClickBehaviour behaviour)
+void ToolOptions::setPenToolRightClickBehaviour(CanvasTypes::PenToolRightClickBehaviour behaviour)
 {
     if (behaviour == mPenToolRightClickBehaviour)
         return;
@@ -147,20 +152,20 @@ const TexturedFillParameters *ToolOptions::texturedFillParameters() const
     return &mTexturedFillParameters;
 }
 
-ImageCanvas::Tool ToolOptions::effectiveTool(Qt::MouseButton button) const
+CanvasTypes::Tool ToolOptions::effectiveTool(Qt::MouseButton button) const
 {
-    if (button != Qt::RightButton || mTool != ImageCanvas::PenTool)
+    if (button != Qt::RightButton || mTool != CanvasTypes::PenTool)
         return mTool;
 
     switch (mPenToolRightClickBehaviour) {
-    case ImageCanvas::PenToolRightClickAppliesEraser:
-        return ImageCanvas::EraserTool;
-    case ImageCanvas::PenToolRightClickAppliesEyeDropper:
-        return ImageCanvas::EyeDropperTool;
-    case ImageCanvas::PenToolRightClickAppliesBackgroundColour:
+    case CanvasTypes::PenToolRightClickAppliesEraser:
+        return CanvasTypes::EraserTool;
+    case CanvasTypes::PenToolRightClickAppliesEyeDropper:
+        return CanvasTypes::EyeDropperTool;
+    case CanvasTypes::PenToolRightClickAppliesBackgroundColour:
         break;
     }
-    return ImageCanvas::PenTool;
+    return CanvasTypes::PenTool;
 }
 
 QColor ToolOptions::penColour(Qt::MouseButton button) const
@@ -171,13 +176,13 @@ QColor ToolOptions::penColour(Qt::MouseButton button) const
 PixelPen ToolOptions::pen(Qt::MouseButton button) const
 {
     return PixelPen(penColour(button), mToolSize,
-            mToolShape == ImageCanvas::SquareToolShape ? PixelPen::Square : PixelPen::Round);
+            mToolShape == CanvasTypes::SquareToolShape ? PixelPen::Square : PixelPen::Round);
 }
 
 void ToolOptions::setPenColourThroughEyedropper(const QColor &colour, Qt::MouseButton button)
 {
     if (button == Qt::RightButton
-            && mPenToolRightClickBehaviour != ImageCanvas::PenToolRightClickAppliesEyeDropper) {
+            && mPenToolRightClickBehaviour != CanvasTypes::PenToolRightClickAppliesEyeDropper) {
         setPenBackgroundColour(colour);
     } else {
         setPenForegroundColour(colour);
@@ -194,26 +199,26 @@ bool ToolOptions::selectToolForDigitKey(int key, bool selectionToolSupported)
 {
     switch (key) {
     case Qt::Key_1:
-        setTool(ImageCanvas::PenTool);
+        setTool(CanvasTypes::PenTool);
         return true;
     case Qt::Key_2:
-        setTool(ImageCanvas::EyeDropperTool);
+        setTool(CanvasTypes::EyeDropperTool);
         return true;
     case Qt::Key_3:
-        setTool(ImageCanvas::EraserTool);
+        setTool(CanvasTypes::EraserTool);
         return true;
     case Qt::Key_4:
-        if (mTool == ImageCanvas::FillTool || mTool == ImageCanvas::TexturedFillTool)
+        if (mTool == CanvasTypes::FillTool || mTool == CanvasTypes::TexturedFillTool)
             cycleFillTools();
         else
-            setTool(ImageCanvas::FillTool);
+            setTool(CanvasTypes::FillTool);
         return true;
     case Qt::Key_5:
         if (selectionToolSupported)
-            setTool(ImageCanvas::SelectionTool);
+            setTool(CanvasTypes::SelectionTool);
         return true;
     case Qt::Key_6:
-        setTool(ImageCanvas::NoteTool);
+        setTool(CanvasTypes::NoteTool);
         return true;
     default:
         return false;

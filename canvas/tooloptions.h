@@ -1,7 +1,7 @@
 #ifndef TOOLOPTIONS_H
 #define TOOLOPTIONS_H
 
-#include "canvas/imagecanvas.h"
+#include "canvas/canvastypes.h"
 #include "commands/pixelpen.h"
 #include "imaging/texturedfillparameters.h"
 
@@ -18,29 +18,29 @@ class ToolOptions : public QObject
 public:
     ToolOptions();
 
-    ImageCanvas::Tool tool() const;
-    void setTool(ImageCanvas::Tool tool);
+    CanvasTypes::Tool tool() const;
+    void setTool(CanvasTypes::Tool tool);
     // The fill tool chosen last, so that the fill shortcut can return to it or switch between them.
-    ImageCanvas::Tool lastFillToolUsed() const;
+    CanvasTypes::Tool lastFillToolUsed() const;
     // Choosing a fill tool sets it; a restored view sets it too.
-    void setLastFillToolUsed(ImageCanvas::Tool tool);
+    void setLastFillToolUsed(CanvasTypes::Tool tool);
     void cycleFillTools();
     int toolSize() const;
     void setToolSize(int toolSize);
     int maxToolSize() const;
-    ImageCanvas::ToolShape toolShape() const;
-    void setToolShape(ImageCanvas::ToolShape toolShape);
+    CanvasTypes::ToolShape toolShape() const;
+    void setToolShape(CanvasTypes::ToolShape toolShape);
     QColor penForegroundColour() const;
     void setPenForegroundColour(const QColor &colour);
     QColor penBackgroundColour() const;
     void setPenBackgroundColour(const QColor &colour);
-    ImageCanvas::PenToolRightClickBehaviour penToolRightClickBehaviour() const;
-    void setPenToolRightClickBehaviour(ImageCanvas::PenToolRightClickBehaviour behaviour);
+    CanvasTypes::PenToolRightClickBehaviour penToolRightClickBehaviour() const;
+    void setPenToolRightClickBehaviour(CanvasTypes::PenToolRightClickBehaviour behaviour);
     TexturedFillParameters *texturedFillParameters();
     const TexturedFillParameters *texturedFillParameters() const;
 
     // The tool that acts for a press of the button: the right button can make the pen another.
-    ImageCanvas::Tool effectiveTool(Qt::MouseButton button) const;
+    CanvasTypes::Tool effectiveTool(Qt::MouseButton button) const;
     // The colour that the button paints with: the background colour for the right button.
     QColor penColour(Qt::MouseButton button) const;
     PixelPen pen(Qt::MouseButton button) const;
@@ -67,15 +67,15 @@ signals:
     void penToolRightClickBehaviourChanged();
 
 private:
-    ImageCanvas::Tool mTool = ImageCanvas::PenTool;
-    ImageCanvas::Tool mLastFillToolUsed = ImageCanvas::FillTool;
+    CanvasTypes::Tool mTool = CanvasTypes::PenTool;
+    CanvasTypes::Tool mLastFillToolUsed = CanvasTypes::FillTool;
     int mToolSize = 1;
     int mMaxToolSize = 100;
-    ImageCanvas::ToolShape mToolShape = ImageCanvas::SquareToolShape;
+    CanvasTypes::ToolShape mToolShape = CanvasTypes::SquareToolShape;
     QColor mPenForegroundColour = QColor(Qt::black);
     QColor mPenBackgroundColour = QColor(Qt::white);
-    ImageCanvas::PenToolRightClickBehaviour mPenToolRightClickBehaviour
-            = ImageCanvas::PenToolRightClickAppliesEraser;
+    CanvasTypes::PenToolRightClickBehaviour mPenToolRightClickBehaviour
+            = CanvasTypes::PenToolRightClickAppliesEraser;
     TexturedFillParameters mTexturedFillParameters;
 };
 

@@ -14,6 +14,4 @@ public:
     AddGuidesCommand(Project *project, const QList<Guide> &guides, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const AddGuidesCommand *command);
-
 #endif // ADDGUIDESCOMMAND_H

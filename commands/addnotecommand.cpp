@@ -2,22 +2,8 @@
 
 #include "projects/project.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcAddNoteCommand, "app.undo.addNoteCommand")
-
-namespace {
-
-const AddNoteCommand::Kind addNoteKind{
-        lcAddNoteCommand, "AddNoteCommand", &Project::addNote, &Project::removeNote};
-
-} // namespace
-
 AddNoteCommand::AddNoteCommand(Project *project, const Note &note, UndoCommand *parent)
-    : ProjectItemCommand(addNoteKind, project, note, parent)
-{}
-
-QDebug operator<<(QDebug debug, const AddNoteCommand *command)
+    : ProjectItemCommand(&Project::addNote, &Project::removeNote, project, note, parent)
 {
-    return AddNoteCommand::writeDebugForm(debug, "AddNoteCommand", command);
+    logConstructed();
 }

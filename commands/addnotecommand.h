@@ -13,6 +13,4 @@ public:
     AddNoteCommand(Project *project, const Note &note, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const AddNoteCommand *command);
-
 #endif // ADDNOTECOMMAND_H

@@ -12,6 +12,4 @@ public:
             const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ApplyGreedyPixelFillCommand *command);
-
 #endif // APPLYGREEDYPIXELFILLCOMMAND_H

@@ -1,9 +1,5 @@
 #include "commands/applypixelerasercommand.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcApplyPixelEraserCommand, "app.undo.applyPixelEraserCommand")
-
 ApplyPixelEraserCommand::ApplyPixelEraserCommand(Project *project, int layerIndex,
         const QList<QPoint> &scenePositions, const QList<QColor> &previousColours,
         UndoCommand *parent)
@@ -12,21 +8,21 @@ ApplyPixelEraserCommand::ApplyPixelEraserCommand(Project *project, int layerInde
     , mScenePositions(scenePositions)
     , mPreviousColours(previousColours)
 {
-    qCDebug(lcApplyPixelEraserCommand) << "constructed" << this;
+    logConstructed();
 }
 
 ApplyPixelEraserCommand::~ApplyPixelEraserCommand() = default;
 
 void ApplyPixelEraserCommand::undo()
 {
-    qCDebug(lcApplyPixelEraserCommand) << "undoing" << this;
+    logUndoing();
     // Last to first: a position recorded twice gets back the colour it had before its first erasure.
     setPixels(mPreviousColours, true);
 }
 
 void ApplyPixelEraserCommand::redo()
 {
-    qCDebug(lcApplyPixelEraserCommand) << "redoing" << this;
+    logRedoing();
     setPixels(QList<QColor>(mScenePositions.size(), Qt::transparent), false);
 }
 
@@ -57,8 +53,7 @@ bool ApplyPixelEraserCommand::mergeWith(const QUndoCommand *other)
             && mScenePositions.contains(otherCommand->mScenePositions.first()))
         return true;
 
-    qCDebug(lcApplyPixelEraserCommand).nospace()
-            << "\nmerging:\n    " << otherCommand << "\nwith:\n    " << this;
+    logMerging(otherCommand);
     mScenePositions.append(otherCommand->mScenePositions);
     mPreviousColours.append(otherCommand->mPreviousColours);
     return true;
@@ -69,14 +64,8 @@ bool ApplyPixelEraserCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command)
+void ApplyPixelEraserCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ApplyPixelEraserCommand(0x0)";
-
-    debug.nospace() << "(ApplyPixelEraserCommand layerIndex=" << command->mTarget.layerIndex()
-                    << ", scenePositions=" << command->mScenePositions
-                    << ", previousColours=" << command->mPreviousColours << ")";
-    return debug;
+    debug << " layerIndex=" << mTarget.layerIndex() << ", scenePositions=" << mScenePositions
+          << ", previousColours=" << mPreviousColours;
 }

@@ -27,7 +27,7 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     // Puts the colours at the positions, last to first when reversed.
     void setPixels(const QList<QColor> &colours, bool reversed) const;
@@ -36,7 +36,5 @@ private:
     QList<QPoint> mScenePositions;
     QList<QColor> mPreviousColours;
 };
-
-QDebug operator<<(QDebug debug, const ApplyPixelEraserCommand *command);
 
 #endif // APPLYPIXELERASERCOMMAND_H

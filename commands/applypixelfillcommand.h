@@ -12,6 +12,4 @@ public:
             const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ApplyPixelFillCommand *command);
-
 #endif // APPLYPIXELFILLCOMMAND_H

@@ -1,9 +1,5 @@
 #include "commands/applypixellinecommand.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcApplyPixelLineCommand, "app.undo.applyPixelLineCommand")
-
 ApplyPixelLineCommand::ApplyPixelLineCommand(Project *project, int layerIndex, const PixelPen &pen,
         const QPointF &point1, const QPointF &point2, const QPointF &newLastPixelPenReleaseScenePos,
         const QPointF &oldLastPixelPenReleaseScenePos, QPainter::CompositionMode mode,
@@ -38,12 +34,12 @@ ApplyPixelLineCommand::ApplyPixelLineCommand(Project *project, int layerIndex, c
         mRedoImage = image->copy(mBounds);
     }
 
-    qCDebug(lcApplyPixelLineCommand) << "constructed" << this;
+    logConstructed();
 }
 
 ApplyPixelLineCommand::~ApplyPixelLineCommand()
 {
-    qCDebug(lcApplyPixelLineCommand) << "destructed" << this;
+    logDestructed();
 }
 
 QPointF ApplyPixelLineCommand::newLastPixelPenReleaseScenePos() const
@@ -58,13 +54,13 @@ QPointF ApplyPixelLineCommand::oldLastPixelPenReleaseScenePos() const
 
 void ApplyPixelLineCommand::undo()
 {
-    qCDebug(lcApplyPixelLineCommand) << "undoing" << this;
+    logUndoing();
     apply(mUndoImage);
 }
 
 void ApplyPixelLineCommand::redo()
 {
-    qCDebug(lcApplyPixelLineCommand) << "redoing" << this;
+    logRedoing();
     apply(mRedoImage);
 }
 
@@ -95,16 +91,9 @@ bool ApplyPixelLineCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command)
+void ApplyPixelLineCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ApplyPixelLineCommand(0x0)";
-
-    debug.nospace() << "(ApplyPixelLineCommand layerIndex=" << command->mTarget.layerIndex()
-                    << ", newLastPixelPenReleaseScenePos="
-                    << command->mNewLastPixelPenReleaseScenePos
-                    << ", oldLastPixelPenReleaseScenePos="
-                    << command->mOldLastPixelPenReleaseScenePos << ")";
-    return debug;
+    debug << " layerIndex=" << mTarget.layerIndex()
+          << ", newLastPixelPenReleaseScenePos=" << mNewLastPixelPenReleaseScenePos
+          << ", oldLastPixelPenReleaseScenePos=" << mOldLastPixelPenReleaseScenePos;
 }

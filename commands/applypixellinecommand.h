@@ -38,7 +38,7 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     void apply(const QImage &image) const;
 
@@ -50,7 +50,5 @@ private:
     QImage mUndoImage;
     QImage mRedoImage;
 };
-
-QDebug operator<<(QDebug debug, const ApplyPixelLineCommand *command);
 
 #endif // APPLYPIXELLINECOMMAND_H

@@ -2,10 +2,6 @@
 
 #include "projects/tilesetproject.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcApplyTileCanvasPixelFillCommand, "app.undo.applyTileCanvasPixelFillCommand")
-
 ApplyTileCanvasPixelFillCommand::ApplyTileCanvasPixelFillCommand(TilesetProject *project,
         const QList<QPoint> &scenePositions, const QColor &previousColour, const QColor &colour,
         UndoCommand *parent)
@@ -15,18 +11,18 @@ ApplyTileCanvasPixelFillCommand::ApplyTileCanvasPixelFillCommand(TilesetProject 
     , mPreviousColour(previousColour)
     , mColour(colour)
 {
-    qCDebug(lcApplyTileCanvasPixelFillCommand) << "constructed" << this;
+    logConstructed();
 }
 
 void ApplyTileCanvasPixelFillCommand::undo()
 {
-    qCDebug(lcApplyTileCanvasPixelFillCommand) << "undoing" << this;
+    logUndoing();
     setPixels(mPreviousColour);
 }
 
 void ApplyTileCanvasPixelFillCommand::redo()
 {
-    qCDebug(lcApplyTileCanvasPixelFillCommand) << "redoing" << this;
+    logRedoing();
     setPixels(mColour);
 }
 
@@ -51,14 +47,8 @@ bool ApplyTileCanvasPixelFillCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const ApplyTileCanvasPixelFillCommand *command)
+void ApplyTileCanvasPixelFillCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ApplyTileCanvasPixelFillCommand(0x0)";
-
-    debug.nospace() << "(ApplyTileCanvasPixelFillCommand scenePositions="
-                    << command->mScenePositions << ", previousColours=" << command->mPreviousColour
-                    << ", colour=" << command->mColour << ")";
-    return debug;
+    debug << " scenePositions=" << mScenePositions << ", previousColours=" << mPreviousColour
+          << ", colour=" << mColour;
 }

@@ -25,7 +25,7 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ApplyTileCanvasPixelFillCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     // Gives every recorded pixel the colour.
     void setPixels(const QColor &colour) const;
@@ -35,7 +35,5 @@ private:
     QColor mPreviousColour;
     QColor mColour;
 };
-
-QDebug operator<<(QDebug debug, const ApplyTileCanvasPixelFillCommand *command);
 
 #endif // APPLYTILECANVASPIXELFILLCOMMAND_H

@@ -1,12 +1,10 @@
 #include "commands/applytileerasercommand.h"
 
-Q_LOGGING_CATEGORY(lcApplyTileEraserCommand, "app.undo.applyTileEraserCommand")
-
 ApplyTileEraserCommand::ApplyTileEraserCommand(
         TilesetProject *project, const QPoint &tilePos, int previousId, UndoCommand *parent)
-    : TileIdsCommand(lcApplyTileEraserCommand, project, {tilePos}, {previousId}, -1, parent)
+    : TileIdsCommand(DebugForm::Erasure, project, {tilePos}, {previousId}, -1, parent)
 {
-    qCDebug(lcApplyTileEraserCommand) << "constructed" << this;
+    logConstructed();
 }
 
 int ApplyTileEraserCommand::id() const
@@ -20,10 +18,4 @@ bool ApplyTileEraserCommand::mergeWith(const QUndoCommand *command)
     if (!other)
         return false;
     return mergeStroke(other);
-}
-
-QDebug operator<<(QDebug debug, const ApplyTileEraserCommand *command)
-{
-    return writeTileIdsCommand(
-            debug, "ApplyTileEraserCommand", command, TileIdsCommand::DebugForm::Erasure);
 }

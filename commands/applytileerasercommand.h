@@ -14,6 +14,4 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 };
 
-QDebug operator<<(QDebug debug, const ApplyTileEraserCommand *command);
-
 #endif // APPLYTILEERASERCOMMAND_H

@@ -14,6 +14,4 @@ public:
     int id() const override;
 };
 
-QDebug operator<<(QDebug debug, const ApplyTileFillCommand *command);
-
 #endif // APPLYTILEFILLCOMMAND_H

@@ -1,12 +1,10 @@
 #include "commands/applytilepencommand.h"
 
-Q_LOGGING_CATEGORY(lcApplyTilePenCommand, "app.undo.applyTilePenCommand")
-
 ApplyTilePenCommand::ApplyTilePenCommand(
         TilesetProject *project, const QPoint &tilePos, int previousId, int id, UndoCommand *parent)
-    : TileIdsCommand(lcApplyTilePenCommand, project, {tilePos}, {previousId}, id, parent)
+    : TileIdsCommand(DebugForm::Stroke, project, {tilePos}, {previousId}, id, parent)
 {
-    qCDebug(lcApplyTilePenCommand) << "constructed" << this;
+    logConstructed();
 }
 
 int ApplyTilePenCommand::id() const
@@ -20,10 +18,4 @@ bool ApplyTilePenCommand::mergeWith(const QUndoCommand *command)
     if (!other || other->tileId() != tileId())
         return false;
     return mergeStroke(other);
-}
-
-QDebug operator<<(QDebug debug, const ApplyTilePenCommand *command)
-{
-    return writeTileIdsCommand(
-            debug, "ApplyTilePenCommand", command, TileIdsCommand::DebugForm::Stroke);
 }

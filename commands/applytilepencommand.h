@@ -14,6 +14,4 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 };
 
-QDebug operator<<(QDebug debug, const ApplyTilePenCommand *command);
-
 #endif // APPLYTILEPENCOMMAND_H

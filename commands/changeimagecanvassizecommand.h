@@ -12,6 +12,4 @@ public:
             const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ChangeImageCanvasSizeCommand *command);
-
 #endif // CHANGEIMAGECANVASSIZECOMMAND_H

@@ -1,14 +1,16 @@
 #include "commands/changeimagesizecommand.h"
 
+// The one command category whose name keeps the class name's capital.
 Q_LOGGING_CATEGORY(lcChangeImageSizeCommand, "app.undo.ChangeImageSizeCommand")
 
 ChangeImageSizeCommand::ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage,
         const QImage &newImage, UndoCommand *parent)
-    : ImageReplacementCommand(lcChangeImageSizeCommand, "ChangeImageSizeCommand", project,
-            previousImage, newImage, parent)
-{}
-
-QDebug operator<<(QDebug debug, const ChangeImageSizeCommand *command)
+    : ImageReplacementCommand(project, previousImage, newImage, parent)
 {
-    return writeWholeImageCommand(debug, "ChangeImageSizeCommand", command);
+    logConstructed();
+}
+
+const QLoggingCategory &ChangeImageSizeCommand::loggingCategory() const
+{
+    return lcChangeImageSizeCommand();
 }

@@ -9,8 +9,9 @@ class ChangeImageSizeCommand : public ImageReplacementCommand
 public:
     ChangeImageSizeCommand(ImageProject *project, const QImage &previousImage,
             const QImage &newImage, UndoCommand *parent = nullptr);
-};
 
-QDebug operator<<(QDebug debug, const ChangeImageSizeCommand *command);
+protected:
+    const QLoggingCategory &loggingCategory() const override;
+};
 
 #endif // CHANGEIMAGESIZECOMMAND_H

@@ -12,6 +12,4 @@ public:
             UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ChangeLayeredImageCanvasSizeCommand *command);
-
 #endif // CHANGELAYEREDIMAGECANVASSIZECOMMAND_H

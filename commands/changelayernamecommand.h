@@ -14,6 +14,4 @@ public:
             const QString &previousName, const QString &newName, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ChangeLayerNameCommand *command);
-
 #endif // CHANGELAYERNAMECOMMAND_H

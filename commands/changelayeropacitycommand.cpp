@@ -2,14 +2,9 @@
 
 #include "projects/imagelayer.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChangeLayerOpacityCommand, "app.undo.changeLayerOpacityCommand")
-
 namespace {
 
-const ChangeLayerOpacityCommand::Property opacityProperty{lcChangeLayerOpacityCommand,
-        "ChangeLayerOpacityCommand", "Opacity",
+const ChangeLayerOpacityCommand::Property opacityProperty{"Opacity",
         [](ImageLayer &layer, const qreal &opacity) { layer.setOpacity(opacity); }, true};
 
 } // namespace
@@ -18,9 +13,6 @@ ChangeLayerOpacityCommand::ChangeLayerOpacityCommand(LayeredImageProject *projec
         qreal previousOpacity, qreal newOpacity, UndoCommand *parent)
     : ChangeLayerPropertyCommand(
             opacityProperty, project, layerIndex, previousOpacity, newOpacity, parent)
-{}
-
-QDebug operator<<(QDebug debug, const ChangeLayerOpacityCommand *command)
 {
-    return ChangeLayerOpacityCommand::writeDebugForm(debug, "ChangeLayerOpacityCommand", command);
+    logConstructed();
 }

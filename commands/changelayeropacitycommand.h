@@ -13,6 +13,4 @@ public:
             qreal newOpacity, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ChangeLayerOpacityCommand *command);
-
 #endif // CHANGELAYEROPACITYCOMMAND_H

@@ -12,21 +12,19 @@ ChangeLayerPropertyCommand<Value>::ChangeLayerPropertyCommand(const Property &pr
     , mLayerIndex(layerIndex)
     , mPreviousValue(previousValue)
     , mNewValue(newValue)
-{
-    qCDebug(mProperty.category) << "constructed" << this;
-}
+{}
 
 template<typename Value>
 void ChangeLayerPropertyCommand<Value>::undo()
 {
-    qCDebug(mProperty.category) << "undoing" << this;
+    logUndoing();
     apply(mPreviousValue);
 }
 
 template<typename Value>
 void ChangeLayerPropertyCommand<Value>::redo()
 {
-    qCDebug(mProperty.category) << "redoing" << this;
+    logRedoing();
     apply(mNewValue);
 }
 
@@ -43,18 +41,11 @@ void ChangeLayerPropertyCommand<Value>::apply(const Value &value)
 }
 
 template<typename Value>
-QDebug ChangeLayerPropertyCommand<Value>::writeDebugForm(
-        QDebug debug, const char *className, const ChangeLayerPropertyCommand *command)
+void ChangeLayerPropertyCommand<Value>::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << className << "(0x0)";
-
-    const char *name = command->mProperty.name;
-    debug.nospace() << "(" << className << " layerIndex=" << command->mLayerIndex << " previous"
-                    << name << "=" << command->mPreviousValue << " new" << name << "="
-                    << command->mNewValue << ")";
-    return debug;
+    const char *name = mProperty.name;
+    debug << " layerIndex=" << mLayerIndex << " previous" << name << "=" << mPreviousValue << " new"
+          << name << "=" << mNewValue;
 }
 
 template class ChangeLayerPropertyCommand<QString>;

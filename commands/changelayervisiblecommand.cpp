@@ -2,15 +2,10 @@
 
 #include "projects/imagelayer.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChangeLayerVisibleCommand, "app.undo.changeLayerVisibleCommand")
-
 namespace {
 
-const ChangeLayerVisibleCommand::Property visibleProperty{lcChangeLayerVisibleCommand,
-        "ChangeLayerVisibleCommand", "Visible",
-        [](ImageLayer &layer, const bool &visible) { layer.setVisible(visible); }, true};
+const ChangeLayerVisibleCommand::Property visibleProperty{
+        "Visible", [](ImageLayer &layer, const bool &visible) { layer.setVisible(visible); }, true};
 
 } // namespace
 
@@ -18,9 +13,6 @@ ChangeLayerVisibleCommand::ChangeLayerVisibleCommand(LayeredImageProject *projec
         bool previousVisible, bool newVisible, UndoCommand *parent)
     : ChangeLayerPropertyCommand(
             visibleProperty, project, layerIndex, previousVisible, newVisible, parent)
-{}
-
-QDebug operator<<(QDebug debug, const ChangeLayerVisibleCommand *command)
 {
-    return ChangeLayerVisibleCommand::writeDebugForm(debug, "ChangeLayerVisibleCommand", command);
+    logConstructed();
 }

@@ -13,6 +13,4 @@ public:
             bool newVisible, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ChangeLayerVisibleCommand *command);
-
 #endif // CHANGELAYERVISIBLECOMMAND_H

@@ -2,10 +2,6 @@
 
 #include "projects/project.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChangeNoteCommand, "app.undo.changeNoteCommand")
-
 ChangeNoteCommand::ChangeNoteCommand(Project *project, int noteIndex, const Note &oldNote,
         const Note &newNote, UndoCommand *parent)
     : UndoCommand(parent)
@@ -14,18 +10,18 @@ ChangeNoteCommand::ChangeNoteCommand(Project *project, int noteIndex, const Note
     , mOldNote(oldNote)
     , mNewNote(newNote)
 {
-    qCDebug(lcChangeNoteCommand) << "constructed" << this;
+    logConstructed();
 }
 
 void ChangeNoteCommand::undo()
 {
-    qCDebug(lcChangeNoteCommand) << "undoing" << this;
+    logUndoing();
     replace(mNewNote, mOldNote);
 }
 
 void ChangeNoteCommand::redo()
 {
-    qCDebug(lcChangeNoteCommand) << "redoing" << this;
+    logRedoing();
     replace(mOldNote, mNewNote);
 }
 
@@ -41,14 +37,7 @@ void ChangeNoteCommand::replace(const Note &from, const Note &to)
     mProject->modifyNote(index != -1 ? int(index) : mNoteIndex, to);
 }
 
-QDebug operator<<(QDebug debug, const ChangeNoteCommand *command)
+void ChangeNoteCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ChangeNoteCommand(0x0)";
-
-    debug.nospace() << "(ChangeNoteCommand"
-                    << " note index=" << command->mNoteIndex << " old note=" << command->mOldNote
-                    << " new note" << command->mNewNote << ")";
-    return debug;
+    debug << " note index=" << mNoteIndex << " old note=" << mOldNote << " new note" << mNewNote;
 }

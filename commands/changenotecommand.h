@@ -21,7 +21,7 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ChangeNoteCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     // Replaces the note that equals `from` with `to`.
     void replace(const Note &from, const Note &to);
@@ -31,7 +31,5 @@ private:
     Note mOldNote;
     Note mNewNote;
 };
-
-QDebug operator<<(QDebug debug, const ChangeNoteCommand *command);
 
 #endif // CHANGENOTECOMMAND_H

@@ -2,10 +2,6 @@
 
 #include "projects/tilesetproject.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChangeTileCanvasSizeCommand, "app.undo.changeTileCanvasSizeCommand")
-
 ChangeTileCanvasSizeCommand::ChangeTileCanvasSizeCommand(
         TilesetProject *project, const QSize &previousSize, const QSize &size, UndoCommand *parent)
     : UndoCommand(parent)
@@ -14,27 +10,22 @@ ChangeTileCanvasSizeCommand::ChangeTileCanvasSizeCommand(
     , mPreviousSize(previousSize)
     , mSize(size)
 {
-    qCDebug(lcChangeTileCanvasSizeCommand) << "constructed" << this;
+    logConstructed();
 }
 
 void ChangeTileCanvasSizeCommand::undo()
 {
-    qCDebug(lcChangeTileCanvasSizeCommand) << "undoing" << this;
+    logUndoing();
     mProject->changeSize(mPreviousSize, mPreviousTiles);
 }
 
 void ChangeTileCanvasSizeCommand::redo()
 {
-    qCDebug(lcChangeTileCanvasSizeCommand) << "redoing" << this;
+    logRedoing();
     mProject->changeSize(mSize, {});
 }
 
-QDebug operator<<(QDebug debug, const ChangeTileCanvasSizeCommand *command)
+void ChangeTileCanvasSizeCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ChangeTileCanvasSizeCommand(0x0)";
-    debug.nospace() << "(ChangeTileCanvasSizeCommand size=" << command->mSize
-                    << "previousSize=" << command->mPreviousSize << ")";
-    return debug;
+    debug << " size=" << mSize << "previousSize=" << mPreviousSize;
 }

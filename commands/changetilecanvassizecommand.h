@@ -21,14 +21,12 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ChangeTileCanvasSizeCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     TilesetProject *mProject = nullptr;
     QList<int> mPreviousTiles;
     QSize mPreviousSize;
     QSize mSize;
 };
-
-QDebug operator<<(QDebug debug, const ChangeTileCanvasSizeCommand *command);
 
 #endif // CHANGETILECANVASSIZECOMMAND_H

@@ -14,6 +14,4 @@ public:
             const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const ChangeTilesetImageCommand *command);
-
 #endif // CHANGETILESETIMAGECOMMAND_H

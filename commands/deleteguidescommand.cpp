@@ -2,23 +2,9 @@
 
 #include "projects/project.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDeleteGuidesCommand, "app.undo.deleteGuidesCommand")
-
-namespace {
-
-const DeleteGuidesCommand::Kind deleteGuidesKind{lcDeleteGuidesCommand, "DeleteGuidesCommand",
-        &Project::removeGuides, &Project::restoreGuides};
-
-} // namespace
-
 DeleteGuidesCommand::DeleteGuidesCommand(
         Project *project, const QList<Guide> &guides, UndoCommand *parent)
-    : ProjectItemCommand(deleteGuidesKind, project, guides, parent)
-{}
-
-QDebug operator<<(QDebug debug, const DeleteGuidesCommand *command)
+    : ProjectItemCommand(&Project::removeGuides, &Project::restoreGuides, project, guides, parent)
 {
-    return DeleteGuidesCommand::writeDebugForm(debug, "DeleteGuidesCommand", command);
+    logConstructed();
 }

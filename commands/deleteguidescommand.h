@@ -16,6 +16,4 @@ public:
             Project *project, const QList<Guide> &guides, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const DeleteGuidesCommand *command);
-
 #endif // DELETEGUIDESCOMMAND_H

@@ -1,10 +1,5 @@
 #include "commands/deleteimagecanvasselectioncommand.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(
-        lcDeleteImageCanvasSelectionCommand, "app.undo.deleteImageCanvasSelectionCommand")
-
 DeleteImageCanvasSelectionCommand::DeleteImageCanvasSelectionCommand(
         Project *project, int layerIndex, const QRect &area, UndoCommand *parent)
     : UndoCommand(parent)
@@ -12,20 +7,20 @@ DeleteImageCanvasSelectionCommand::DeleteImageCanvasSelectionCommand(
     , mArea(area)
     , mPreviousImage(mTarget.copy(area))
 {
-    qCDebug(lcDeleteImageCanvasSelectionCommand) << "constructed" << this;
+    logConstructed();
 }
 
 DeleteImageCanvasSelectionCommand::~DeleteImageCanvasSelectionCommand() = default;
 
 void DeleteImageCanvasSelectionCommand::undo()
 {
-    qCDebug(lcDeleteImageCanvasSelectionCommand) << "undoing" << this;
+    logUndoing();
     mTarget.replace(mArea, mPreviousImage);
 }
 
 void DeleteImageCanvasSelectionCommand::redo()
 {
-    qCDebug(lcDeleteImageCanvasSelectionCommand) << "redoing" << this;
+    logRedoing();
     mTarget.erase(mArea);
 }
 
@@ -39,10 +34,7 @@ bool DeleteImageCanvasSelectionCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const DeleteImageCanvasSelectionCommand *command)
+void DeleteImageCanvasSelectionCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "DeleteImageCanvasSelectionCommand(0x0)";
-    return debug.nospace() << "(DeleteImageCanvasSelectionCommand area=" << command->mArea << ")";
+    debug << " area=" << mArea;
 }

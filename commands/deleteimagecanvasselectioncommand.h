@@ -24,13 +24,11 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const DeleteImageCanvasSelectionCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     LayerImage mTarget;
     QRect mArea;
     QImage mPreviousImage;
 };
-
-QDebug operator<<(QDebug debug, const DeleteImageCanvasSelectionCommand *command);
 
 #endif // DELETEIMAGECANVASSELECTIONCOMMAND_H

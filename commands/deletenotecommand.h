@@ -13,6 +13,4 @@ public:
     DeleteNoteCommand(Project *project, const Note &note, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const DeleteNoteCommand *command);
-
 #endif // DELETENOTECOMMAND_H

@@ -1,9 +1,5 @@
 #include "commands/flipimagecanvasselectioncommand.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcFlipImageCanvasSelectionCommand, "app.undo.flipImageCanvasSelectionCommand")
-
 FlipImageCanvasSelectionCommand::FlipImageCanvasSelectionCommand(Project *project, int layerIndex,
         const QRect &area, Qt::Orientation orientation, UndoCommand *parent)
     : UndoCommand(parent)
@@ -11,20 +7,20 @@ FlipImageCanvasSelectionCommand::FlipImageCanvasSelectionCommand(Project *projec
     , mArea(area)
     , mOrientation(orientation)
 {
-    qCDebug(lcFlipImageCanvasSelectionCommand) << "constructed" << this;
+    logConstructed();
 }
 
 FlipImageCanvasSelectionCommand::~FlipImageCanvasSelectionCommand() = default;
 
 void FlipImageCanvasSelectionCommand::undo()
 {
-    qCDebug(lcFlipImageCanvasSelectionCommand) << "undoing" << this;
+    logUndoing();
     flip();
 }
 
 void FlipImageCanvasSelectionCommand::redo()
 {
-    qCDebug(lcFlipImageCanvasSelectionCommand) << "redoing" << this;
+    logRedoing();
     flip();
 }
 
@@ -51,11 +47,7 @@ bool FlipImageCanvasSelectionCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const FlipImageCanvasSelectionCommand *command)
+void FlipImageCanvasSelectionCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "FlipImageCanvasSelectionCommand(0x0)";
-    return debug.nospace() << "(FlipImageCanvasSelectionCommand area=" << command->mArea
-                           << " orientation=" << command->mOrientation << ")";
+    debug << " area=" << mArea << " orientation=" << mOrientation;
 }

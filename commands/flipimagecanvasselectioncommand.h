@@ -27,7 +27,7 @@ public:
     static QImage flipped(const QImage &image, Qt::Orientation orientation);
 
 private:
-    friend QDebug operator<<(QDebug debug, const FlipImageCanvasSelectionCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     void flip() const;
 
@@ -35,7 +35,5 @@ private:
     QRect mArea;
     Qt::Orientation mOrientation;
 };
-
-QDebug operator<<(QDebug debug, const FlipImageCanvasSelectionCommand *command);
 
 #endif // FLIPIMAGECANVASSELECTIONCOMMAND_H

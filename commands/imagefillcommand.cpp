@@ -1,9 +1,8 @@
 #include "commands/imagefillcommand.h"
 
-ImageFillCommand::ImageFillCommand(LoggingCategory category, const char *className,
-        Project *project, int layerIndex, const QImage &previousImage, const QImage &newImage,
-        UndoCommand *parent)
-    : WholeImageCommand(category, className, previousImage, newImage, parent)
+ImageFillCommand::ImageFillCommand(Project *project, int layerIndex, const QImage &previousImage,
+        const QImage &newImage, UndoCommand *parent)
+    : WholeImageCommand(previousImage, newImage, parent)
     , mTarget(project, layerIndex)
 {}
 

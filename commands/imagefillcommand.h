@@ -12,9 +12,8 @@ class Project;
 class ImageFillCommand : public WholeImageCommand
 {
 protected:
-    ImageFillCommand(LoggingCategory category, const char *className, Project *project,
-            int layerIndex, const QImage &previousImage, const QImage &newImage,
-            UndoCommand *parent);
+    ImageFillCommand(Project *project, int layerIndex, const QImage &previousImage,
+            const QImage &newImage, UndoCommand *parent);
 
     void apply(const QList<QImage> &images) override;
     void writeFields(QDebug &debug) const override;

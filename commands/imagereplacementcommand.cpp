@@ -2,14 +2,11 @@
 
 #include "projects/imageproject.h"
 
-ImageReplacementCommand::ImageReplacementCommand(LoggingCategory category, const char *className,
-        ImageProject *project, const QImage &previousImage, const QImage &newImage,
-        UndoCommand *parent)
-    : WholeImageCommand(category, className, previousImage, newImage, parent)
+ImageReplacementCommand::ImageReplacementCommand(ImageProject *project, const QImage &previousImage,
+        const QImage &newImage, UndoCommand *parent)
+    : WholeImageCommand(previousImage, newImage, parent)
     , mProject(project)
-{
-    logConstructed();
-}
+{}
 
 void ImageReplacementCommand::apply(const QList<QImage> &images)
 {

@@ -10,8 +10,8 @@ class ImageProject;
 class ImageReplacementCommand : public WholeImageCommand
 {
 protected:
-    ImageReplacementCommand(LoggingCategory category, const char *className, ImageProject *project,
-            const QImage &previousImage, const QImage &newImage, UndoCommand *parent);
+    ImageReplacementCommand(ImageProject *project, const QImage &previousImage,
+            const QImage &newImage, UndoCommand *parent);
 
     void apply(const QList<QImage> &images) override;
     // The new and the previous size.

@@ -2,10 +2,6 @@
 
 #include "projects/layeredimageproject.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcMergeLayersCommand, "app.undo.mergeLayersCommand")
-
 MergeLayersCommand::MergeLayersCommand(LayeredImageProject *project, int sourceIndex,
         ImageLayer *sourceLayer, int targetIndex, ImageLayer *targetLayer, UndoCommand *parent)
     : UndoCommand(parent)
@@ -15,14 +11,14 @@ MergeLayersCommand::MergeLayersCommand(LayeredImageProject *project, int sourceI
     , mTargetIndex(targetIndex)
     , mPreviousTargetImage(*targetLayer->image())
 {
-    qCDebug(lcMergeLayersCommand) << "constructed" << this;
+    logConstructed();
 }
 
 MergeLayersCommand::~MergeLayersCommand() = default;
 
 void MergeLayersCommand::undo()
 {
-    qCDebug(lcMergeLayersCommand) << "undoing" << this;
+    logUndoing();
     mProject->addLayer(mOwnedLayer.release(), mSourceIndex);
     // Announced even when the index stays: the current layer is another one again.
     mProject->setCurrentLayerIndex(mSourceIndex, true);
@@ -31,7 +27,7 @@ void MergeLayersCommand::undo()
 
 void MergeLayersCommand::redo()
 {
-    qCDebug(lcMergeLayersCommand) << "redoing" << this;
+    logRedoing();
     // The merge takes the source out of the project without deleting it; from then on it is ours.
     ImageLayer *source = mProject->layerAt(mSourceIndex);
     mProject->mergeLayers(mSourceIndex, mTargetIndex);
@@ -43,13 +39,7 @@ bool MergeLayersCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const MergeLayersCommand *command)
+void MergeLayersCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "MergeLayersCommand(0x0)";
-
-    debug.nospace() << "(MergeLayersCommand sourceIndex=" << command->mSourceIndex
-                    << " targetIndex=" << command->mTargetIndex << ")";
-    return debug;
+    debug << " sourceIndex=" << mSourceIndex << " targetIndex=" << mTargetIndex;
 }

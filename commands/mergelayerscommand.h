@@ -26,7 +26,7 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const MergeLayersCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     LayeredImageProject *mProject = nullptr;
     int mSourceIndex = 0;
@@ -35,7 +35,5 @@ private:
     int mTargetIndex = 0;
     QImage mPreviousTargetImage;
 };
-
-QDebug operator<<(QDebug debug, const MergeLayersCommand *command);
 
 #endif // MERGELAYERSCOMMAND_H

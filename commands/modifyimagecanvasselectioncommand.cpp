@@ -1,10 +1,5 @@
 #include "commands/modifyimagecanvasselectioncommand.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(
-        lcModifyImageCanvasSelectionCommand, "app.undo.modifyImageCanvasSelectionCommand")
-
 ModifyImageCanvasSelectionCommand::ModifyImageCanvasSelectionCommand(Project *project,
         int layerIndex, int modification, const QRect &previousArea,
         const QImage &previousAreaImage, const QRect &newArea, const QImage &newAreaImage,
@@ -19,17 +14,17 @@ ModifyImageCanvasSelectionCommand::ModifyImageCanvasSelectionCommand(Project *pr
     , mContents(contents)
     , mPasteImage(pasteImage)
 {
-    qCDebug(lcModifyImageCanvasSelectionCommand) << "constructed" << this;
+    logConstructed();
 }
 
 ModifyImageCanvasSelectionCommand::~ModifyImageCanvasSelectionCommand()
 {
-    qCDebug(lcModifyImageCanvasSelectionCommand) << "destructed" << this;
+    logDestructed();
 }
 
 void ModifyImageCanvasSelectionCommand::undo()
 {
-    qCDebug(lcModifyImageCanvasSelectionCommand) << "undoing" << this;
+    logUndoing();
     // Destination first: where the areas overlap, the source's saved pixels are the older ones.
     mTarget.replace(mNewArea, mNewAreaImage);
     mTarget.replace(mPreviousArea, mPreviousAreaImage);
@@ -39,7 +34,7 @@ void ModifyImageCanvasSelectionCommand::undo()
 
 void ModifyImageCanvasSelectionCommand::redo()
 {
-    qCDebug(lcModifyImageCanvasSelectionCommand) << "redoing" << this;
+    logRedoing();
     // Lifted pixels leave a transparent hole; a paste area gets back the pixels from before the
     // paste (the first time it already has them).
     if (isFromPaste())
@@ -64,15 +59,9 @@ bool ModifyImageCanvasSelectionCommand::isFromPaste() const
     return !mPasteImage.isNull();
 }
 
-QDebug operator<<(QDebug debug, const ModifyImageCanvasSelectionCommand *command)
+void ModifyImageCanvasSelectionCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "ModifyImageCanvasSelectionCommand(0x0)";
-    return debug.nospace() << "(ModifyImageCanvasSelectionCommand layerIndex="
-                           << command->mTarget.layerIndex()
-                           << " modification=" << command->mModification
-                           << " newArea=" << command->mNewArea
-                           << " previousArea=" << command->mPreviousArea
-                           << " fromPaste=" << command->isFromPaste() << ")";
+    debug << " layerIndex=" << mTarget.layerIndex() << " modification=" << mModification
+          << " newArea=" << mNewArea << " previousArea=" << mPreviousArea
+          << " fromPaste=" << isFromPaste();
 }

@@ -37,7 +37,7 @@ public:
     bool isFromPaste() const;
 
 private:
-    friend QDebug operator<<(QDebug debug, const ModifyImageCanvasSelectionCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     LayerImage mTarget;
     int mModification = 0;
@@ -48,7 +48,5 @@ private:
     QImage mContents;
     QImage mPasteImage;
 };
-
-QDebug operator<<(QDebug debug, const ModifyImageCanvasSelectionCommand *command);
 
 #endif // MODIFYIMAGECANVASSELECTIONCOMMAND_H

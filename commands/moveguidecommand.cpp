@@ -2,10 +2,6 @@
 
 #include "projects/project.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcMoveGuideCommand, "app.undo.moveGuideCommand")
-
 MoveGuideCommand::MoveGuideCommand(
         Project *project, const Guide &guide, int newPosition, UndoCommand *parent)
     : UndoCommand(parent)
@@ -14,29 +10,23 @@ MoveGuideCommand::MoveGuideCommand(
     , mPreviousPosition(guide.position())
     , mNewPosition(newPosition)
 {
-    qCDebug(lcMoveGuideCommand) << "constructed" << this;
+    logConstructed();
 }
 
 void MoveGuideCommand::undo()
 {
-    qCDebug(lcMoveGuideCommand) << "undoing" << this;
+    logUndoing();
     mProject->moveGuide(Guide(mNewPosition, mGuide.orientation()), mPreviousPosition);
 }
 
 void MoveGuideCommand::redo()
 {
-    qCDebug(lcMoveGuideCommand) << "redoing" << this;
+    logRedoing();
     mProject->moveGuide(mGuide, mNewPosition);
 }
 
-QDebug operator<<(QDebug debug, const MoveGuideCommand *command)
+void MoveGuideCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "MoveGuideCommand(0x0)";
-
-    debug.nospace() << "(MoveGuideCommand guide.position=" << command->mGuide.position()
-                    << " guide.orientation=" << command->mGuide.orientation() << " newPosition"
-                    << command->mNewPosition << ")";
-    return debug;
+    debug << " guide.position=" << mGuide.position()
+          << " guide.orientation=" << mGuide.orientation() << " newPosition" << mNewPosition;
 }

@@ -20,14 +20,12 @@ public:
     void redo() override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const MoveGuideCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     Project *mProject = nullptr;
     Guide mGuide;
     int mPreviousPosition = 0;
     int mNewPosition = 0;
 };
-
-QDebug operator<<(QDebug debug, const MoveGuideCommand *command);
 
 #endif // MOVEGUIDECOMMAND_H

@@ -12,6 +12,4 @@ public:
             UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const MoveLayeredImageContentsCommand *command);
-
 #endif // MOVELAYEREDIMAGECONTENTSCOMMAND_H

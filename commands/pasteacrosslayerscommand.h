@@ -11,6 +11,4 @@ public:
             const QList<QImage> &newImages, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const PasteAcrossLayersCommand *command);
-
 #endif // PASTEACROSSLAYERSCOMMAND_H

@@ -2,8 +2,6 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcPasteImageCanvasCommand, "app.undo.pasteImageCanvasCommand")
-
 PasteImageCanvasCommand::PasteImageCanvasCommand(Project *project, int layerIndex,
         const QImage &image, const QPoint &position, UndoCommand *parent)
     : UndoCommand(parent)
@@ -12,26 +10,26 @@ PasteImageCanvasCommand::PasteImageCanvasCommand(Project *project, int layerInde
     , mArea(position, image.size())
     , mPreviousImage(mTarget.copy(mArea))
 {
-    qCDebug(lcPasteImageCanvasCommand) << "constructed" << this;
+    logConstructed();
 }
 
 PasteImageCanvasCommand::~PasteImageCanvasCommand() = default;
 
 void PasteImageCanvasCommand::undo()
 {
-    qCDebug(lcPasteImageCanvasCommand) << "undoing" << this;
+    logUndoing();
     mTarget.replace(mArea, mPreviousImage);
 }
 
 void PasteImageCanvasCommand::redo()
 {
     if (!std::exchange(mRedone, true)) {
-        qCDebug(lcPasteImageCanvasCommand)
+        qCDebug(loggingCategory())
                 << "skipping redo of " << this << ", as the canvas does it for us the first time";
         return;
     }
 
-    qCDebug(lcPasteImageCanvasCommand) << "redoing" << this;
+    logRedoing();
     mTarget.paint(mArea, mNewImage);
 }
 
@@ -45,10 +43,7 @@ bool PasteImageCanvasCommand::modifiesContents() const
     return true;
 }
 
-QDebug operator<<(QDebug debug, const PasteImageCanvasCommand *command)
+void PasteImageCanvasCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << "PasteImageCanvasCommand(0x0)";
-    return debug.nospace() << "(PasteImageCanvasCommand area=" << command->mArea << ")";
+    debug << " area=" << mArea;
 }

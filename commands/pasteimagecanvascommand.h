@@ -27,7 +27,7 @@ public:
     bool modifiesContents() const override;
 
 private:
-    friend QDebug operator<<(QDebug debug, const PasteImageCanvasCommand *command);
+    void writeFields(QDebug &debug) const override;
 
     LayerImage mTarget;
     QImage mNewImage;
@@ -35,7 +35,5 @@ private:
     QImage mPreviousImage;
     bool mRedone = false;
 };
-
-QDebug operator<<(QDebug debug, const PasteImageCanvasCommand *command);
 
 #endif // PASTEIMAGECANVASCOMMAND_H

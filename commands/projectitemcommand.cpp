@@ -19,42 +19,33 @@ void writeItems(QDebug &debug, const QList<Guide> &guides)
 } // namespace
 
 template<typename Items>
-ProjectItemCommand<Items>::ProjectItemCommand(
-        const Kind &kind, Project *project, const Items &items, UndoCommand *parent)
+ProjectItemCommand<Items>::ProjectItemCommand(Operation redoOperation, Operation undoOperation,
+        Project *project, const Items &items, UndoCommand *parent)
     : UndoCommand(parent)
-    , mKind(kind)
+    , mRedoOperation(redoOperation)
+    , mUndoOperation(undoOperation)
     , mProject(project)
     , mItems(items)
-{
-    qCDebug(mKind.category) << "constructed" << this;
-}
+{}
 
 template<typename Items>
 void ProjectItemCommand<Items>::undo()
 {
-    qCDebug(mKind.category) << "undoing" << this;
-    (mProject->*mKind.undo)(mItems);
+    logUndoing();
+    (mProject->*mUndoOperation)(mItems);
 }
 
 template<typename Items>
 void ProjectItemCommand<Items>::redo()
 {
-    qCDebug(mKind.category) << "redoing" << this;
-    (mProject->*mKind.redo)(mItems);
+    logRedoing();
+    (mProject->*mRedoOperation)(mItems);
 }
 
 template<typename Items>
-QDebug ProjectItemCommand<Items>::writeDebugForm(
-        QDebug debug, const char *className, const ProjectItemCommand *command)
+void ProjectItemCommand<Items>::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << className << "(0x0)";
-
-    debug.nospace() << "(" << className;
-    writeItems(debug, command->mItems);
-    debug << ")";
-    return debug;
+    writeItems(debug, mItems);
 }
 
 template class ProjectItemCommand<Note>;

@@ -1,15 +1,8 @@
 #include "commands/rearrangeimagecontentsintogridcommand.h"
 
-Q_LOGGING_CATEGORY(
-        lcRearrangeImageContentsIntoGridCommand, "app.undo.rearrangeImageContentsIntoGridCommand")
-
 RearrangeImageContentsIntoGridCommand::RearrangeImageContentsIntoGridCommand(ImageProject *project,
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
-    : ImageReplacementCommand(lcRearrangeImageContentsIntoGridCommand,
-            "RearrangeImageContentsIntoGridCommand", project, previousImage, newImage, parent)
-{}
-
-QDebug operator<<(QDebug debug, const RearrangeImageContentsIntoGridCommand *command)
+    : ImageReplacementCommand(project, previousImage, newImage, parent)
 {
-    return writeWholeImageCommand(debug, "RearrangeImageContentsIntoGridCommand", command);
+    logConstructed();
 }

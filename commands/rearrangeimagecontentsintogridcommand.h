@@ -11,6 +11,4 @@ public:
             const QImage &newImage, UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const RearrangeImageContentsIntoGridCommand *command);
-
 #endif // REARRANGEIMAGECONTENTSINTOGRIDCOMMAND_H

@@ -2,19 +2,11 @@
 
 #include "projects/layeredimageproject.h"
 
-Q_LOGGING_CATEGORY(lcRearrangeLayeredImageContentsIntoGridCommand,
-        "app.undo.rearrangeLayeredImageContentsIntoGridCommand")
-
 RearrangeLayeredImageContentsIntoGridCommand::RearrangeLayeredImageContentsIntoGridCommand(
         LayeredImageProject *project, const QList<QImage> &previousImages,
         const QList<QImage> &newImages, UndoCommand *parent)
-    : ReplaceLayerImagesCommand(lcRearrangeLayeredImageContentsIntoGridCommand,
-            "RearrangeLayeredImageContentsIntoGridCommand",
-            &LayeredImageProject::doRearrangeContentsIntoGrid, project, previousImages, newImages,
-            parent)
-{}
-
-QDebug operator<<(QDebug debug, const RearrangeLayeredImageContentsIntoGridCommand *)
+    : ReplaceLayerImagesCommand(&LayeredImageProject::doRearrangeContentsIntoGrid, project,
+            previousImages, newImages, parent)
 {
-    return writeReplaceLayerImagesCommand(debug, "RearrangeLayeredImageContentsIntoGridCommand");
+    logConstructed();
 }

@@ -12,6 +12,4 @@ public:
             UndoCommand *parent = nullptr);
 };
 
-QDebug operator<<(QDebug debug, const RearrangeLayeredImageContentsIntoGridCommand *command);
-
 #endif // REARRANGELAYEREDIMAGECONTENTSINTOGRIDCOMMAND_H

@@ -2,26 +2,20 @@
 
 #include "projects/layeredimageproject.h"
 
-ReplaceLayerImagesCommand::ReplaceLayerImagesCommand(LoggingCategory category,
-        const char *className, ImageListOperation operation, LayeredImageProject *project,
-        const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
-    : WholeImageCommand(category, className, previousImages, newImages, parent)
+ReplaceLayerImagesCommand::ReplaceLayerImagesCommand(ImageListOperation operation,
+        LayeredImageProject *project, const QList<QImage> &previousImages,
+        const QList<QImage> &newImages, UndoCommand *parent)
+    : WholeImageCommand(previousImages, newImages, parent)
     , mOperation(operation)
     , mProject(project)
-{
-    logConstructed();
-}
+{}
 
 void ReplaceLayerImagesCommand::apply(const QList<QImage> &images)
 {
     (mProject->*mOperation)(images);
 }
 
-void ReplaceLayerImagesCommand::writeFields(QDebug &) const {}
-
-QDebug writeReplaceLayerImagesCommand(QDebug debug, const char *className)
+void ReplaceLayerImagesCommand::writeNullForm(QDebug &debug, const QByteArray &className)
 {
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote() << "(" << className << ")";
-    return debug;
+    debug << "(" << className.constData() << ")";
 }

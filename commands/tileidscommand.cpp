@@ -2,11 +2,11 @@
 
 #include "projects/tilesetproject.h"
 
-TileIdsCommand::TileIdsCommand(LoggingCategory category, TilesetProject *project,
+TileIdsCommand::TileIdsCommand(DebugForm debugForm, TilesetProject *project,
         const QList<QPoint> &tilePositions, const QList<int> &previousIds, int id,
         UndoCommand *parent)
     : UndoCommand(parent)
-    , mCategory(category)
+    , mDebugForm(debugForm)
     , mProject(project)
     , mTilePositions(tilePositions)
     , mPreviousIds(previousIds)
@@ -15,14 +15,14 @@ TileIdsCommand::TileIdsCommand(LoggingCategory category, TilesetProject *project
 
 void TileIdsCommand::undo()
 {
-    qCDebug(mCategory) << "undoing" << this;
+    logUndoing();
     for (qsizetype i = mTilePositions.size() - 1; i >= 0; --i)
         mProject->setTileAtPixelPos(mTilePositions.at(i), mPreviousIds.at(i));
 }
 
 void TileIdsCommand::redo()
 {
-    qCDebug(mCategory) << "redoing" << this;
+    logRedoing();
     for (const QPoint &tilePos : std::as_const(mTilePositions))
         mProject->setTileAtPixelPos(tilePos, mId);
 }
@@ -32,32 +32,25 @@ bool TileIdsCommand::mergeStroke(const TileIdsCommand *other)
     if (other->mTilePositions.size() == 1 && mTilePositions.contains(other->mTilePositions.first()))
         return true;
 
-    qCDebug(mCategory).nospace() << "\nmerging:\n    " << other << "\nwith:\n    " << this;
+    logMerging(other);
     mTilePositions.append(other->mTilePositions);
     mPreviousIds.append(other->mPreviousIds);
     return true;
 }
 
-QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command,
-        TileIdsCommand::DebugForm form)
+void TileIdsCommand::writeFields(QDebug &debug) const
 {
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace() << className << "(0x0)";
-    debug.nospace() << "(" << className;
-    switch (form) {
-    case TileIdsCommand::DebugForm::Stroke:
-        debug << " tilePositions=" << command->mTilePositions << ", previousIds="
-              << command->mPreviousIds << ", id=" << command->mId;
+    switch (mDebugForm) {
+    case DebugForm::Stroke:
+        debug << " tilePositions=" << mTilePositions << ", previousIds=" << mPreviousIds
+              << ", id=" << mId;
         break;
-    case TileIdsCommand::DebugForm::Erasure:
-        debug << " tilePositions=" << command->mTilePositions << ", previousIds="
-              << command->mPreviousIds;
+    case DebugForm::Erasure:
+        debug << " tilePositions=" << mTilePositions << ", previousIds=" << mPreviousIds;
         break;
-    case TileIdsCommand::DebugForm::Fill:
-        debug << " scenePositions=" << command->mTilePositions << ", previousTile="
-              << command->mPreviousIds.value(0, -1) << ", tile=" << command->mId;
+    case DebugForm::Fill:
+        debug << " scenePositions=" << mTilePositions
+              << ", previousTile=" << mPreviousIds.value(0, -1) << ", tile=" << mId;
         break;
     }
-    return debug << ")";
 }

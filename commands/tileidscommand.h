@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QList>
-#include <QLoggingCategory>
 #include <QPoint>
 
 class TilesetProject;
@@ -31,30 +30,23 @@ public:
     void redo() override;
 
 protected:
-    using LoggingCategory = const QLoggingCategory &(*)();
-
-    TileIdsCommand(LoggingCategory category, TilesetProject *project,
-            const QList<QPoint> &tilePositions, const QList<int> &previousIds, int id,
-            UndoCommand *parent);
+    TileIdsCommand(DebugForm debugForm, TilesetProject *project, const QList<QPoint> &tilePositions,
+            const QList<int> &previousIds, int id, UndoCommand *parent);
 
     int tileId() const { return mId; }
     // Takes the cells of a later command of the same stroke: a cell that this command already
     // holds keeps the id it had before the stroke. Always true: the stroke is one command.
     bool mergeStroke(const TileIdsCommand *other);
 
-    // The debug form: the class name and the fields that the form names.
-    friend QDebug writeTileIdsCommand(
-            QDebug debug, const char *className, const TileIdsCommand *command, DebugForm form);
+    // The fields that the kind's debug form names.
+    void writeFields(QDebug &debug) const override;
 
 private:
-    LoggingCategory mCategory;
+    DebugForm mDebugForm;
     TilesetProject *mProject = nullptr;
     QList<QPoint> mTilePositions;
     QList<int> mPreviousIds;
     int mId = -1;
 };
-
-QDebug writeTileIdsCommand(QDebug debug, const char *className, const TileIdsCommand *command,
-        TileIdsCommand::DebugForm form);
 
 #endif // TILEIDSCOMMAND_H

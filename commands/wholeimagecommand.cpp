@@ -1,24 +1,16 @@
 #include "commands/wholeimagecommand.h"
 
-WholeImageCommand::WholeImageCommand(LoggingCategory category, const char *className,
+WholeImageCommand::WholeImageCommand(
         const QImage &previousImage, const QImage &newImage, UndoCommand *parent)
-    : WholeImageCommand(
-            category, className, QList<QImage>{previousImage}, QList<QImage>{newImage}, parent)
+    : WholeImageCommand(QList<QImage>{previousImage}, QList<QImage>{newImage}, parent)
 {}
 
-WholeImageCommand::WholeImageCommand(LoggingCategory category, const char *className,
+WholeImageCommand::WholeImageCommand(
         const QList<QImage> &previousImages, const QList<QImage> &newImages, UndoCommand *parent)
     : UndoCommand(parent)
-    , mCategory(category)
-    , mClassName(className)
     , mPreviousImages(previousImages)
     , mNewImages(newImages)
 {}
-
-void WholeImageCommand::logConstructed() const
-{
-    qCDebug(mCategory) << "constructed" << this;
-}
 
 const QImage &WholeImageCommand::previousImage() const
 {
@@ -32,35 +24,17 @@ const QImage &WholeImageCommand::newImage() const
 
 void WholeImageCommand::undo()
 {
-    qCDebug(mCategory) << "undoing" << this;
+    logUndoing();
     apply(mPreviousImages);
 }
 
 void WholeImageCommand::redo()
 {
-    qCDebug(mCategory) << "redoing" << this;
+    logRedoing();
     apply(mNewImages);
 }
 
 bool WholeImageCommand::modifiesContents() const
 {
     return true;
-}
-
-QDebug operator<<(QDebug debug, const WholeImageCommand *command)
-{
-    return writeWholeImageCommand(
-            debug, command ? command->mClassName : "WholeImageCommand", command);
-}
-
-QDebug writeWholeImageCommand(QDebug debug, const char *className, const WholeImageCommand *command)
-{
-    QDebugStateSaver saver(debug);
-    if (!command)
-        return debug.nospace().noquote() << className << "(0x0)";
-
-    debug.nospace().noquote() << "(" << className;
-    command->writeFields(debug);
-    debug << ")";
-    return debug;
 }

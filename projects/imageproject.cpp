@@ -3,13 +3,11 @@
 #include "commands/changeimagecanvassizecommand.h"
 #include "commands/changeimagesizecommand.h"
 #include "commands/rearrangeimagecontentsintogridcommand.h"
-#include "imaging/imagefilereader.h"
-#include "imaging/imagememorybudget.h"
 #include "imaging/imageutils.h"
+#include "projects/io/imagedocumentreader.h"
+#include "projects/io/imagedocumentwriter.h"
 #include "projects/projectutils.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcImageProjectResize, "app.imageproject.resize")
@@ -18,23 +16,6 @@ Q_LOGGING_CATEGORY(
         lcImageProjectRearrangeContentsIntoGrid, "app.imageproject.rearrangecontentsintogrid")
 
 namespace {
-
-// The format is taken from the file's content, not from its name, and only a regular file is read.
-// An image whose header declares more pixels than a document may hold is refused before it is
-// decoded, with the reason in errorMessage; any other failure gives the message "Failed to open
-// project's image at ...".
-QImage readImage(const QString &filePath, QString &errorMessage)
-{
-    ImageFileReader reader(filePath);
-    errorMessage = ImageMemoryBudget::refusal(
-            QStringLiteral("The image at %1").arg(filePath), reader.size());
-    if (!errorMessage.isEmpty())
-        return QImage();
-    const QImage image = reader.read();
-    if (image.isNull())
-        errorMessage = QStringLiteral("Failed to open project's image at %1").arg(filePath);
-    return image;
-}
 
 // A preview's undo step: a Command from the image before the preview to the one shown.
 template<typename Command>
@@ -171,7 +152,7 @@ void ImageProject::createNew(int imageWidth, int imageHeight, bool transparentBa
                        << "imageUrl =" << mImageUrl;
 
     QString errorMessage;
-    mImage = readImage(mImageUrl.toLocalFile(), errorMessage);
+    mImage = ImageDocumentReader::read(mImageUrl.toLocalFile(), errorMessage);
     if (mImage.isNull()) {
         error(errorMessage);
         return;
@@ -189,7 +170,7 @@ void ImageProject::doLoad(const QUrl &url)
 
     const QString filePath = url.toLocalFile();
     QString errorMessage;
-    mImage = readImage(filePath, errorMessage);
+    mImage = ImageDocumentReader::read(filePath, errorMessage);
     if (mImage.isNull()) {
         error(errorMessage);
         return;
@@ -210,16 +191,8 @@ void ImageProject::doClose()
 bool ImageProject::doSaveAs(const QUrl &url)
 {
     const QString filePath = url.toLocalFile();
-    if (!canSaveTo(filePath))
+    if (!canSaveTo(filePath) || !ImageDocumentWriter::write(*this, filePath))
         return false;
-    if (mImage.isNull()) {
-        error(QStringLiteral("Failed to save project: image is null"));
-        return false;
-    }
-    if (!ProjectUtils::writeImage(mImage, filePath)) {
-        error(QStringLiteral("Failed to save project's image to %1").arg(filePath));
-        return false;
-    }
 
     markSaved(url);
     return true;

@@ -1,5 +1,6 @@
 #include "projects/jsonutils.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QUuid>
@@ -7,6 +8,26 @@
 #include <algorithm>
 
 namespace JsonUtils {
+
+namespace {
+
+// The message for the result of a write of the file at filePath, which existed before it or not;
+// empty when the file was written.
+QString failureMessage(WriteResult result, bool existed, const QString &filePath,
+        const QString &errorString, const FailureMessages &messages)
+{
+    switch (result) {
+    case WriteResult::Written:
+        break;
+    case WriteResult::OpenFailed:
+        return (existed ? messages.openFailed : messages.createFailed).arg(filePath);
+    case WriteResult::WriteFailed:
+        return messages.writeFailed.arg(errorString);
+    }
+    return QString();
+}
+
+} // namespace
 
 WriteResult writeDocument(const QString &filePath, const QJsonObject &object, QString &errorString)
 {
@@ -73,6 +94,24 @@ WriteResult writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
         return WriteResult::WriteFailed;
     }
     return WriteResult::Written;
+}
+
+QString writeDocument(const QString &filePath, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, const FailureMessages &messages)
+{
+    const bool existed = QFileInfo::exists(filePath);
+    QString errorString;
+    const WriteResult result = writeDocument(filePath, object, largeStrings, errorString);
+    return failureMessage(result, existed, filePath, errorString, messages);
+}
+
+QString writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, const FailureMessages &messages)
+{
+    const bool existed = QFileInfo::exists(file.fileName());
+    QString errorString;
+    const WriteResult result = writeDocumentUncommitted(file, object, largeStrings, errorString);
+    return failureMessage(result, existed, file.fileName(), errorString, messages);
 }
 
 CutText::CutText(QByteArrayView original, qsizetype minimumLength)

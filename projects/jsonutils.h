@@ -46,6 +46,24 @@ WriteResult writeDocument(const QString &filePath, const QJsonObject &object,
 WriteResult writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
         const QList<LargeString> &largeStrings, QString &errorString);
 
+// What the user is told when a JSON file was not written: "%1" stands for the path in the first
+// two, and for the file's error text in the last.
+struct FailureMessages
+{
+    // The file was there before the write.
+    QString openFailed;
+    // It was not.
+    QString createFailed;
+    QString writeFailed;
+};
+
+// As writeDocument() and writeDocumentUncommitted(), returning the message for the user when the
+// write fails; empty when the file was written.
+QString writeDocument(const QString &filePath, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, const FailureMessages &messages);
+QString writeDocumentUncommitted(QSaveFile &file, const QJsonObject &object,
+        const QList<LargeString> &largeStrings, const FailureMessages &messages);
+
 // A document's text with its long string values (layer images) cut out, so that the JSON parser
 // goes through a short text and never copies them: the text holds a placeholder in the place of
 // each, and the values are read from the original text, which must outlive this.

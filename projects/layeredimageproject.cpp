@@ -13,32 +13,21 @@
 #include "commands/movelayeredimagecontentscommand.h"
 #include "commands/pasteacrosslayerscommand.h"
 #include "commands/rearrangelayeredimagecontentsintogridcommand.h"
-#include "imaging/base64png.h"
-#include "imaging/imagememorybudget.h"
 #include "imaging/imageutils.h"
-#include "imaging/parallelbands.h"
-#include "projects/jsonutils.h"
+#include "projects/io/layeredimagedocumentreader.h"
+#include "projects/io/layeredimagedocumentwriter.h"
 #include "projects/projectutils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QThread>
-#include <QUuid>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
-#include <thread>
 #include <utility>
-#include <vector>
 
 Q_LOGGING_CATEGORY(lcLayeredLivePreview, "app.layeredimageproject.livepreview")
 Q_LOGGING_CATEGORY(lcLayeredMoveContents, "app.layeredimageproject.movecontents")
@@ -47,18 +36,6 @@ Q_LOGGING_CATEGORY(
         lcLayeredRearrangeContentsIntoGrid, "app.layeredimageproject.rearrangecontentsintogrid")
 
 namespace {
-
-const QString projectKey = QStringLiteral("project");
-const QString layersKey = QStringLiteral("layers");
-const QString imageDataKey = QStringLiteral("imageData");
-// Image data at least this long is read from the document's text in place.
-constexpr qsizetype minimumCutImageDataLength = 4096;
-const QString currentLayerIndexKey = QStringLiteral("currentLayerIndex");
-const QString autoExportEnabledKey = QStringLiteral("autoExportEnabled");
-const QString usingAnimationKey = QStringLiteral("usingAnimation");
-const QString hasUsedAnimationKey = QStringLiteral("hasUsedAnimation");
-const QString animationSystemKey = QStringLiteral("animationSystem");
-const QString animationPlaybackKey = QStringLiteral("animationPlayback");
 
 const QString noExportMarker = QStringLiteral("[no-export]");
 
@@ -865,150 +842,11 @@ void LayeredImageProject::createNew(int imageWidth, int imageHeight, bool transp
 
 void LayeredImageProject::doLoad(const QUrl &url)
 {
-    const QString filePath = url.toLocalFile();
-    if (!QFileInfo::exists(filePath)) {
-        error(QStringLiteral("Layered image project does not exist:\n\n%1").arg(filePath));
+    if (!LayeredImageDocumentReader(*this, url.toLocalFile()).read())
         return;
-    }
-
-    QFile file(filePath);
-    // Opening a named pipe would wait for a writer.
-    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error(QStringLiteral("Failed to open layered image project's .vlp file:\n\n%1").arg(
-                filePath));
-        return;
-    }
-
-    if (QFileInfo(file).suffix() != QLatin1String("vlp")) {
-        error(QStringLiteral("Layered image project files must have a .vlp extension:\n\n%1").arg(
-                filePath));
-        return;
-    }
-
-    const auto missingKey = [&](const QString &key) {
-        error(QStringLiteral("Layered image project file is missing a \"%1\" key:\n\n%2").arg(
-                key, filePath));
-    };
-    // Text that is not JSON gives no root object and so no "project". The images, nearly all of
-    // the text, are read from it in place rather than copied by the JSON parser. The file is
-    // mapped where it can be: reading hundreds of megabytes into new memory takes longer than
-    // decoding them, and the mapping lives as long as the file stays open.
-    QByteArray readText;
-    QByteArrayView text;
-    if (const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        text = QByteArrayView(mapped, file.size());
-    } else {
-        readText = file.readAll();
-        text = readText;
-    }
-    const JsonUtils::CutText cutText(text, minimumCutImageDataLength);
-    const QJsonObject root = QJsonDocument::fromJson(cutText.text()).object();
-    if (!root.contains(projectKey)) {
-        missingKey(projectKey);
-        return;
-    }
-    const QJsonObject project = root.value(projectKey).toObject();
-    readVersionNumbers(project);
-
-    if (!project.contains(layersKey)) {
-        missingKey(layersKey);
-        return;
-    }
-    const QJsonArray layers = project.value(layersKey).toArray();
-    // The canvas always works on a current layer.
-    if (layers.isEmpty()) {
-        error(QStringLiteral("Layered image project file has no layers:\n\n%1").arg(filePath));
-        return;
-    }
-    if (layers.size() > maximumLayerCount) {
-        error(QStringLiteral("Layered image project file has %1 layers, more than the %2 that a "
-                             "project may have:\n\n%3")
-                        .arg(QString::number(layers.size()), QString::number(maximumLayerCount),
-                                filePath));
-        return;
-    }
-
-    // Decoding the images is nearly all the time that loading takes: they are decoded side by
-    // side, touching no layer object, and the layers are made on this thread afterwards.
-    QList<QByteArray> imageTexts;
-    imageTexts.reserve(layers.size());
-    for (const QJsonValue &layer : layers)
-        imageTexts.append(cutText.latin1(layer.toObject().value(imageDataKey).toString()));
-    if (!fitsMemoryBudget(imageTexts, filePath))
-        return;
-
-    QList<QImage> images(layers.size());
-    inParallelBands(layers.size(), 1, [&](qsizetype first, qsizetype end) {
-        for (qsizetype i = first; i < end; ++i) {
-            // The PNG decoder gives an opaque layer a format without alpha, in which erasing
-            // would paint black; layers work in the format that new layers have.
-            images[i] = Base64Png::decode(imageTexts.at(i))
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        }
-    });
-
-    // The document holds the bottom layer first; each layer read goes on top of the ones before.
-    for (qsizetype i = 0; i < layers.size(); ++i) {
-        QString layerError;
-        if (images.at(i).isNull()) {
-            layerError = QStringLiteral("Failed to load image for layer:\n\n%1").arg(i);
-        } else if (!mLayers.isEmpty() && images.at(i).size() != size()) {
-            layerError = QStringLiteral(
-                "Layer %1 of the layered image project is %2 x %3 pixels, unlike the layers below it:\n\n%4")
-                            .arg(QString::number(i), QString::number(images.at(i).width()),
-                                    QString::number(images.at(i).height()), filePath);
-        }
-        if (!layerError.isEmpty()) {
-            clearLayers();
-            setCurrentLayerIndex(0);
-            error(layerError);
-            return;
-        }
-        auto *layer = new ImageLayer;
-        layer->readProperties(layers.at(i).toObject());
-        *layer->image() = std::exchange(images[i], QImage());
-        addLayer(layer, 0);
-    }
-
-    mCurrentLayerIndex = qBound(0, project.value(currentLayerIndexKey).toInt(), layerCount() - 1);
-    mAutoExportEnabled = project.value(autoExportEnabledKey).toBool();
-    mUsingAnimation = project.value(usingAnimationKey).toBool();
-    mHasUsedAnimation = project.value(hasUsedAnimationKey).toBool();
-    if (mHasUsedAnimation) {
-        // Older documents hold one animation in a layout of their own, which takes precedence.
-        const QString key = project.contains(animationPlaybackKey) ? animationPlaybackKey
-                                                                   : animationSystemKey;
-        mAnimationSystem.read(project.value(key).toObject());
-    }
-
-    readUiState(project);
-    readGuides(project);
-    readNotes(project);
-    readJsonSwatch(project, ContinueIfFailed);
 
     setUrl(url);
     emit projectLoaded();
-}
-
-bool LayeredImageProject::fitsMemoryBudget(
-        const QList<QByteArray> &imageTexts, const QString &filePath)
-{
-    // A small document can declare layers that take gigabytes once decoded; they are added up
-    // from the images' headers before the first one is decoded. Each header is read from the bytes
-    // that the decoder reads; a layer without a readable header is no image to the decoder either,
-    // and allocates nothing.
-    qint64 needed = 0;
-    for (const QByteArray &imageText : imageTexts)
-        needed += ImageMemoryBudget::bytesFor(Base64Png::declaredSize(imageText));
-    const qint64 budget = ImageMemoryBudget::bytes();
-    if (needed <= budget)
-        return true;
-
-    error(QStringLiteral("The layers of the layered image project need %1 MB of memory, more than "
-                         "the %2 MB that a document may use:\n\n%3")
-                    .arg(ImageMemoryBudget::megabytes(needed), ImageMemoryBudget::megabytes(budget),
-                            filePath));
-    return false;
 }
 
 void LayeredImageProject::doClose()
@@ -1022,86 +860,8 @@ void LayeredImageProject::doClose()
 
 bool LayeredImageProject::doSaveAs(const QUrl &url)
 {
-    const QString filePath = url.toLocalFile();
-    if (!canSaveTo(filePath))
+    if (!canSaveTo(url.toLocalFile()) || !LayeredImageDocumentWriter(*this).write(url))
         return false;
-
-    QJsonObject project;
-    writeVersionNumbers(project);
-    // Encoding the layers as PNG and writing the file are nearly all the time that saving a large
-    // project takes. The layers are encoded side by side, in the order that the file holds them,
-    // while this thread writes each one's text as soon as it is ready and then lets it go; the text
-    // goes from its own memory into the file, never through the document's text, which holds a
-    // placeholder in its place.
-    const QList<QImage> images = layerImages();
-    std::vector<std::promise<QByteArray>> encodedImages(size_t(images.size()));
-    std::vector<std::future<QByteArray>> imageFutures;
-    for (std::promise<QByteArray> &encoded : encodedImages)
-        imageFutures.push_back(encoded.get_future());
-    std::atomic<qsizetype> nextInFile = 0;
-    const auto encodeInFileOrder = [&] {
-        for (qsizetype n = nextInFile++; n < images.size(); n = nextInFile++) {
-            const qsizetype i = images.size() - 1 - n;
-            encodedImages[size_t(i)].set_value(Base64Png::encode(images.at(i)));
-        }
-    };
-    // Declared after all that they use, the encoders are joined before it goes, however this ends.
-    std::vector<std::jthread> encoders;
-    for (qsizetype i = 0; i < std::min<qsizetype>(QThread::idealThreadCount(), images.size()); ++i)
-        encoders.emplace_back(encodeInFileOrder);
-    QList<JsonUtils::LargeString> imageTexts(images.size());
-    for (qsizetype i = 0; i < images.size(); ++i)
-        imageTexts[i].text = [&imageFutures, i] {
-            return imageFutures[size_t(i)].get();
-        };
-    const QString placeholderPrefix = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QJsonArray layers;
-    for (qsizetype i = mLayers.size() - 1; i >= 0; --i) {
-        imageTexts[i].placeholder = placeholderPrefix + QString::number(i);
-        QJsonObject layer;
-        mLayers.at(i)->writeProperties(layer);
-        layer[imageDataKey] = imageTexts.at(i).placeholder;
-        layers.append(layer);
-    }
-    project[layersKey] = layers;
-    project[currentLayerIndexKey] = mCurrentLayerIndex;
-    writeGuides(project);
-    writeNotes(project);
-    writeJsonSwatch(project);
-    writeUiState(project);
-
-    if (mAutoExportEnabled) {
-        project[autoExportEnabledKey] = true;
-        // Exported before the document is written: a failed export fails the save. "%p" stands
-        // for the document being written, which may not be the one the project came from.
-        if (!writeExportedImages(autoExportFilePath(url), QFileInfo(filePath).baseName()))
-            return false;
-    }
-    if (mUsingAnimation)
-        project[usingAnimationKey] = true;
-    if (mHasUsedAnimation) {
-        project[hasUsedAnimationKey] = true;
-        QJsonObject animationSystem;
-        mAnimationSystem.write(animationSystem);
-        project[animationSystemKey] = animationSystem;
-    }
-
-    const bool existed = QFileInfo::exists(filePath);
-    QString fileError;
-    switch (JsonUtils::writeDocument(
-            filePath, QJsonObject{{projectKey, project}}, imageTexts, fileError)) {
-    case JsonUtils::WriteResult::Written:
-        break;
-    case JsonUtils::WriteResult::OpenFailed:
-        error((existed ? QStringLiteral("Failed to open project's JSON file:\n\n%1")
-                       : QStringLiteral("Failed to create project's JSON file:\n\n%1"))
-                               .arg(filePath));
-        return false;
-    case JsonUtils::WriteResult::WriteFailed:
-        error(QStringLiteral("Failed to save project - couldn't write to JSON project file:\n\n%1")
-                        .arg(fileError));
-        return false;
-    }
 
     markSaved(url);
     return true;

@@ -149,13 +149,14 @@ private:
         QImage image;
     };
 
+    // The document's reader and writer see the state that no user operation sets.
+    friend class LayeredImageDocumentReader;
+    friend class LayeredImageDocumentWriter;
+
     bool isValidIndex(int index) const;
     // True, with the error reported, when the stack holds as many layers as a document may: the
     // user adds no more, so that every document saved can be opened again.
     bool refuseLayerOverLimit();
-    // False, with the error reported, when the layers' images would together exceed the memory
-    // budget of a document.
-    bool fitsMemoryBudget(const QList<QByteArray> &imageTexts, const QString &filePath);
     // Stores the index and announces it with the three current-index signals.
     void changeCurrentLayerIndex(int index);
     void clearLayers();

@@ -748,24 +748,15 @@ void Project::importSwatch(Project::SwatchImportFormat format, const QUrl &swatc
 void Project::exportSwatch(const QUrl &swatchUrl)
 {
     const QString filePath = swatchUrl.toLocalFile();
-    const bool existed = QFile::exists(filePath);
-
     QJsonObject root;
     writeJsonSwatch(root);
 
-    QString fileError;
-    switch (JsonUtils::writeDocument(filePath, root, fileError)) {
-    case JsonUtils::WriteResult::Written:
-        break;
-    case JsonUtils::WriteResult::OpenFailed:
-        error((existed ? QStringLiteral("Failed to open swatch file:\n\n%1")
-                       : QStringLiteral("Failed to create swatch file:\n\n%1"))
-                               .arg(filePath));
-        break;
-    case JsonUtils::WriteResult::WriteFailed:
-        error(QStringLiteral("Failed to write to swatch file:\n\n%1").arg(fileError));
-        break;
-    }
+    const QString message = JsonUtils::writeDocument(filePath, root, {},
+            {QStringLiteral("Failed to open swatch file:\n\n%1"),
+                    QStringLiteral("Failed to create swatch file:\n\n%1"),
+                    QStringLiteral("Failed to write to swatch file:\n\n%1")});
+    if (!message.isEmpty())
+        error(message);
 }
 
 // Live preview

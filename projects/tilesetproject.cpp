@@ -4,60 +4,17 @@
 #include "commands/changetilesetimagecommand.h"
 #include "imaging/imagefilereader.h"
 #include "imaging/imagememorybudget.h"
-#include "projects/jsonutils.h"
+#include "projects/io/tilesetdocumentreader.h"
+#include "projects/io/tilesetdocumentwriter.h"
 #include "projects/projectutils.h"
 #include "projects/tile.h"
 #include "projects/tileset.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QSaveFile>
-
-namespace {
-
-const QString tilesetProjectKey = QStringLiteral("project");
-const QString tilesWideKey = QStringLiteral("tilesWide");
-const QString tilesHighKey = QStringLiteral("tilesHigh");
-const QString tileWidthKey = QStringLiteral("tileWidth");
-const QString tileHeightKey = QStringLiteral("tileHeight");
-const QString tilesetPathKey = QStringLiteral("tilesetPath");
-const QString tilesetKey = QStringLiteral("tileset");
-const QString tilesKey = QStringLiteral("tiles");
-
-// The largest canvas side, in pixels, that a document may describe: far beyond any tile map, and
-// small enough that the canvas image of the whole grid can still be made.
-constexpr qint64 maxCanvasSide = 1 << 15;
-
-// Formats that give back every pixel that was written to them, alpha included: the tileset image
-// is rewritten in its own format only when it is one of these.
-bool isLosslessWritableFormat(const QByteArray &format)
-{
-    return format == "png";
-}
-
-// The PNG path beside the given one with the given base name that names no file yet.
-QString freePngPath(const QString &directory, const QString &baseName)
-{
-    QString path = QDir(directory).filePath(baseName + QStringLiteral(".png"));
-    for (int i = 2; QFileInfo::exists(path); ++i)
-        path = QDir(directory).filePath(QStringLiteral("%1-%2.png").arg(baseName).arg(i));
-    return path;
-}
-
-// The refusal of a tileset image whose header declares more pixels than a document may hold, read
-// without decoding the image; empty when it fits or is no image at all (a path that names no
-// regular file reads as no image).
-QString tilesetImageRefusal(const QString &path)
+QString TilesetProject::tilesetImageRefusal(const QString &path)
 {
     return ImageMemoryBudget::refusal(
             QStringLiteral("The tileset image at %1").arg(path), ImageFileReader(path).size());
 }
-
-} // namespace
 
 TilesetProject::TilesetProject()
 {
@@ -487,141 +444,8 @@ void TilesetProject::createNew(const QUrl &tilesetUrl, int tileWidth, int tileHe
 
 void TilesetProject::doLoad(const QUrl &url)
 {
-    const QString filePath = url.toLocalFile();
-    QFile file(filePath);
-    // Opening a named pipe would wait for a writer.
-    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error(QStringLiteral("Failed to open tileset project's VTP file at %1").arg(filePath));
+    if (!TilesetDocumentReader(*this, url.toLocalFile()).read())
         return;
-    }
-    if (QFileInfo(file).suffix() != QLatin1String("vtp")) {
-        error(QStringLiteral("Tileset project files must have a .vtp extension (%1)").arg(
-                filePath));
-        return;
-    }
-
-    const auto missingKey = [&](const QString &key) {
-        error(QStringLiteral("Tileset project file is missing a \"%1\" key:\n\n%2") .arg(
-                key, filePath));
-    };
-    // Each count and size must be a whole number of at least 1: the grid divides by the tile size
-    // and indexes the cells by the counts.
-    const auto readCount = [&](const QJsonObject &object, const QString &key, int &value) {
-        if (!object.contains(key)) {
-            missingKey(key);
-            return false;
-        }
-        value = object.value(key).toInt(0);
-        if (value < 1) {
-            error(QStringLiteral("Tileset project file has an invalid \"%1\" value (it must be a "
-                                 "whole number of at least 1):\n\n%2")
-                            .arg(key, filePath));
-            return false;
-        }
-        return true;
-    };
-
-    // Text that is not JSON gives no root object and so no "project".
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    if (!root.contains(tilesetProjectKey)) {
-        missingKey(tilesetProjectKey);
-        return;
-    }
-    const QJsonObject project = root.value(tilesetProjectKey).toObject();
-    readVersionNumbers(project);
-
-    // Each value takes effect through its setter as soon as it has been read and checked, in the
-    // document's order; a later key that is missing or wrong leaves the earlier ones in place.
-    const auto fitsCanvas = [&](qint64 tileCount, qint64 tileSize) {
-        if (tileCount * tileSize <= maxCanvasSide)
-            return true;
-        error(QStringLiteral("Tileset project file describes a canvas of more than %1 pixels on a "
-                             "side:\n\n%2")
-                        .arg(maxCanvasSide)
-                        .arg(filePath));
-        return false;
-    };
-    int tilesWide = 0;
-    if (!readCount(project, tilesWideKey, tilesWide))
-        return;
-    setTilesWide(tilesWide);
-    int tilesHigh = 0;
-    if (!readCount(project, tilesHighKey, tilesHigh))
-        return;
-    setTilesHigh(tilesHigh);
-    int tileWidth = 0;
-    if (!readCount(project, tileWidthKey, tileWidth) || !fitsCanvas(tilesWide, tileWidth))
-        return;
-    setTileWidth(tileWidth);
-    int tileHeight = 0;
-    if (!readCount(project, tileHeightKey, tileHeight) || !fitsCanvas(tilesHigh, tileHeight))
-        return;
-    setTileHeight(tileHeight);
-    if (!project.contains(tilesetPathKey)) {
-        missingKey(tilesetPathKey);
-        return;
-    }
-    const QString tilesetPath = project.value(tilesetPathKey).toString();
-    setTilesetUrl(QUrl::fromLocalFile(tilesetPath));
-    mUsingTempImage = false;
-
-    if (!project.contains(tilesetKey)) {
-        missingKey(tilesetKey);
-        return;
-    }
-    // The division of the tileset image follows from its size and the tile size; the stored
-    // counts are only checked to be there.
-    const QJsonObject tilesetObject = project.value(tilesetKey).toObject();
-    for (const QString &key : {tilesWideKey, tilesHighKey}) {
-        if (!tilesetObject.contains(key)) {
-            missingKey(key);
-            return;
-        }
-    }
-    const QJsonArray tileIds = project.value(tilesKey).toArray();
-    const qint64 cellCount = qint64(tilesWide) * tilesHigh;
-    if (tileIds.size() != cellCount) {
-        error(QStringLiteral("Tileset project file has %1 tile ids in \"tiles\" instead of %2 (%3 "
-                             "x %4 tiles):\n\n%5")
-                        .arg(tileIds.size())
-                        .arg(cellCount)
-                        .arg(tilesWide)
-                        .arg(tilesHigh)
-                        .arg(filePath));
-        return;
-    }
-
-    const QString refusal = tilesetImageRefusal(tilesetPath);
-    if (!refusal.isEmpty()) {
-        error(refusal);
-        return;
-    }
-    auto *tileset = new Tileset(tilesetPath, QSize(tileWidth, tileHeight), this);
-    if (tileset->image()->isNull()) {
-        error(QStringLiteral("Failed to open project's tileset at %1").arg(tilesetPath));
-        return;
-    }
-    if (!tileset->isValid()) {
-        error(QStringLiteral("The tileset image at %1 is smaller than one tile of %2 x %3 pixels")
-                        .arg(tilesetPath)
-                        .arg(tileWidth)
-                        .arg(tileHeight));
-        return;
-    }
-
-    setTileset(tileset);
-    createTilesetTiles();
-
-    mTiles.clear();
-    mTiles.reserve(cellCount);
-    // An id that is not a whole number is one that no tile has: the cell shows nothing.
-    for (const QJsonValue &id : tileIds)
-        mTiles.append(id.toInt(-2));
-
-    readGuides(project);
-    readNotes(project);
-    readJsonSwatch(project, ContinueIfFailed);
-    readUiState(project);
 
     setUrl(url);
     emit projectLoaded();
@@ -636,67 +460,6 @@ void TilesetProject::doClose()
     emit projectClosed();
 }
 
-bool TilesetProject::canWriteDocument(const QString &filePath)
-{
-    QFile file(filePath);
-    if (QFileInfo::exists(filePath)) {
-        // Opened for appending, the document stays as it is; only a regular file can be written.
-        if (QFileInfo(filePath).isFile() && file.open(QIODevice::WriteOnly | QIODevice::Append))
-            return true;
-        error(QStringLiteral("Failed to open project's JSON file at %1").arg(filePath));
-        return false;
-    }
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        file.remove();
-        return true;
-    }
-    error(QStringLiteral("Failed to create project's JSON file at %1").arg(filePath));
-    return false;
-}
-
-bool TilesetProject::tilesetImageTarget(
-        const QString &documentPath, QString &imagePath, QString &note)
-{
-    imagePath.clear();
-    if (mUsingTempImage) {
-        // The first save puts the new image beside the document, never over a file there.
-        const QFileInfo document(documentPath);
-        imagePath = freePngPath(document.absolutePath(), document.completeBaseName());
-        qCDebug(lcProject) << "saving temporary tileset image to" << imagePath;
-        return true;
-    }
-
-    const QString currentPath = mTileset->fileName();
-    if (!QFileInfo::exists(currentPath)) {
-        error(QStringLiteral("Failed to save project: tileset path %1 doesn't exist") .arg(
-                currentPath));
-        return false;
-    }
-    // A folder put in the image's place since it was read: the document would name no image.
-    if (!QFileInfo(currentPath).isFile()) {
-        error(QStringLiteral("Failed to save project: tileset path %1 is not a file") .arg(
-                currentPath));
-        return false;
-    }
-    // Rewriting an image whose pixels are those on disk gains nothing, and would cost quality
-    // in a lossy format.
-    if (*mTileset->image() == mSavedTilesetImage)
-        return true;
-    imagePath = currentPath;
-    QImageReader reader(currentPath);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    const QFileInfo current(currentPath);
-    if (!isLosslessWritableFormat(format) || current.suffix().toLower().toLatin1() != format) {
-        imagePath = freePngPath(current.absolutePath(), current.completeBaseName());
-        note = tr("The tileset image %1 cannot be written in its own format without losing "
-                  "pixels, so it was saved as %2 and the project now uses that file.")
-                       .arg(QDir::toNativeSeparators(current.filePath()),
-                               QDir::toNativeSeparators(imagePath));
-    }
-    return true;
-}
-
 void TilesetProject::onTilesetImageWritten(const QString &imagePath)
 {
     mSavedTilesetImage = *mTileset->image();
@@ -708,77 +471,9 @@ void TilesetProject::onTilesetImageWritten(const QString &imagePath)
 bool TilesetProject::doSaveAs(const QUrl &url)
 {
     const QString filePath = url.toLocalFile();
-    if (!canSaveTo(filePath))
-        return false;
-    if (!mTileset || mTileset->image()->isNull()) {
-        error(QStringLiteral("Failed to save project: tileset image is null"));
-        return false;
-    }
-    if (!canWriteDocument(filePath))
-        return false;
-    // An empty image path: the image on disk already holds the tileset's pixels.
-    QString imagePath;
     QString note;
-    if (!tilesetImageTarget(filePath, imagePath, note))
+    if (!canSaveTo(filePath) || !TilesetDocumentWriter(*this).write(filePath, note))
         return false;
-
-    QJsonObject project;
-    writeVersionNumbers(project);
-    project[tilesWideKey] = mTilesWide;
-    project[tilesHighKey] = mTilesHigh;
-    project[tileWidthKey] = mTileWidth;
-    project[tileHeightKey] = mTileHeight;
-    project[tilesetPathKey] = imagePath.isEmpty() ? mTilesetUrl.toLocalFile() : imagePath;
-    project[tilesetKey] = QJsonObject{
-            {tilesWideKey, mTileset->tilesWide()}, {tilesHighKey, mTileset->tilesHigh()}};
-    QJsonArray tileIds;
-    for (int id : std::as_const(mTiles))
-        tileIds.append(id);
-    project[tilesKey] = tileIds;
-    writeGuides(project);
-    writeNotes(project);
-    writeJsonSwatch(project);
-    writeUiState(project);
-
-    // Both files are written in full before either replaces what is on disk, so that a save that
-    // fails leaves the document and the image as they were.
-    const QString imageError = QStringLiteral(
-            "Failed to save project: failed to save tileset image %1").arg(imagePath);
-    QSaveFile imageFile(imagePath);
-    if (!imagePath.isEmpty()
-            && !ProjectUtils::writeImageUncommitted(*mTileset->image(), imageFile)) {
-        error(imageError);
-        return false;
-    }
-    const bool existed = QFileInfo::exists(filePath);
-    QSaveFile documentFile(filePath);
-    QString fileError;
-    switch (JsonUtils::writeDocumentUncommitted(
-            documentFile, QJsonObject{{tilesetProjectKey, project}}, {}, fileError)) {
-    case JsonUtils::WriteResult::Written:
-        break;
-    case JsonUtils::WriteResult::OpenFailed:
-        error((existed ? QStringLiteral("Failed to open project's JSON file at %1")
-                       : QStringLiteral("Failed to create project's JSON file at %1"))
-                               .arg(filePath));
-        return false;
-    case JsonUtils::WriteResult::WriteFailed:
-        error(QStringLiteral("Failed to save project: couldn't write to JSON project file: %1")
-                        .arg(fileError));
-        return false;
-    }
-    if (!imagePath.isEmpty()) {
-        if (!imageFile.commit()) {
-            error(imageError);
-            return false;
-        }
-        onTilesetImageWritten(imagePath);
-    }
-    if (!documentFile.commit()) {
-        error(QStringLiteral("Failed to save project: couldn't write to JSON project file: %1")
-                        .arg(documentFile.errorString()));
-        return false;
-    }
 
     markSaved(url);
     if (!note.isEmpty())

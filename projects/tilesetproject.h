@@ -110,6 +110,19 @@ protected:
     bool doSaveAs(const QUrl &url) override;
 
 private:
+    // The document's reader and writer see the state that no user operation sets.
+    friend class TilesetDocumentReader;
+    friend class TilesetDocumentWriter;
+
+    // The largest canvas side, in pixels, that a document may describe: far beyond any tile map,
+    // and small enough that the canvas image of the whole grid can still be made.
+    static constexpr qint64 maxCanvasSide = 1 << 15;
+
+    // The refusal of a tileset image whose header declares more pixels than a document may hold,
+    // read without decoding the image; empty when it fits or is no image at all (a path that names
+    // no regular file reads as no image).
+    static QString tilesetImageRefusal(const QString &path);
+
     void setTileset(Tileset *tileset);
     // The index in the id list of a cell (column, row), or -1 when the grid has no such cell.
     qsizetype cellIndex(const QPoint &tilePos) const;
@@ -117,14 +130,6 @@ private:
     // Replaces the tileset image by the result of an edit of it, as one undo step.
     void editTilesetImage(const QString &macroText, const std::function<void(Tileset *)> &edit);
     QPoint snappedToTileGrid(const QPoint &pixelPos) const;
-    // Whether the document at the path can be written, checked before any file is touched; the
-    // error is reported when it can't.
-    bool canWriteDocument(const QString &filePath);
-    // Where a save of the document at the path writes the tileset image: empty when the file on
-    // disk already holds its pixels, and a new file when the image was never saved or its own
-    // format would lose pixels (the note says so). False, with the error reported, when the image
-    // that the project uses is gone.
-    bool tilesetImageTarget(const QString &documentPath, QString &imagePath, QString &note);
     // The tileset image is now the file at the path, holding its present pixels.
     void onTilesetImageWritten(const QString &imagePath);
 

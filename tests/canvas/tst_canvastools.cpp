@@ -90,23 +90,23 @@ private slots:
 
 void tst_CanvasTools::strokeIsOneUndoStepPerDrag_data()
 {
-    QTest::addColumn<ImageCanvas::Tool>("tool");
+    QTest::addColumn<CanvasTypes::Tool>("tool");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("undoText");
     QTest::addColumn<QColor>("expected");
 
-    QTest::newRow("pen") << ImageCanvas::PenTool << Qt::LeftButton
+    QTest::newRow("pen") << CanvasTypes::PenTool << Qt::LeftButton
                          << QStringLiteral("PixelLineTool") << foreground;
     QTest::newRow("pen, right button")
-            << ImageCanvas::PenTool << Qt::RightButton
+            << CanvasTypes::PenTool << Qt::RightButton
             << QStringLiteral("PixelEraserTool") << QColor(Qt::transparent);
-    QTest::newRow("eraser") << ImageCanvas::EraserTool << Qt::LeftButton
+    QTest::newRow("eraser") << CanvasTypes::EraserTool << Qt::LeftButton
                             << QStringLiteral("PixelEraserTool") << QColor(Qt::transparent);
 }
 
 void tst_CanvasTools::strokeIsOneUndoStepPerDrag()
 {
-    QFETCH(ImageCanvas::Tool, tool);
+    QFETCH(CanvasTypes::Tool, tool);
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, undoText);
     QFETCH(QColor, expected);

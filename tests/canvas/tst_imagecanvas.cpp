@@ -6,8 +6,11 @@
 #include "testregistry.h"
 
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -60,6 +63,9 @@ private slots:
     void rectangularCursorStrokesItsBounds();
     void clicksJustOutsideTheImageMissIt_data();
     void clicksJustOutsideTheImageMissIt();
+    void sharedChoicesKeepTheirCanvasNames_data();
+    void sharedChoicesKeepTheirCanvasNames();
+    void sharedChoicesAreSetFromQml();
 };
 
 void tst_ImageCanvas::sceneMapping_data()
@@ -950,6 +956,76 @@ void tst_ImageCanvas::clicksJustOutsideTheImageMissIt()
     QCOMPARE(noteSpy.size(), 0);
     QCOMPARE(errorSpy.size(), tool == ImageCanvas::NoteTool ? 1 : 0);
     QVERIFY(!canvas->hasModifiedSelection());
+}
+
+void tst_ImageCanvas::sharedChoicesKeepTheirCanvasNames_data()
+{
+    QTest::addColumn<QByteArray>("enumName");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("value");
+
+    // Every value of every shared enum, so that one added later is covered too.
+    const QMetaObject &types = CanvasTypes::staticMetaObject;
+    for (int e = 0; e < types.enumeratorCount(); ++e) {
+        const QMetaEnum metaEnum = types.enumerator(e);
+        const QByteArray enumName(metaEnum.name());
+        for (int k = 0; k < metaEnum.keyCount(); ++k) {
+            const QByteArray key(metaEnum.key(k));
+            QTest::addRow("%s.%s", enumName.constData(), key.constData())
+                    << enumName << key << metaEnum.value(k);
+        }
+    }
+}
+
+void tst_ImageCanvas::sharedChoicesKeepTheirCanvasNames()
+{
+    QFETCH(QByteArray, enumName);
+    QFETCH(QByteArray, key);
+    QFETCH(int, value);
+
+    const QMetaObject &canvasType = ImageCanvas::staticMetaObject;
+    const QMetaEnum canvasEnum = canvasType.enumerator(canvasType.indexOfEnumerator(enumName));
+    QVERIFY2(canvasEnum.isValid(), enumName.constData());
+    bool found = false;
+    QCOMPARE(canvasEnum.keyToValue(key, &found), value);
+    QVERIFY2(found, key.constData());
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+            "import QtQml\nimport Vexlo\nQtObject { property var value: ImageCanvas." + key + " }",
+            QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    const QVariant qmlValue = object->property("value");
+    QVERIFY2(qmlValue.isValid(), key.constData());
+    QCOMPARE(qmlValue.toInt(), value);
+}
+
+void tst_ImageCanvas::sharedChoicesAreSetFromQml()
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Vexlo\n"
+                      "ImageCanvas {\n"
+                      "    tool: ImageCanvas.SelectionTool\n"
+                      "    toolShape: ImageCanvas.CircleToolShape\n"
+                      "    penToolRightClickBehaviour: "
+                      "ImageCanvas.PenToolRightClickAppliesEyeDropper\n"
+                      "    snapSelectionsTo: ImageCanvas.SnapToAll\n"
+                      "    readonly property bool selecting: tool === ImageCanvas.SelectionTool\n"
+                      "}",
+            QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto *canvas = qobject_cast<ImageCanvas *>(object.get());
+    QVERIFY(canvas);
+
+    QCOMPARE(canvas->tool(), ImageCanvas::SelectionTool);
+    QCOMPARE(canvas->toolShape(), ImageCanvas::CircleToolShape);
+    QCOMPARE(canvas->penToolRightClickBehaviour(), ImageCanvas::PenToolRightClickAppliesEyeDropper);
+    QCOMPARE(canvas->snapSelectionsTo(), ImageCanvas::SnapFlags(ImageCanvas::SnapToAll));
+    QVERIFY(canvas->property("selecting").toBool());
 }
 
 VEXLO_TEST_MAIN(tst_ImageCanvas)

@@ -1,5 +1,6 @@
 #include "testproject.h"
 
+#include "projects/io/documentsections.h"
 #include "projects/jsonutils.h"
 
 #include <QFile>
@@ -57,10 +58,7 @@ void TestProject::doLoad(const QUrl &url)
     const QJsonObject project = document.object().value(QStringLiteral("project")).toObject();
     mValue = project.value(QStringLiteral("value")).toInt();
     readVersionNumbers(project);
-    readUiState(project);
-    readGuides(project);
-    readNotes(project);
-    readJsonSwatch(project, ContinueIfFailed);
+    DocumentSections::read(*this, project);
 
     setUrl(url);
     emit projectLoaded();
@@ -77,11 +75,7 @@ bool TestProject::doSaveAs(const QUrl &url)
 {
     QJsonObject project;
     project[QStringLiteral("value")] = mValue;
-    writeVersionNumbers(project);
-    writeGuides(project);
-    writeNotes(project);
-    writeJsonSwatch(project);
-    writeUiState(project);
+    DocumentSections::write(*this, project);
 
     QString fileError;
     const QJsonObject root{{QStringLiteral("project"), project}};
