@@ -19,34 +19,12 @@ ApplicationWindow {
         : (project.url.toString().length > 0 ? project.displayUrl : qsTr("Untitled")) + (project.unsavedChanges ? "*" : "")
 
     required property ProjectManager projectManager
-    readonly property Project project: projectManager.project
-    readonly property int projectType: project && projectManager.ready ? project.type : 0
-    readonly property bool isImageProjectType: projectType === Project.ImageType || projectType === Project.LayeredImageType
-    readonly property bool isLayeredImageProjectType: projectType === Project.LayeredImageType
+    readonly property Project project: currentDocument.project
     readonly property ImageCanvas canvas: container.canvas
-    property int oldWindowVisibility: Window.Windowed
 
     readonly property var imageFilters: [qsTr("PNG files (*.png)"), qsTr("BMP files (*.bmp)")]
     readonly property var layeredImageFilters: [qsTr("VLP files (*.vlp)")]
     readonly property var tilesetFilters: [qsTr("VTP files (*.vtp)")]
-
-    property alias errorPopup: errorPopup
-    property alias saveChangesDialog: saveChangesDialog
-    property alias openProjectDialog: openProjectDialog
-    property alias saveAsDialog: saveAsDialog
-    property alias exportAsDialog: exportAsDialog
-    property alias aboutDialog: aboutDialog
-    property alias texturedFillSettingsDialog: texturedFillSettingsDialog
-    property alias optionsDialog: optionsDialog
-    property alias addGuidesDialog: addGuidesDialog
-    property alias hueSaturationDialog: hueSaturationDialog
-    property alias opacityDialog: opacityDialog
-    property alias newProjectPopup: newProjectPopup
-    property alias canvasSizePopup: canvasSizePopup
-    property alias imageSizePopup: imageSizePopup
-    property alias moveContentsDialog: moveContentsDialog
-    property alias rearrangeContentsIntoGridDialog: rearrangeContentsIntoGridDialog
-    property alias pasteAcrossLayersDialog: pasteAcrossLayersDialog
 
     function nameFiltersForType(type) {
         if (type === Project.ImageType)
@@ -72,30 +50,6 @@ ApplicationWindow {
             }
         }
         projectManager.completeCreation()
-    }
-
-    function loadProject(url) {
-        projectManager.beginCreation(projectManager.projectTypeForUrl(url))
-        const temporaryProject = projectManager.temporaryProject
-        if (temporaryProject)
-            temporaryProject.load(url)
-        projectManager.completeCreation()
-    }
-
-    function saveOrSaveAs() {
-        if (project.url.toString().length > 0)
-            project.save()
-        else
-            saveAsDialog.open()
-    }
-
-    function toggleFullScreen() {
-        if (visibility === Window.FullScreen) {
-            visibility = oldWindowVisibility
-        } else {
-            oldWindowVisibility = visibility
-            visibility = Window.FullScreen
-        }
     }
 
     // Switches off the layer effects under the item, which then draws plainly.
@@ -125,12 +79,6 @@ ApplicationWindow {
         return item.clipRadius !== undefined && !!control && (control.menu !== undefined || control.menuBar !== undefined)
     }
 
-    // Qt.quit() would first ask every window to close, and this one refuses (see onClosing), so
-    // the event loop is left directly.
-    function quit() {
-        Qt.exit(0)
-    }
-
     Component.onCompleted: {
         // The tool bar's background is drawn through a shadow effect too (see the overlay below).
         disableLayerEffects(toolBar)
@@ -140,7 +88,7 @@ ApplicationWindow {
 
         // Only now does the error popup exist to show a start-up failure.
         if (settings.loadLastOnStartup && settings.recentFiles.length > 0)
-            loadProject(settings.recentFiles[0])
+            allActions.loadProject(settings.recentFiles[0])
         else
             createNewProject(Project.LayeredImageType)
     }
@@ -204,7 +152,7 @@ ApplicationWindow {
             if (dialog.visible)
                 dialog.reject()
         }
-        saveChangesDialog.doIfChangesSavedOrDiscarded(quit)
+        allActions.quit.trigger()
     }
 
     Settings {
@@ -272,13 +220,37 @@ ApplicationWindow {
         }
     }
 
+    // The document being edited, as the window, the actions and the tool bar see it.
+    Ui.EditorState {
+        id: currentDocument
+        projectManager: mainWindow.projectManager
+        canvas: container.canvas
+    }
+
     // Every action of the menus, the tool bar and the keyboard. (The ids differ from the property
     // names they are bound to, which would otherwise find themselves.)
     Ui.Actions {
         id: allActions
-        projectManager: mainWindow.projectManager
-        canvas: mainWindow.canvas
+        editorState: currentDocument
         window: mainWindow
+        dialogs: Ui.WindowDialogs {
+            saveChanges: saveChangesDialog
+            newProject: newProjectPopup
+            openProject: openProjectDialog
+            saveAs: saveAsDialog
+            exportAs: exportAsDialog
+            hueSaturation: hueSaturationDialog
+            opacity: opacityDialog
+            texturedFillSettings: texturedFillSettingsDialog
+            pasteAcrossLayers: pasteAcrossLayersDialog
+            canvasSize: canvasSizePopup
+            imageSize: imageSizePopup
+            moveContents: moveContentsDialog
+            rearrangeContentsIntoGrid: rearrangeContentsIntoGridDialog
+            addGuides: addGuidesDialog
+            options: optionsDialog
+            about: aboutDialog
+        }
     }
 
     // The keys of the actions. A shortcut works only for an object in the window's scene.
@@ -300,10 +272,7 @@ ApplicationWindow {
         id: toolBar
         objectName: "toolBar"
         actions: allActions
-        project: mainWindow.project
-        canvas: mainWindow.canvas
-        canvasSizePopup: canvasSizePopup
-        imageSizePopup: imageSizePopup
+        editorState: currentDocument
     }
 
     SplitView {
@@ -359,7 +328,7 @@ ApplicationWindow {
                 SplitView.fillHeight: expanded
             }
 
-            // Switched by the project's own kind, not by projectType, which waits for the project
+            // Switched by the project's own kind, not by the editor state's, which waits for the project
             // manager: the panel gets the project only while the manager is ready, so that its
             // list lets go of an outgoing project before that project is deleted.
             Loader {
@@ -379,6 +348,7 @@ ApplicationWindow {
                 SplitView.maximumHeight: panel ? Math.min(panel.highestHeight, panelSplitView.roomFor(layerPanelLoader)) : 0
 
                 sourceComponent: Ui.LayerPanel {
+                    actions: allActions
                     layeredImageCanvas: mainWindow.canvas as LayeredImageCanvas
                     project: mainWindow.projectManager.ready ? mainWindow.project as LayeredImageProject : null
                 }
@@ -400,6 +370,7 @@ ApplicationWindow {
                 SplitView.maximumHeight: panel ? Math.min(panel.highestHeight, panelSplitView.roomFor(animationPanelLoader)) : 0
 
                 sourceComponent: Ui.AnimationPanel {
+                    actions: allActions
                     project: animationPanelLoader.shown ? mainWindow.project : null
                     canvas: mainWindow.canvas
                 }
@@ -512,27 +483,27 @@ ApplicationWindow {
         id: imageSizePopup
         anchors.centerIn: parent
         canvas: mainWindow.canvas
-        project: mainWindow.isImageProjectType ? mainWindow.project : null
+        project: currentDocument.isImageProjectType ? mainWindow.project : null
     }
 
     Ui.MoveContentsDialog {
         id: moveContentsDialog
         anchors.centerIn: parent
         canvas: mainWindow.canvas
-        project: mainWindow.isLayeredImageProjectType ? mainWindow.project : null
+        project: currentDocument.isLayeredImageProjectType ? mainWindow.project : null
     }
 
     Ui.RearrangeContentsIntoGridDialog {
         id: rearrangeContentsIntoGridDialog
         anchors.centerIn: parent
-        project: mainWindow.isImageProjectType ? mainWindow.project : null
+        project: currentDocument.isImageProjectType ? mainWindow.project : null
         canvas: mainWindow.canvas
     }
 
     Ui.PasteAcrossLayersDialog {
         id: pasteAcrossLayersDialog
         anchors.centerIn: parent
-        project: mainWindow.isLayeredImageProjectType ? mainWindow.project : null
+        project: currentDocument.isLayeredImageProjectType ? mainWindow.project : null
         canvas: mainWindow.canvas
         errorPopup: errorPopup
     }
@@ -544,15 +515,15 @@ ApplicationWindow {
         nameFilters: [qsTr("All files (*)")].concat(mainWindow.imageFilters, mainWindow.layeredImageFilters, mainWindow.tilesetFilters)
         defaultSuffix: mainWindow.projectManager.projectExtensionForType(Project.ImageType)
         folder: mainWindow.project && mainWindow.project.loaded ? mainWindow.project.dirUrl : ""
-        onAccepted: mainWindow.loadProject(file)
+        onAccepted: allActions.loadProject(file)
     }
 
     Platform.FileDialog {
         id: saveAsDialog
         objectName: "saveAsDialog"
         fileMode: Platform.FileDialog.SaveFile
-        nameFilters: mainWindow.nameFiltersForType(mainWindow.projectType)
-        defaultSuffix: mainWindow.projectManager.projectExtensionForType(mainWindow.projectType)
+        nameFilters: mainWindow.nameFiltersForType(currentDocument.projectType)
+        defaultSuffix: mainWindow.projectManager.projectExtensionForType(currentDocument.projectType)
         // The dialog proposes the project's own file, and no name for a project never saved,
         // rather than the last file it was given.
         currentFile: mainWindow.project ? mainWindow.project.url : ""

@@ -21,6 +21,7 @@ Panel {
     enabled: project !== null && animationPlayback !== null
     settingsPopup: animationPreviewSettingsPopup
 
+    required property Actions actions
     property Project project
     property ImageCanvas canvas
 
@@ -45,6 +46,12 @@ Panel {
         project: root.project
         onReadyToLoad: root.expanded = root.project.uiState.value("animationPanelExpanded", true)
         onReadyToSave: root.project.uiState.setValue("animationPanelExpanded", root.expanded)
+    }
+
+    // The list shows a new animation, however it was added.
+    Connections {
+        target: root.actions.addAnimation
+        function onTriggered() { animationListView.currentIndex = root.currentAnimationIndex }
     }
 
     FontLoader {
@@ -138,10 +145,10 @@ Panel {
 
             Controls.ToolButton {
                 objectName: "animationPlayPauseButton"
+                action: root.actions.animationPlay
                 text: root.enabled && root.animationPlayback && root.animationPlayback.playing ? "\uf04c" : "\uf04b"
                 font.family: "FontAwesome"
                 focusPolicy: Qt.NoFocus
-                onClicked: root.animationPlayback.playing = !root.animationPlayback.playing
             }
 
             Slider {
@@ -254,42 +261,34 @@ Panel {
 
         RowActionButton {
             objectName: "newAnimationButton"
+            action: root.actions.addAnimation
+            text: "+"
             Layout.leftMargin: 6
             ToolTip.text: qsTr("Add a new animation")
-            onClicked: {
-                root.project.addAnimation()
-                animationListView.currentIndex = animationListView.count - 1
-                root.animationSystem.currentAnimationIndex = animationListView.currentIndex
-            }
         }
 
         RowActionButton {
             objectName: "moveAnimationDownButton"
+            action: root.actions.moveAnimationDown
             text: "\uf107"
             font.family: "FontAwesome"
-            enabled: root.currentAnimationIndex >= 0 && root.animationSystem !== null
-                && root.currentAnimationIndex < root.animationSystem.animationCount - 1
             ToolTip.text: qsTr("Move the current animation down")
-            onClicked: root.project.moveCurrentAnimationDown()
         }
 
         RowActionButton {
             objectName: "moveAnimationUpButton"
+            action: root.actions.moveAnimationUp
             text: "\uf106"
             font.family: "FontAwesome"
-            enabled: root.currentAnimationIndex > 0
             ToolTip.text: qsTr("Move the current animation up")
-            onClicked: root.project.moveCurrentAnimationUp()
         }
 
         RowActionButton {
             objectName: "duplicateAnimationButton"
+            action: root.actions.duplicateAnimation
             text: "\uf24d"
             font.family: "FontAwesome"
-            enabled: root.animationSystem !== null && root.currentAnimationIndex >= 0
-                && root.currentAnimationIndex < root.animationSystem.animationCount
             ToolTip.text: qsTr("Duplicate the animation layer")
-            onClicked: root.project.duplicateAnimation(root.currentAnimationIndex)
         }
 
         Item {
@@ -298,11 +297,10 @@ Panel {
 
         RowActionButton {
             objectName: "deleteAnimationButton"
+            action: root.actions.deleteAnimation
             text: "\uf1f8"
             font.family: "FontAwesome"
-            enabled: root.currentAnimation !== null
             ToolTip.text: qsTr("Delete the current animation")
-            onClicked: root.project.removeAnimation(root.currentAnimationIndex)
         }
     }
 }

@@ -14,6 +14,15 @@ Item {
     property var checkedToolButton
 
     readonly property bool cursorsShown: canvas !== null && canvas.hasBlankCursor
+    // Which software cursor shows: the crosshair where a square of the tool's size would hide the
+    // pixels under it, or the tool's glyph.
+    readonly property int currentPaneZoomLevel: canvas && canvas.currentPane ? canvas.currentPane.integerZoomLevel : 1
+    readonly property TileCanvas tileCanvas: canvas as TileCanvas
+    readonly property bool useCrosshairCursor: canvas !== null
+        && (canvas.tool === ImageCanvas.SelectionTool || canvas.tool === ImageCanvas.NoteTool
+            || (canvas.toolSize < 4 && currentPaneZoomLevel <= 3)
+            || (tileCanvas !== null && tileCanvas.mode === TileCanvas.TileMode))
+    readonly property bool useIconCursor: canvas !== null && canvas.tool === ImageCanvas.EyeDropperTool
 
     Loader {
         id: canvasContainerLoader
@@ -38,8 +47,7 @@ Item {
         y: root.canvas ? root.canvas.cursorY - height / 2 : 0
         z: 1
         colour: root.canvas ? root.canvas.invertedCursorPixelColour : defaultColour
-        visible: root.cursorsShown && !root.canvas.useIconCursor
-            && (root.canvas.useCrosshairCursor || settings.alwaysShowCrosshair)
+        visible: root.cursorsShown && !root.useIconCursor && (root.useCrosshairCursor || settings.alwaysShowCrosshair)
     }
 
     RectangularCursor {
@@ -48,9 +56,9 @@ Item {
         x: root.canvas ? Math.floor(root.canvas.cursorX - width / 2) : 0
         y: root.canvas ? Math.floor(root.canvas.cursorY - height / 2) : 0
         z: 1
-        width: root.canvas ? root.canvas.toolSize * root.canvas.currentPaneZoomLevel : 0
+        width: root.canvas ? root.canvas.toolSize * root.currentPaneZoomLevel : 0
         height: width
-        visible: root.cursorsShown && !root.canvas.useIconCursor && !root.canvas.useCrosshairCursor
+        visible: root.cursorsShown && !root.useIconCursor && !root.useCrosshairCursor
     }
 
     Label {
@@ -62,7 +70,7 @@ Item {
         font.family: "FontAwesome"
         color: root.canvas ? root.canvas.invertedCursorPixelColour : crosshairCursor.defaultColour
         text: root.checkedToolButton ? root.checkedToolButton.text : ""
-        visible: root.cursorsShown && root.canvas.useIconCursor
+        visible: root.cursorsShown && root.useIconCursor
     }
 
     StatusBar {

@@ -13,8 +13,18 @@ Item {
     implicitHeight: implicitWidth
 
     property ImageCanvas canvas
-    readonly property string currentPenPropertyName: backgroundButton.checked ? "penBackgroundColour" : "penForegroundColour"
-    readonly property string currentPenName: backgroundButton.checked ? qsTr("background") : qsTr("foreground")
+    // The pen colour that the panel edits: the background one while its button is checked.
+    readonly property bool editsBackground: backgroundButton.checked
+    readonly property color penColour: !canvas ? "black"
+        : editsBackground ? canvas.penBackgroundColour : canvas.penForegroundColour
+    readonly property string currentPenName: editsBackground ? qsTr("background") : qsTr("foreground")
+
+    function setPenColour(colour: color) {
+        if (editsBackground)
+            canvas.penBackgroundColour = colour
+        else
+            canvas.penForegroundColour = colour
+    }
 
     ButtonGroup {
         buttons: [backgroundButton, foregroundButton]

@@ -14,7 +14,7 @@ RowLayout {
     property ImageCanvas canvas
     property alias colourSelector: colourSelector
     // The text follows the current colour except while the user edits it.
-    readonly property string colourText: canvas ? canvas[colourSelector.currentPenPropertyName].toString().substr(1) : ""
+    readonly property string colourText: canvas ? colourSelector.penColour.toString().substr(1) : ""
 
     onColourTextChanged: {
         if (!hexTextField.activeFocus)
@@ -64,7 +64,7 @@ RowLayout {
             if (!root.canvas)
                 return
             if (colour)
-                root.canvas[root.colourSelector.currentPenPropertyName] = colour
+                root.colourSelector.setPenColour(colour)
             root.canvas.forceActiveFocus()
         }
         // Return finishes the edit before it accepts it: the focus moves on only once the colour

@@ -19,9 +19,9 @@ GridLayout {
 
     readonly property real minimumUsefulHeight: hexColourRowLayout.implicitHeight
     readonly property ColourSelector colourSelector: hexColourRowLayout.colourSelector
-    readonly property string currentPenPropertyName: colourSelector.currentPenPropertyName
+    readonly property bool editsBackground: colourSelector.editsBackground
     readonly property string currentPenName: colourSelector.currentPenName
-    readonly property color currentColour: canvas ? canvas[currentPenPropertyName] : "black"
+    readonly property color currentColour: colourSelector.penColour
 
     property bool changingAlpha: false
 
@@ -29,8 +29,8 @@ GridLayout {
     // picked here compares equal to the same colour read back from the image.
     function setCurrentColour(colour) {
         if (canvas)
-            canvas[currentPenPropertyName] = Qt.rgba(Math.round(colour.r * 255) / 255, Math.round(colour.g * 255) / 255,
-                Math.round(colour.b * 255) / 255, Math.round(colour.a * 255) / 255)
+            colourSelector.setPenColour(Qt.rgba(Math.round(colour.r * 255) / 255, Math.round(colour.g * 255) / 255,
+                Math.round(colour.b * 255) / 255, Math.round(colour.a * 255) / 255))
     }
 
     function followCurrentColour() {
@@ -47,7 +47,7 @@ GridLayout {
         followHue()
         followCurrentColour()
     }
-    onCurrentPenPropertyNameChanged: followCurrentColour()
+    onEditsBackgroundChanged: followCurrentColour()
     onProjectChanged: followHue()
     Component.onCompleted: {
         followHue()

@@ -2,24 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-import Vexlo
-
 import "."
 
-// Shifts the hue, saturation and lightness of the selection's pixels, previewed on the canvas as
-// the values change. OK keeps the change as part of the floating selection; Cancel restores it.
-Dialog {
+// Shifts the hue, saturation and lightness of the selection's pixels.
+SelectionAdjustmentDialog {
     id: root
     objectName: "hueSaturationDialog"
     // As wide as the other small dialogs, so that its buttons are not squeezed together.
     width: Math.max(implicitWidth, 300)
     title: qsTr("Hue/Saturation")
-    modal: true
-    dim: false
-    focus: true
-
-    property Project project
-    property ImageCanvas canvas
 
     // Offsets added to every pixel, not colours.
     property real hslHue
@@ -31,24 +22,12 @@ Dialog {
         root.canvas.modifySelectionHsl(hslHue, hslSaturation, hslLightness)
     }
 
-    onAboutToShow: {
-        if (!project)
-            return
+    onOpening: {
         hslHue = 0
         hslSaturation = 0
         hslLightness = 0
         hslAlpha = 0
         hueTextField.forceActiveFocus()
-        canvas.beginModifyingSelectionHsl()
-    }
-    onAccepted: canvas.endModifyingSelectionHsl(ImageCanvas.CommitAdjustment)
-    onRejected: {
-        if (canvas.adjustingImage)
-            canvas.endModifyingSelectionHsl(ImageCanvas.RollbackAdjustment)
-    }
-    onClosed: {
-        if (canvas)
-            canvas.forceActiveFocus()
     }
 
     contentItem: GridLayout {
@@ -128,19 +107,6 @@ Dialog {
         TextMetrics {
             id: valueMetrics
             text: "-0.0001"
-        }
-    }
-
-    footer: DialogButtonBox {
-        DialogButton {
-            objectName: "hueSaturationDialogOkButton"
-            text: qsTr("OK")
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-        }
-        DialogButton {
-            objectName: "hueSaturationDialogCancelButton"
-            text: qsTr("Cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 }

@@ -8,13 +8,14 @@ import "."
 
 // The layers of a layered image project, top layer first: a click chooses the current layer, the
 // eye shows or hides a layer, a double click renames it, and the footer adds, moves, duplicates
-// and deletes layers. Every change goes through the project, one undo step each.
+// and deletes layers through the shared actions. Every change goes through the project, one undo step each.
 Panel {
     id: root
     objectName: "layerPanel"
     title: qsTr("Layers")
     padding: 0
 
+    required property Actions actions
     property LayeredImageCanvas layeredImageCanvas
     property LayeredImageProject project
 
@@ -34,6 +35,12 @@ Panel {
             root.project.uiState.setValue("layerPanelExpanded", root.expanded)
             root.project.uiState.setValue("layerListViewContentY", layerListView.contentY)
         }
+    }
+
+    // The list shows a new layer, however it was added.
+    Connections {
+        target: root.actions.addNewLayer
+        function onTriggered() { layerListView.positionViewAtIndex(root.project.currentLayerIndex, ListView.Contain) }
     }
 
     ButtonGroup {
@@ -95,41 +102,34 @@ Panel {
 
             RowActionButton {
                 objectName: "newLayerButton"
-                enabled: root.project !== null
+                action: root.actions.addNewLayer
+                text: "+"
                 ToolTip.text: qsTr("Add a new layer")
                 Layout.leftMargin: 6
-                onClicked: {
-                    root.project.addNewLayer()
-                    layerListView.positionViewAtIndex(root.project.currentLayerIndex, ListView.Contain)
-                }
             }
 
             RowActionButton {
                 objectName: "moveLayerDownButton"
+                action: root.actions.moveLayerDown
                 text: "\uf107"
                 font.family: "FontAwesome"
-                enabled: root.project !== null && root.project.currentLayerIndex < root.project.layerCount - 1
                 ToolTip.text: qsTr("Move the current layer down")
-                onClicked: root.project.moveCurrentLayerDown()
             }
 
             RowActionButton {
                 objectName: "moveLayerUpButton"
+                action: root.actions.moveLayerUp
                 text: "\uf106"
                 font.family: "FontAwesome"
-                enabled: root.project !== null && root.project.currentLayerIndex > 0
                 ToolTip.text: qsTr("Move the current layer up")
-                onClicked: root.project.moveCurrentLayerUp()
             }
 
             RowActionButton {
                 objectName: "duplicateLayerButton"
+                action: root.actions.duplicateLayer
                 text: "\uf24d"
                 font.family: "FontAwesome"
-                enabled: root.project !== null && root.project.currentLayerIndex >= 0
-                    && root.project.currentLayerIndex < root.project.layerCount
                 ToolTip.text: qsTr("Duplicate the current layer")
-                onClicked: root.project.duplicateCurrentLayer()
             }
 
             Item {
@@ -138,12 +138,10 @@ Panel {
 
             RowActionButton {
                 objectName: "deleteLayerButton"
+                action: root.actions.deleteLayer
                 text: "\uf1f8"
                 font.family: "FontAwesome"
-                enabled: root.project !== null && root.project.currentLayerIndex >= 0
-                    && root.project.currentLayerIndex < root.project.layerCount && root.project.layerCount > 1
                 ToolTip.text: qsTr("Delete the current layer")
-                onClicked: root.project.deleteCurrentLayer()
             }
         }
     }

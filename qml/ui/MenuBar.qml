@@ -15,7 +15,7 @@ Controls.MenuBar {
     required property Actions actions
     property Shortcuts shortcuts
     property ImageCanvas canvas
-    property var window
+    property Window window
 
     readonly property MenuBarModel model: MenuBarModel {
         actions: root.actions

@@ -6,19 +6,12 @@ import Vexlo
 
 import "."
 
-// Changes the opacity of the selection's pixels, previewed on the canvas as the value changes,
-// optionally sparing fully transparent or fully opaque pixels. OK keeps the change as part of the
-// floating selection; Cancel restores it.
-Dialog {
+// Changes the opacity of the selection's pixels, optionally sparing fully transparent or fully
+// opaque pixels.
+SelectionAdjustmentDialog {
     id: root
     objectName: "opacityDialog"
     title: qsTr("Opacity")
-    modal: true
-    dim: false
-    focus: true
-
-    property Project project
-    property ImageCanvas canvas
 
     // An offset added to every pixel's alpha.
     property real hslAlpha
@@ -31,21 +24,9 @@ Dialog {
         root.canvas.modifySelectionHsl(0, 0, 0, hslAlpha, alphaAdjustmentFlags)
     }
 
-    onAboutToShow: {
-        if (!project)
-            return
+    onOpening: {
         hslAlpha = 0
         opacityTextField.forceActiveFocus()
-        canvas.beginModifyingSelectionHsl()
-    }
-    onAccepted: canvas.endModifyingSelectionHsl(ImageCanvas.CommitAdjustment)
-    onRejected: {
-        if (canvas.adjustingImage)
-            canvas.endModifyingSelectionHsl(ImageCanvas.RollbackAdjustment)
-    }
-    onClosed: {
-        if (canvas)
-            canvas.forceActiveFocus()
     }
 
     contentItem: GridLayout {
@@ -114,19 +95,6 @@ Dialog {
         TextMetrics {
             id: valueMetrics
             text: "-0.0001"
-        }
-    }
-
-    footer: DialogButtonBox {
-        DialogButton {
-            objectName: "opacityDialogOkButton"
-            text: qsTr("OK")
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-        }
-        DialogButton {
-            objectName: "opacityDialogCancelButton"
-            text: qsTr("Cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 }

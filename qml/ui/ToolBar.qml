@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 
 import Vexlo
 
@@ -13,15 +12,10 @@ ToolBarBase {
     objectName: "toolBar"
 
     required property Actions actions
-    property Project project
-    property ImageCanvas canvas
-    property T.Popup canvasSizePopup
-    property T.Popup imageSizePopup
+    required property EditorState editorState
+    readonly property ImageCanvas canvas: editorState.canvas
 
-    readonly property int projectType: project ? project.type : 0
-    readonly property bool isTilesetProject: projectType === Project.TilesetType
-    readonly property bool projectLoaded: canvas !== null && project !== null && project.loaded
-    readonly property string orTilesText: isTilesetProject ? qsTr(" or tiles") : ""
+    readonly property string orTilesText: editorState.isTilesetProjectType ? qsTr(" or tiles") : ""
     // The button of the canvas's tool, if it has one: the canvas shows some tools' glyphs as cursor.
     // The tools' actions check one button at the most.
     readonly property Item checkedToolButton:
@@ -48,13 +42,13 @@ ToolBarBase {
             ToolButton {
                 objectName: "canvasSizeToolButton"
                 action: root.actions.resizeCanvas
-                toolTipText: root.canvasSizePopup && root.canvasSizePopup.visible ? "" : qsTr("Change the size of the canvas")
+                toolTipText: root.actions.dialogs.canvasSize.visible ? "" : qsTr("Change the size of the canvas")
             }
 
             ToolButton {
                 objectName: "imageSizeToolButton"
                 action: root.actions.resizeImage
-                toolTipText: root.imageSizePopup && root.imageSizePopup.visible ? "" : qsTr("Change the size of the image")
+                toolTipText: root.actions.dialogs.imageSize.visible ? "" : qsTr("Change the size of the image")
             }
         }
 
@@ -87,12 +81,12 @@ ToolBarBase {
             objectName: "modeToolButton"
             action: root.actions.toolMode
             text: "\uf044"
-            visible: root.projectLoaded && root.isTilesetProject
+            visible: root.editorState.canvasReady && root.editorState.isTilesetProjectType
             toolTipText: qsTr("Operate on either pixels or whole tiles")
         }
 
         ToolSeparator {
-            visible: root.projectLoaded && root.isTilesetProject
+            visible: root.editorState.canvasReady && root.editorState.isTilesetProjectType
         }
 
         Row {
@@ -128,16 +122,16 @@ ToolBarBase {
                 objectName: "fillToolButton"
                 action: root.actions.fillTool
                 toolTipText: fillToolMenu.visible ? ""
-                    : root.isTilesetProject ? qsTr("Fill a contiguous area with pixels or tiles")
+                    : root.editorState.isTilesetProjectType ? qsTr("Fill a contiguous area with pixels or tiles")
                     : qsTr("Fill a contiguous area with %1pixels.\nHold Shift to fill all pixels matching the target colour.")
                         .arg(root.actions.texturedFillLastUsed ? qsTr("semi-randomised ") : "")
                 onPressAndHold: {
-                    if (!root.isTilesetProject)
+                    if (!root.editorState.isTilesetProjectType)
                         fillToolMenu.open()
                 }
 
                 ToolButtonMenuIndicator {
-                    visible: !root.isTilesetProject
+                    visible: !root.editorState.isTilesetProjectType
                     color: fillToolButton.icon.color
                     x: fillToolButton.width - width - 6
                     y: fillToolButton.height - height - 6
@@ -154,7 +148,7 @@ ToolBarBase {
                 id: selectionToolButton
                 objectName: "selectionToolButton"
                 action: root.actions.selectionTool
-                visible: !root.isTilesetProject
+                visible: !root.editorState.isTilesetProjectType
                 toolTipText: qsTr("Select pixels within an area and move them")
             }
 
@@ -162,21 +156,21 @@ ToolBarBase {
                 id: noteToolButton
                 objectName: "noteToolButton"
                 action: root.actions.noteTool
-                visible: !root.isTilesetProject
+                visible: !root.editorState.isTilesetProjectType
                 toolTipText: qsTr("Add and edit notes on the canvas")
             }
         }
 
         ToolSeparator {
-            visible: !root.isTilesetProject
+            visible: !root.editorState.isTilesetProjectType
         }
 
         // What can be done with a selection.
         Row {
             spacing: 5
             height: parent.height
-            visible: !root.isTilesetProject
-            enabled: root.projectLoaded
+            visible: !root.editorState.isTilesetProjectType
+            enabled: root.editorState.canvasReady
 
             ToolButton {
                 objectName: "cropToSelectionToolButton"
@@ -219,7 +213,7 @@ ToolBarBase {
                 id: toolSizeButton
                 objectName: "toolSizeButton"
                 icon.source: "qrc:/images/change-tool-size.png"
-                enabled: root.projectLoaded
+                enabled: root.editorState.canvasReady
                 toolTipText: toolSizePopup.visible ? "" : qsTr("Change the size of drawing tools")
                 onClicked: toolSizePopup.visible = !toolSizePopup.visible
 
@@ -236,7 +230,7 @@ ToolBarBase {
                 objectName: "toolShapeButton"
                 icon.source: root.canvas && root.canvas.toolShape === ImageCanvas.CircleToolShape
                     ? "qrc:/images/circle-tool-shape.png" : "qrc:/images/square-tool-shape.png"
-                enabled: root.projectLoaded
+                enabled: root.editorState.canvasReady
                 toolTipText: toolShapeMenu.visible ? "" : qsTr("Choose brush shape")
                 onClicked: toolShapeMenu.visible = !toolShapeMenu.visible
 
@@ -284,7 +278,7 @@ ToolBarBase {
         Row {
             spacing: 5
             height: parent.height
-            enabled: root.projectLoaded
+            enabled: root.editorState.canvasReady
 
             ToolButton {
                 objectName: "showRulersToolButton"
@@ -305,13 +299,13 @@ ToolBarBase {
             }
 
             ToolSeparator {
-                visible: !root.isTilesetProject
+                visible: !root.editorState.isTilesetProjectType
             }
 
             ToolButton {
                 objectName: "showNotesToolButton"
                 action: root.actions.showNotes
-                visible: !root.isTilesetProject
+                visible: !root.editorState.isTilesetProjectType
                 toolTipText: qsTr("Show notes")
             }
         }
@@ -321,7 +315,7 @@ ToolBarBase {
         Row {
             spacing: 5
             height: parent.height
-            enabled: root.projectLoaded
+            enabled: root.editorState.canvasReady
 
             ToolButton {
                 objectName: "splitScreenToolButton"

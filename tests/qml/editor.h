@@ -34,6 +34,10 @@ public:
     LayeredImageProject *layeredProject() const;
     ImageCanvas *canvas() const;
 
+    // The shared actions of the menus, the tool bar and the keyboard, which also open and save
+    // documents.
+    QObject *actions() const { return find(QStringLiteral("actions")); }
+
     // The native menu bar replaces the in-window one when the file selector asks for it.
     static bool hasNativeMenuBar();
 

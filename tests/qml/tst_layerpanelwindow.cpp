@@ -373,7 +373,7 @@ void tst_LayerPanelWindow::viewStateComesBackWithTheProject()
     QCOMPARE(project->uiState()->value(QStringLiteral("layerListViewContentY")).toInt(), 200);
     QVERIFY(project->uiState()->value(QStringLiteral("layerPanelExpanded")).toBool());
 
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", Q_ARG(QVariant, url)));
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "loadProject", Q_ARG(QVariant, url)));
     QVERIFY(editor.layeredProject() != project);
     QTRY_VERIFY(listView(editor));
     QTRY_COMPARE(listView(editor)->property("contentY").toInt(), 200);
@@ -389,7 +389,7 @@ void tst_LayerPanelWindow::viewStateComesBackWithTheProject()
     QVERIFY(QMetaObject::invokeMethod(
             editor.window(), "createNewProject", Q_ARG(QVariant, int(Project::ImageType))));
     QTRY_VERIFY(!editor.find(QStringLiteral("layerPanel")));
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", Q_ARG(QVariant, url)));
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "loadProject", Q_ARG(QVariant, url)));
     QTRY_VERIFY(editor.find(QStringLiteral("layerPanel")));
     QTRY_VERIFY(!editor.find(QStringLiteral("layerPanel"))->property("expanded").toBool());
 }

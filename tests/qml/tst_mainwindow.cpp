@@ -2,6 +2,7 @@
 #include "app/applicationsettings.h"
 #include "canvas/imagecanvas.h"
 #include "canvas/layeredimagecanvas.h"
+#include "canvas/splitter.h"
 #include "editor.h"
 #include "projects/imagelayer.h"
 #include "projects/layeredimageproject.h"
@@ -68,6 +69,8 @@ private slots:
     void penStrokeIsOneUndoStep();
     void statusBarFollowsCursorAndZoom();
     void canvasDocumentFollowsTheProjectKind();
+    void everyCanvasKindFollowsTheSettings_data();
+    void everyCanvasKindFollowsTheSettings();
     void errorPopupShowsProjectErrors();
 
 private:
@@ -132,8 +135,8 @@ void tst_MainWindow::titleFollowsUrlAndUnsavedChanges()
     project->addNewLayer();
     QCOMPARE(title(editor), project->displayUrl() + QLatin1Char('*'));
 
-    // Save through the window's own path, as the menu and the shortcut do.
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "saveOrSaveAs"));
+    // Save through the actions' own path, as the menu and the shortcut do.
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "saveOrSaveAs"));
     QCOMPARE(title(editor), project->displayUrl());
 }
 
@@ -237,7 +240,7 @@ void tst_MainWindow::failedOpenKeepsTheCurrentProject()
 {
     Editor editor;
     LayeredImageProject *project = editor.layeredProject();
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject",
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "loadProject",
             Q_ARG(QVariant, QUrl::fromLocalFile(filePath(QStringLiteral("missing.vlp"))))));
     QObject *errorPopup = editor.find(QStringLiteral("errorPopup"));
     QTRY_VERIFY(errorPopup->property("visible").toBool());
@@ -1264,7 +1267,7 @@ void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
     picture.fill(Qt::blue);
     QVERIFY(picture.save(imagePath));
     QVERIFY(QMetaObject::invokeMethod(
-            editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(imagePath))));
+            editor.actions(), "loadProject", QVariant(QUrl::fromLocalFile(imagePath))));
     QTRY_COMPARE(editor.projectManager()->project()->type(), Project::ImageType);
     QTRY_COMPARE(editor.canvas() ? editor.canvas()->objectName() : QString(),
             QStringLiteral("imageCanvas"));
@@ -1276,11 +1279,57 @@ void tst_MainWindow::canvasDocumentFollowsTheProjectKind()
     QVERIFY(editor.find(QStringLiteral("animationPlaybackMenuItem"))->property("enabled").toBool());
 
     QVERIFY(QMetaObject::invokeMethod(
-            editor.window(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
+            editor.actions(), "loadProject", QVariant(QUrl::fromLocalFile(layeredPath))));
     QTRY_VERIFY(qobject_cast<LayeredImageCanvas *>(editor.canvas()));
     QCOMPARE(editor.canvas()->project(), editor.layeredProject());
     QTRY_VERIFY(editor.find(QStringLiteral("newLayerButton")));
     QVERIFY(editor.find(QStringLiteral("newLayerButton"))->property("enabled").toBool());
+}
+
+void tst_MainWindow::everyCanvasKindFollowsTheSettings_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("canvasName");
+
+    QTest::newRow("image") << int(Project::ImageType) << QStringLiteral("imageCanvas");
+    QTest::newRow("layered image")
+            << int(Project::LayeredImageType) << QStringLiteral("layeredImageCanvas");
+    QTest::newRow("tileset") << int(Project::TilesetType) << QStringLiteral("tileCanvas");
+}
+
+// Each kind of canvas takes its look and its behaviour from the settings when it is made, and
+// follows them when they change.
+void tst_MainWindow::everyCanvasKindFollowsTheSettings()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, canvasName);
+
+    Editor editor;
+    ApplicationSettings *settings = editor.settings();
+    settings->setCheckerColour1(QColor(0x10, 0x20, 0x30));
+    QVERIFY(QMetaObject::invokeMethod(editor.window(), "createNewProject", QVariant(kind)));
+    QTRY_COMPARE(editor.canvas() ? editor.canvas()->objectName() : QString(), canvasName);
+    ImageCanvas *canvas = editor.canvas();
+
+    QCOMPARE(canvas->checkerColour1(), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(canvas->checkerColour2(), settings->checkerColour2());
+    QCOMPARE(canvas->scrollZoom(), settings->scrollZoom());
+    QCOMPARE(canvas->areGesturesEnabled(), settings->areGesturesEnabled());
+    QCOMPARE(int(canvas->penToolRightClickBehaviour()), settings->penToolRightClickBehaviour());
+    QCOMPARE(canvas->gridColour(), QColor::fromRgba(0x55000000));
+    QCOMPARE(canvas->splitter()->width(), 32);
+
+    settings->setCheckerColour1(QColor(0x40, 0x50, 0x60));
+    settings->setCheckerColour2(QColor(0x70, 0x80, 0x90));
+    settings->setScrollZoom(!settings->scrollZoom());
+    settings->setGesturesEnabled(!settings->areGesturesEnabled());
+    settings->setPenToolRightClickBehaviour(ImageCanvas::PenToolRightClickAppliesBackgroundColour);
+    QCOMPARE(canvas->checkerColour1(), QColor(0x40, 0x50, 0x60));
+    QCOMPARE(canvas->checkerColour2(), QColor(0x70, 0x80, 0x90));
+    QCOMPARE(canvas->scrollZoom(), settings->scrollZoom());
+    QCOMPARE(canvas->areGesturesEnabled(), settings->areGesturesEnabled());
+    QCOMPARE(canvas->penToolRightClickBehaviour(),
+            ImageCanvas::PenToolRightClickAppliesBackgroundColour);
 }
 
 void tst_MainWindow::errorPopupShowsProjectErrors()

@@ -288,7 +288,7 @@ void tst_TilesetSwatchWindow::foldingStateIsKeptInTheProject()
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneCentre(hideShow));
     QTRY_VERIFY(panel->property("expanded").toBool());
     QVERIFY(QMetaObject::invokeMethod(
-            window, "loadProject", QVariant(QUrl::fromLocalFile(documentPath))));
+            editor.actions(), "loadProject", QVariant(QUrl::fromLocalFile(documentPath))));
     QTRY_VERIFY(editor.projectManager()->project() != project);
     QTRY_VERIFY(!panel->property("expanded").toBool());
     QVERIFY(!flickable->isVisible());

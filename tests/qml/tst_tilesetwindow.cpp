@@ -162,7 +162,7 @@ void tst_TilesetWindow::newTilesetFromExistingImagePaintSaveReopen()
     QVERIFY(!project->hasUnsavedChanges());
 
     QVERIFY(QMetaObject::invokeMethod(
-            window, "loadProject", QVariant(QUrl::fromLocalFile(documentPath))));
+            editor.actions(), "loadProject", QVariant(QUrl::fromLocalFile(documentPath))));
     QTRY_VERIFY(editor.projectManager()->project() != project);
     auto *reopened = qobject_cast<TilesetProject *>(editor.projectManager()->project());
     QVERIFY(reopened);

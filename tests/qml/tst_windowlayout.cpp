@@ -210,7 +210,7 @@ void tst_WindowLayout::panelColumnKeepsEveryPanelOfUse()
             editor.window(), "createNewProject", Q_ARG(QVariant, int(Project::LayeredImageType))));
     QTRY_VERIFY(editor.layeredProject() && editor.layeredProject() != project);
     QVERIFY(resizeWindow(editor, reopenedAt));
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", Q_ARG(QVariant, url)));
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "loadProject", Q_ARG(QVariant, url)));
     QTRY_VERIFY(editor.layeredProject() && editor.layeredProject()->url() == url);
     QTRY_VERIFY(findItem(editor, "animationPanel"));
     QTRY_VERIFY2(panelsAreOfUse(editor), qPrintable(describePanels(editor)));
@@ -354,7 +354,7 @@ void tst_WindowLayout::saveAsProposesTheProjectsOwnFile()
     QTRY_VERIFY(editor.layeredProject() && editor.layeredProject()->url().isEmpty());
     QVERIFY(saveAsDialog->property("currentFile").toUrl().isEmpty());
 
-    QVERIFY(QMetaObject::invokeMethod(editor.window(), "loadProject", Q_ARG(QVariant, url)));
+    QVERIFY(QMetaObject::invokeMethod(editor.actions(), "loadProject", Q_ARG(QVariant, url)));
     QTRY_COMPARE(saveAsDialog->property("currentFile").toUrl(), url);
 }
 

@@ -18,7 +18,7 @@ Item {
     // NativeMenuItem).
     property Shortcuts shortcuts
     property ImageCanvas canvas
-    property var window
+    property Window window
 
     readonly property MenuBarModel model: MenuBarModel {
         actions: root.actions
