@@ -6,6 +6,8 @@
 #include <QMetaProperty>
 #include <QUrl>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcApplicationSettings, "app.applicationsettings")
 
 namespace {
@@ -15,9 +17,68 @@ const QString recentFilesKey = QStringLiteral("recentFiles");
 
 // The platform's first binding for a standard action, computed when asked since it depends on the
 // platform theme in use.
-QString standardShortcut(QKeySequence::StandardKey key)
+QString shortcutDefault(QKeySequence::StandardKey key)
 {
     return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+// The default of a shortcut given as a sequence in portable text.
+QString shortcutDefault(const char *sequence)
+{
+    return QString::fromLatin1(sequence);
+}
+
+// The kinds of project in which alone a shortcut acts, as far as the options dialog knows.
+enum class ShortcutKind {
+    Every,
+    Image,
+    Tileset
+};
+
+// What the options dialog needs of a shortcut setting.
+struct ShortcutSetting
+{
+    const char *key;
+    const char *name;
+    ShortcutKind kind;
+    int row;
+};
+
+#define VEXLO_SHORTCUT_ENTRY(key, Key, defaultSequence, name, kind, row)                           \
+    ShortcutSetting{#key, name, ShortcutKind::kind, row},
+
+constexpr ShortcutSetting shortcutSettings[] = {VEXLO_SHORTCUT_SETTINGS(VEXLO_SHORTCUT_ENTRY)};
+
+#undef VEXLO_SHORTCUT_ENTRY
+
+// The dialog's rows are numbered from 0 without gaps, each number used once.
+constexpr bool rowsAreNumberedOnce()
+{
+    int rowCount = 0;
+    for (const ShortcutSetting &shortcut : shortcutSettings)
+        rowCount += shortcut.row >= 0 ? 1 : 0;
+    for (int row = 0; row < rowCount; ++row) {
+        int uses = 0;
+        for (const ShortcutSetting &shortcut : shortcutSettings)
+            uses += shortcut.row == row ? 1 : 0;
+        if (uses != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(
+        rowsAreNumberedOnce(), "every shortcut row of the options dialog needs its own place");
+
+QVariantMap shortcutDescription(const ShortcutSetting &shortcut)
+{
+    QVariantMap description{{QStringLiteral("key"), QString::fromLatin1(shortcut.key)},
+            {QStringLiteral("name"), ApplicationSettings::tr(shortcut.name)}};
+    if (shortcut.kind != ShortcutKind::Every) {
+        description.insert(QStringLiteral("only"),
+                shortcut.kind == ShortcutKind::Image ? QStringLiteral("image")
+                                                     : QStringLiteral("tileset"));
+    }
+    return description;
 }
 
 QString localFileOf(const QString &urlText)
@@ -140,71 +201,47 @@ QString ApplicationSettings::displayableFilePath(const QString &filePath) const
     return localFileOf(filePath);
 }
 
-#define VEXLO_SHORTCUT(key, Key, defaultValue)                                                     \
-    VEXLO_SETTING(QString, const QString &, key, Key, key, set##Key, defaultValue)
+#define VEXLO_SHORTCUT(key, Key, defaultSequence, name, kind, row)                                 \
+    VEXLO_SETTING(                                                                                 \
+            QString, const QString &, key, Key, key, set##Key, shortcutDefault(defaultSequence))
 
-VEXLO_SHORTCUT(newShortcut, NewShortcut, standardShortcut(QKeySequence::New))
-VEXLO_SHORTCUT(openShortcut, OpenShortcut, standardShortcut(QKeySequence::Open))
-VEXLO_SHORTCUT(saveShortcut, SaveShortcut, standardShortcut(QKeySequence::Save))
-VEXLO_SHORTCUT(saveAsShortcut, SaveAsShortcut, standardShortcut(QKeySequence::SaveAs))
-VEXLO_SHORTCUT(exportShortcut, ExportShortcut, QStringLiteral("Ctrl+Shift+E"))
-VEXLO_SHORTCUT(closeShortcut, CloseShortcut, standardShortcut(QKeySequence::Close))
-VEXLO_SHORTCUT(revertShortcut, RevertShortcut, QStringLiteral("Ctrl+Shift+R"))
-VEXLO_SHORTCUT(quitShortcut, QuitShortcut, standardShortcut(QKeySequence::Quit))
-VEXLO_SHORTCUT(undoShortcut, UndoShortcut, standardShortcut(QKeySequence::Undo))
-VEXLO_SHORTCUT(redoShortcut, RedoShortcut, standardShortcut(QKeySequence::Redo))
-VEXLO_SHORTCUT(flipHorizontallyShortcut, FlipHorizontallyShortcut, QStringLiteral("H"))
-VEXLO_SHORTCUT(flipVerticallyShortcut, FlipVerticallyShortcut, QStringLiteral("V"))
-VEXLO_SHORTCUT(resizeCanvasShortcut, ResizeCanvasShortcut, QStringLiteral("Ctrl+Shift+C"))
-VEXLO_SHORTCUT(resizeImageShortcut, ResizeImageShortcut, QStringLiteral("Ctrl+Shift+I"))
-VEXLO_SHORTCUT(moveContentsShortcut, MoveContentsShortcut, QStringLiteral("Alt+Shift+C"))
-VEXLO_SHORTCUT(gridVisibleShortcut, GridVisibleShortcut, QStringLiteral("Ctrl+'"))
-VEXLO_SHORTCUT(rulersVisibleShortcut, RulersVisibleShortcut, QStringLiteral("Ctrl+R"))
-VEXLO_SHORTCUT(guidesVisibleShortcut, GuidesVisibleShortcut, QStringLiteral("Ctrl+;"))
-VEXLO_SHORTCUT(centreShortcut, CentreShortcut, QStringLiteral("Ctrl+Space"))
-VEXLO_SHORTCUT(zoomInShortcut, ZoomInShortcut, standardShortcut(QKeySequence::ZoomIn))
-VEXLO_SHORTCUT(zoomOutShortcut, ZoomOutShortcut, standardShortcut(QKeySequence::ZoomOut))
-VEXLO_SHORTCUT(splitScreenShortcut, SplitScreenShortcut, QStringLiteral("Ctrl+E"))
-VEXLO_SHORTCUT(splitterLockedShortcut, SplitterLockedShortcut, QStringLiteral("Ctrl+Alt+E"))
-VEXLO_SHORTCUT(animationPlaybackShortcut, AnimationPlaybackShortcut, QStringLiteral("A"))
-VEXLO_SHORTCUT(optionsShortcut, OptionsShortcut, QStringLiteral("Ctrl+Alt+T"))
-VEXLO_SHORTCUT(penToolShortcut, PenToolShortcut, QStringLiteral("B"))
-VEXLO_SHORTCUT(eyeDropperToolShortcut, EyeDropperToolShortcut, QStringLiteral("I"))
-VEXLO_SHORTCUT(eraserToolShortcut, EraserToolShortcut, QStringLiteral("E"))
-VEXLO_SHORTCUT(fillToolShortcut, FillToolShortcut, QStringLiteral("G"))
-VEXLO_SHORTCUT(selectionToolShortcut, SelectionToolShortcut, QStringLiteral("M"))
-VEXLO_SHORTCUT(noteToolShortcut, NoteToolShortcut, QStringLiteral("N"))
-VEXLO_SHORTCUT(toolModeShortcut, ToolModeShortcut, QStringLiteral("T"))
-VEXLO_SHORTCUT(decreaseToolSizeShortcut, DecreaseToolSizeShortcut, QStringLiteral("["))
-VEXLO_SHORTCUT(increaseToolSizeShortcut, IncreaseToolSizeShortcut, QStringLiteral("]"))
-VEXLO_SHORTCUT(swatchLeftShortcut, SwatchLeftShortcut, QStringLiteral("A"))
-VEXLO_SHORTCUT(swatchRightShortcut, SwatchRightShortcut, QStringLiteral("D"))
-VEXLO_SHORTCUT(swatchUpShortcut, SwatchUpShortcut, QStringLiteral("W"))
-VEXLO_SHORTCUT(swatchDownShortcut, SwatchDownShortcut, QStringLiteral("S"))
-VEXLO_SHORTCUT(fullScreenToggleShortcut, FullScreenToggleShortcut, QStringLiteral("F11"))
-VEXLO_SHORTCUT(selectNextLayerUpShortcut, SelectNextLayerUpShortcut, QStringLiteral("Ctrl+Up"))
-VEXLO_SHORTCUT(
-        selectNextLayerDownShortcut, SelectNextLayerDownShortcut, QStringLiteral("Ctrl+Down"))
+VEXLO_SHORTCUT_SETTINGS(VEXLO_SHORTCUT)
 
 #undef VEXLO_SHORTCUT
 #undef VEXLO_SETTING
 
-// Every property whose name ends in "Shortcut" is a shortcut setting stored under that name.
-QStringList ApplicationSettings::shortcutKeys() const
+QVariantList ApplicationSettings::shortcutRows() const
 {
-    QStringList keys;
-    const QMetaObject *meta = metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QString name = QString::fromLatin1(meta->property(i).name());
-        if (name.endsWith(QLatin1String("Shortcut")))
-            keys.append(name);
+    QList<const ShortcutSetting *> rows;
+    for (const ShortcutSetting &shortcut : shortcutSettings) {
+        if (shortcut.row >= 0)
+            rows.append(&shortcut);
     }
-    return keys;
+    std::ranges::sort(rows, {}, &ShortcutSetting::row);
+    QVariantList list;
+    for (const ShortcutSetting *shortcut : std::as_const(rows))
+        list.append(shortcutDescription(*shortcut));
+    return list;
+}
+
+QVariantList ApplicationSettings::shortcutsWithoutRow() const
+{
+    QVariantList list;
+    for (const ShortcutSetting &shortcut : shortcutSettings) {
+        if (shortcut.row < 0)
+            list.append(shortcutDescription(shortcut));
+    }
+    return list;
 }
 
 void ApplicationSettings::resetShortcutsToDefaults()
 {
-    static const QStringList keys = shortcutKeys();
+    static const QStringList keys = [] {
+        QStringList shortcutKeys;
+        for (const ShortcutSetting &shortcut : shortcutSettings)
+            shortcutKeys.append(QLatin1String(shortcut.key));
+        return shortcutKeys;
+    }();
     resetKeys(keys);
 }
 

@@ -4,6 +4,69 @@
 #include <QColor>
 #include <QSettings>
 #include <QStringList>
+#include <QVariant>
+
+// Every shortcut setting, in the order of the properties, each written once here: the property,
+// which is also its key in the store; the same with a capital, for the setter's name; the default,
+// a standard key of the platform or a sequence in portable text; the name the options dialog
+// shows; Image or Tileset for a shortcut that the dialog knows to act only in that kind of
+// project, so that it may share a sequence with those of the other kind, else Every; and its row
+// in the options dialog, or -1 for none (the user keeps the stored sequence).
+#define VEXLO_SHORTCUT_SETTINGS(X)                                                                 \
+    X(newShortcut, NewShortcut, QKeySequence::New, "New Project", Every, 0)                        \
+    X(openShortcut, OpenShortcut, QKeySequence::Open, "Open Project", Every, 1)                    \
+    X(saveShortcut, SaveShortcut, QKeySequence::Save, "Save Project", Every, 2)                    \
+    X(saveAsShortcut, SaveAsShortcut, QKeySequence::SaveAs, "Save Project As", Every, 3)           \
+    X(exportShortcut, ExportShortcut, "Ctrl+Shift+E", "Export Project", Every, 4)                  \
+    X(closeShortcut, CloseShortcut, QKeySequence::Close, "Close Project", Every, 5)                \
+    X(revertShortcut, RevertShortcut, "Ctrl+Shift+R", "Revert To Last Save", Every, 6)             \
+    X(quitShortcut, QuitShortcut, QKeySequence::Quit, "Quit", Every, -1)                           \
+    X(undoShortcut, UndoShortcut, QKeySequence::Undo, "Undo Action", Every, 7)                     \
+    X(redoShortcut, RedoShortcut, QKeySequence::Redo, "Redo Action", Every, 8)                     \
+    X(flipHorizontallyShortcut, FlipHorizontallyShortcut, "H", "Flip Horizontally", Image, 9)      \
+    X(flipVerticallyShortcut, FlipVerticallyShortcut, "V", "Flip Vertically", Image, 10)           \
+    X(resizeCanvasShortcut, ResizeCanvasShortcut, "Ctrl+Shift+C", "Resize Canvas", Every, 11)      \
+    X(resizeImageShortcut, ResizeImageShortcut, "Ctrl+Shift+I", "Resize Image", Image, 12)         \
+    X(moveContentsShortcut, MoveContentsShortcut, "Alt+Shift+C", "Move Contents", Image, 13)       \
+    X(gridVisibleShortcut, GridVisibleShortcut, "Ctrl+'", "Toggle Grid Visibility", Tileset, 17)   \
+    X(rulersVisibleShortcut, RulersVisibleShortcut, "Ctrl+R", "Toggle Ruler Visibility", Every,    \
+            18)                                                                                    \
+    X(guidesVisibleShortcut, GuidesVisibleShortcut, "Ctrl+;", "Toggle Guide Visibility", Every,    \
+            19)                                                                                    \
+    X(centreShortcut, CentreShortcut, "Ctrl+Space", "Centre View", Every, 14)                      \
+    X(zoomInShortcut, ZoomInShortcut, QKeySequence::ZoomIn, "Zoom In", Every, 15)                  \
+    X(zoomOutShortcut, ZoomOutShortcut, QKeySequence::ZoomOut, "Zoom Out", Every, 16)              \
+    X(splitScreenShortcut, SplitScreenShortcut, "Ctrl+E", "Toggle Split Screen", Every, 20)        \
+    X(splitterLockedShortcut, SplitterLockedShortcut, "Ctrl+Alt+E", "Lock Splitter", Every, -1)    \
+    X(animationPlaybackShortcut, AnimationPlaybackShortcut, "A", "Animation Playback", Image, 21)  \
+    X(optionsShortcut, OptionsShortcut, "Ctrl+Alt+T", "Options", Every, 22)                        \
+    X(penToolShortcut, PenToolShortcut, "B", "Pen Tool", Every, 23)                                \
+    X(eyeDropperToolShortcut, EyeDropperToolShortcut, "I", "Eye Dropper Tool", Every, 24)          \
+    X(eraserToolShortcut, EraserToolShortcut, "E", "Eraser Tool", Every, 26)                       \
+    X(fillToolShortcut, FillToolShortcut, "G", "Fill Tool", Every, 25)                             \
+    X(selectionToolShortcut, SelectionToolShortcut, "M", "Selection Tool", Image, 27)              \
+    X(noteToolShortcut, NoteToolShortcut, "N", "Note Tool", Every, -1)                             \
+    X(toolModeShortcut, ToolModeShortcut, "T", "Toggle Tool Mode", Tileset, 28)                    \
+    X(decreaseToolSizeShortcut, DecreaseToolSizeShortcut, "[", "Decrease Tool Size", Every, 29)    \
+    X(increaseToolSizeShortcut, IncreaseToolSizeShortcut, "]", "Increase Tool Size", Every, 30)    \
+    X(swatchLeftShortcut, SwatchLeftShortcut, "A", "Move Swatch Selection Left", Tileset, 31)      \
+    X(swatchRightShortcut, SwatchRightShortcut, "D", "Move Swatch Selection Right", Tileset, 32)   \
+    X(swatchUpShortcut, SwatchUpShortcut, "W", "Move Swatch Selection Up", Tileset, 33)            \
+    X(swatchDownShortcut, SwatchDownShortcut, "S", "Move Swatch Selection Down", Tileset, 34)      \
+    X(fullScreenToggleShortcut, FullScreenToggleShortcut, "F11", "Toggle fullscreen", Every, 35)   \
+    X(selectNextLayerUpShortcut, SelectNextLayerUpShortcut, "Ctrl+Up", "Select Next Layer Up",     \
+            Every, 36)                                                                             \
+    X(selectNextLayerDownShortcut, SelectNextLayerDownShortcut, "Ctrl+Down",                       \
+            "Select Next Layer Down", Every, 37)
+
+// What the class declares for each shortcut setting.
+#define VEXLO_SHORTCUT_PROPERTY(key, Key, defaultSequence, name, kind, row)                        \
+    Q_PROPERTY(QString key READ key WRITE set##Key NOTIFY key##Changed)
+#define VEXLO_SHORTCUT_ACCESSORS(key, Key, defaultSequence, name, kind, row)                       \
+    QString key() const;                                                                           \
+    void set##Key(const QString &shortcut);                                                        \
+    QString default##Key() const;
+#define VEXLO_SHORTCUT_SIGNAL(key, Key, defaultSequence, name, kind, row) void key##Changed();
 
 // The user's preferences, recent files and keyboard shortcuts, kept in the platform's per-user
 // settings store. Defaults live here and are never written: a key is stored only when a setter
@@ -33,87 +96,13 @@ class ApplicationSettings : public QSettings
     Q_PROPERTY(int penToolRightClickBehaviour READ penToolRightClickBehaviour WRITE
                     setPenToolRightClickBehaviour NOTIFY penToolRightClickBehaviourChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
-    Q_PROPERTY(QString newShortcut READ newShortcut WRITE setNewShortcut NOTIFY newShortcutChanged)
-    Q_PROPERTY(
-            QString openShortcut READ openShortcut WRITE setOpenShortcut NOTIFY openShortcutChanged)
-    Q_PROPERTY(
-            QString saveShortcut READ saveShortcut WRITE setSaveShortcut NOTIFY saveShortcutChanged)
-    Q_PROPERTY(QString saveAsShortcut READ saveAsShortcut WRITE setSaveAsShortcut NOTIFY
-                    saveAsShortcutChanged)
-    Q_PROPERTY(QString exportShortcut READ exportShortcut WRITE setExportShortcut NOTIFY
-                    exportShortcutChanged)
-    Q_PROPERTY(QString closeShortcut READ closeShortcut WRITE setCloseShortcut NOTIFY
-                    closeShortcutChanged)
-    Q_PROPERTY(QString revertShortcut READ revertShortcut WRITE setRevertShortcut NOTIFY
-                    revertShortcutChanged)
-    Q_PROPERTY(
-            QString quitShortcut READ quitShortcut WRITE setQuitShortcut NOTIFY quitShortcutChanged)
-    Q_PROPERTY(
-            QString undoShortcut READ undoShortcut WRITE setUndoShortcut NOTIFY undoShortcutChanged)
-    Q_PROPERTY(
-            QString redoShortcut READ redoShortcut WRITE setRedoShortcut NOTIFY redoShortcutChanged)
-    Q_PROPERTY(QString flipHorizontallyShortcut READ flipHorizontallyShortcut WRITE
-                    setFlipHorizontallyShortcut NOTIFY flipHorizontallyShortcutChanged)
-    Q_PROPERTY(QString flipVerticallyShortcut READ flipVerticallyShortcut WRITE
-                    setFlipVerticallyShortcut NOTIFY flipVerticallyShortcutChanged)
-    Q_PROPERTY(QString resizeCanvasShortcut READ resizeCanvasShortcut WRITE setResizeCanvasShortcut
-                    NOTIFY resizeCanvasShortcutChanged)
-    Q_PROPERTY(QString resizeImageShortcut READ resizeImageShortcut WRITE setResizeImageShortcut
-                    NOTIFY resizeImageShortcutChanged)
-    Q_PROPERTY(QString moveContentsShortcut READ moveContentsShortcut WRITE setMoveContentsShortcut
-                    NOTIFY moveContentsShortcutChanged)
-    Q_PROPERTY(QString gridVisibleShortcut READ gridVisibleShortcut WRITE setGridVisibleShortcut
-                    NOTIFY gridVisibleShortcutChanged)
-    Q_PROPERTY(QString rulersVisibleShortcut READ rulersVisibleShortcut WRITE
-                    setRulersVisibleShortcut NOTIFY rulersVisibleShortcutChanged)
-    Q_PROPERTY(QString guidesVisibleShortcut READ guidesVisibleShortcut WRITE
-                    setGuidesVisibleShortcut NOTIFY guidesVisibleShortcutChanged)
-    Q_PROPERTY(QString centreShortcut READ centreShortcut WRITE setCentreShortcut NOTIFY
-                    centreShortcutChanged)
-    Q_PROPERTY(QString zoomInShortcut READ zoomInShortcut WRITE setZoomInShortcut NOTIFY
-                    zoomInShortcutChanged)
-    Q_PROPERTY(QString zoomOutShortcut READ zoomOutShortcut WRITE setZoomOutShortcut NOTIFY
-                    zoomOutShortcutChanged)
-    Q_PROPERTY(QString splitScreenShortcut READ splitScreenShortcut WRITE setSplitScreenShortcut
-                    NOTIFY splitScreenShortcutChanged)
-    Q_PROPERTY(QString splitterLockedShortcut READ splitterLockedShortcut WRITE
-                    setSplitterLockedShortcut NOTIFY splitterLockedShortcutChanged)
-    Q_PROPERTY(QString animationPlaybackShortcut READ animationPlaybackShortcut WRITE
-                    setAnimationPlaybackShortcut NOTIFY animationPlaybackShortcutChanged)
-    Q_PROPERTY(QString optionsShortcut READ optionsShortcut WRITE setOptionsShortcut NOTIFY
-                    optionsShortcutChanged)
-    Q_PROPERTY(QString penToolShortcut READ penToolShortcut WRITE setPenToolShortcut NOTIFY
-                    penToolShortcutChanged)
-    Q_PROPERTY(QString eyeDropperToolShortcut READ eyeDropperToolShortcut WRITE
-                    setEyeDropperToolShortcut NOTIFY eyeDropperToolShortcutChanged)
-    Q_PROPERTY(QString eraserToolShortcut READ eraserToolShortcut WRITE setEraserToolShortcut NOTIFY
-                    eraserToolShortcutChanged)
-    Q_PROPERTY(QString fillToolShortcut READ fillToolShortcut WRITE setFillToolShortcut NOTIFY
-                    fillToolShortcutChanged)
-    Q_PROPERTY(QString selectionToolShortcut READ selectionToolShortcut WRITE
-                    setSelectionToolShortcut NOTIFY selectionToolShortcutChanged)
-    Q_PROPERTY(QString noteToolShortcut READ noteToolShortcut WRITE setNoteToolShortcut NOTIFY
-                    noteToolShortcutChanged)
-    Q_PROPERTY(QString toolModeShortcut READ toolModeShortcut WRITE setToolModeShortcut NOTIFY
-                    toolModeShortcutChanged)
-    Q_PROPERTY(QString decreaseToolSizeShortcut READ decreaseToolSizeShortcut WRITE
-                    setDecreaseToolSizeShortcut NOTIFY decreaseToolSizeShortcutChanged)
-    Q_PROPERTY(QString increaseToolSizeShortcut READ increaseToolSizeShortcut WRITE
-                    setIncreaseToolSizeShortcut NOTIFY increaseToolSizeShortcutChanged)
-    Q_PROPERTY(QString swatchLeftShortcut READ swatchLeftShortcut WRITE setSwatchLeftShortcut NOTIFY
-                    swatchLeftShortcutChanged)
-    Q_PROPERTY(QString swatchRightShortcut READ swatchRightShortcut WRITE setSwatchRightShortcut
-                    NOTIFY swatchRightShortcutChanged)
-    Q_PROPERTY(QString swatchUpShortcut READ swatchUpShortcut WRITE setSwatchUpShortcut NOTIFY
-                    swatchUpShortcutChanged)
-    Q_PROPERTY(QString swatchDownShortcut READ swatchDownShortcut WRITE setSwatchDownShortcut NOTIFY
-                    swatchDownShortcutChanged)
-    Q_PROPERTY(QString fullScreenToggleShortcut READ fullScreenToggleShortcut WRITE
-                    setFullScreenToggleShortcut NOTIFY fullScreenToggleShortcutChanged)
-    Q_PROPERTY(QString selectNextLayerUpShortcut READ selectNextLayerUpShortcut WRITE
-                    setSelectNextLayerUpShortcut NOTIFY selectNextLayerUpShortcutChanged)
-    Q_PROPERTY(QString selectNextLayerDownShortcut READ selectNextLayerDownShortcut WRITE
-                    setSelectNextLayerDownShortcut NOTIFY selectNextLayerDownShortcutChanged)
+    // The shortcut settings' properties, each with its getter, setter, default and signal below.
+    VEXLO_SHORTCUT_SETTINGS(VEXLO_SHORTCUT_PROPERTY)
+    // The options dialog's shortcut rows, in their order, and the shortcut settings without a
+    // row: maps of "key" (the setting), "name" (the shown name) and, for a shortcut that acts in
+    // one kind of project only, "only" ("image" or "tileset").
+    Q_PROPERTY(QVariantList shortcutRows READ shortcutRows CONSTANT)
+    Q_PROPERTY(QVariantList shortcutsWithoutRow READ shortcutsWithoutRow CONSTANT)
 
 public:
     explicit ApplicationSettings(QObject *parent = nullptr);
@@ -173,169 +162,10 @@ public:
     Q_INVOKABLE void clearRecentFiles();
     Q_INVOKABLE QString displayableFilePath(const QString &filePath) const;
 
-    QString newShortcut() const;
-    void setNewShortcut(const QString &shortcut);
-    QString defaultNewShortcut() const;
+    VEXLO_SHORTCUT_SETTINGS(VEXLO_SHORTCUT_ACCESSORS)
 
-    QString openShortcut() const;
-    void setOpenShortcut(const QString &shortcut);
-    QString defaultOpenShortcut() const;
-
-    QString saveShortcut() const;
-    void setSaveShortcut(const QString &shortcut);
-    QString defaultSaveShortcut() const;
-
-    QString saveAsShortcut() const;
-    void setSaveAsShortcut(const QString &shortcut);
-    QString defaultSaveAsShortcut() const;
-
-    QString exportShortcut() const;
-    void setExportShortcut(const QString &shortcut);
-    QString defaultExportShortcut() const;
-
-    QString closeShortcut() const;
-    void setCloseShortcut(const QString &shortcut);
-    QString defaultCloseShortcut() const;
-
-    QString revertShortcut() const;
-    void setRevertShortcut(const QString &shortcut);
-    QString defaultRevertShortcut() const;
-
-    QString quitShortcut() const;
-    void setQuitShortcut(const QString &shortcut);
-    QString defaultQuitShortcut() const;
-
-    QString undoShortcut() const;
-    void setUndoShortcut(const QString &shortcut);
-    QString defaultUndoShortcut() const;
-
-    QString redoShortcut() const;
-    void setRedoShortcut(const QString &shortcut);
-    QString defaultRedoShortcut() const;
-
-    QString flipHorizontallyShortcut() const;
-    void setFlipHorizontallyShortcut(const QString &shortcut);
-    QString defaultFlipHorizontallyShortcut() const;
-
-    QString flipVerticallyShortcut() const;
-    void setFlipVerticallyShortcut(const QString &shortcut);
-    QString defaultFlipVerticallyShortcut() const;
-
-    QString resizeCanvasShortcut() const;
-    void setResizeCanvasShortcut(const QString &shortcut);
-    QString defaultResizeCanvasShortcut() const;
-
-    QString resizeImageShortcut() const;
-    void setResizeImageShortcut(const QString &shortcut);
-    QString defaultResizeImageShortcut() const;
-
-    QString moveContentsShortcut() const;
-    void setMoveContentsShortcut(const QString &shortcut);
-    QString defaultMoveContentsShortcut() const;
-
-    QString gridVisibleShortcut() const;
-    void setGridVisibleShortcut(const QString &shortcut);
-    QString defaultGridVisibleShortcut() const;
-
-    QString rulersVisibleShortcut() const;
-    void setRulersVisibleShortcut(const QString &shortcut);
-    QString defaultRulersVisibleShortcut() const;
-
-    QString guidesVisibleShortcut() const;
-    void setGuidesVisibleShortcut(const QString &shortcut);
-    QString defaultGuidesVisibleShortcut() const;
-
-    QString centreShortcut() const;
-    void setCentreShortcut(const QString &shortcut);
-    QString defaultCentreShortcut() const;
-
-    QString zoomInShortcut() const;
-    void setZoomInShortcut(const QString &shortcut);
-    QString defaultZoomInShortcut() const;
-
-    QString zoomOutShortcut() const;
-    void setZoomOutShortcut(const QString &shortcut);
-    QString defaultZoomOutShortcut() const;
-
-    QString splitScreenShortcut() const;
-    void setSplitScreenShortcut(const QString &shortcut);
-    QString defaultSplitScreenShortcut() const;
-
-    QString splitterLockedShortcut() const;
-    void setSplitterLockedShortcut(const QString &shortcut);
-    QString defaultSplitterLockedShortcut() const;
-
-    QString animationPlaybackShortcut() const;
-    void setAnimationPlaybackShortcut(const QString &shortcut);
-    QString defaultAnimationPlaybackShortcut() const;
-
-    QString optionsShortcut() const;
-    void setOptionsShortcut(const QString &shortcut);
-    QString defaultOptionsShortcut() const;
-
-    QString penToolShortcut() const;
-    void setPenToolShortcut(const QString &shortcut);
-    QString defaultPenToolShortcut() const;
-
-    QString eyeDropperToolShortcut() const;
-    void setEyeDropperToolShortcut(const QString &shortcut);
-    QString defaultEyeDropperToolShortcut() const;
-
-    QString eraserToolShortcut() const;
-    void setEraserToolShortcut(const QString &shortcut);
-    QString defaultEraserToolShortcut() const;
-
-    QString fillToolShortcut() const;
-    void setFillToolShortcut(const QString &shortcut);
-    QString defaultFillToolShortcut() const;
-
-    QString selectionToolShortcut() const;
-    void setSelectionToolShortcut(const QString &shortcut);
-    QString defaultSelectionToolShortcut() const;
-
-    QString noteToolShortcut() const;
-    void setNoteToolShortcut(const QString &shortcut);
-    QString defaultNoteToolShortcut() const;
-
-    QString toolModeShortcut() const;
-    void setToolModeShortcut(const QString &shortcut);
-    QString defaultToolModeShortcut() const;
-
-    QString decreaseToolSizeShortcut() const;
-    void setDecreaseToolSizeShortcut(const QString &shortcut);
-    QString defaultDecreaseToolSizeShortcut() const;
-
-    QString increaseToolSizeShortcut() const;
-    void setIncreaseToolSizeShortcut(const QString &shortcut);
-    QString defaultIncreaseToolSizeShortcut() const;
-
-    QString swatchLeftShortcut() const;
-    void setSwatchLeftShortcut(const QString &shortcut);
-    QString defaultSwatchLeftShortcut() const;
-
-    QString swatchRightShortcut() const;
-    void setSwatchRightShortcut(const QString &shortcut);
-    QString defaultSwatchRightShortcut() const;
-
-    QString swatchUpShortcut() const;
-    void setSwatchUpShortcut(const QString &shortcut);
-    QString defaultSwatchUpShortcut() const;
-
-    QString swatchDownShortcut() const;
-    void setSwatchDownShortcut(const QString &shortcut);
-    QString defaultSwatchDownShortcut() const;
-
-    QString fullScreenToggleShortcut() const;
-    void setFullScreenToggleShortcut(const QString &shortcut);
-    QString defaultFullScreenToggleShortcut() const;
-
-    QString selectNextLayerUpShortcut() const;
-    void setSelectNextLayerUpShortcut(const QString &shortcut);
-    QString defaultSelectNextLayerUpShortcut() const;
-
-    QString selectNextLayerDownShortcut() const;
-    void setSelectNextLayerDownShortcut(const QString &shortcut);
-    QString defaultSelectNextLayerDownShortcut() const;
+    QVariantList shortcutRows() const;
+    QVariantList shortcutsWithoutRow() const;
 
     Q_INVOKABLE void resetShortcutsToDefaults();
     // Every preference and shortcut, the recent files aside.
@@ -358,47 +188,7 @@ signals:
     void checkerColour2Changed();
     void penToolRightClickBehaviourChanged();
     void languageChanged();
-    void newShortcutChanged();
-    void openShortcutChanged();
-    void saveShortcutChanged();
-    void saveAsShortcutChanged();
-    void exportShortcutChanged();
-    void closeShortcutChanged();
-    void revertShortcutChanged();
-    void quitShortcutChanged();
-    void undoShortcutChanged();
-    void redoShortcutChanged();
-    void flipHorizontallyShortcutChanged();
-    void flipVerticallyShortcutChanged();
-    void resizeCanvasShortcutChanged();
-    void resizeImageShortcutChanged();
-    void moveContentsShortcutChanged();
-    void gridVisibleShortcutChanged();
-    void rulersVisibleShortcutChanged();
-    void guidesVisibleShortcutChanged();
-    void centreShortcutChanged();
-    void zoomInShortcutChanged();
-    void zoomOutShortcutChanged();
-    void splitScreenShortcutChanged();
-    void splitterLockedShortcutChanged();
-    void animationPlaybackShortcutChanged();
-    void optionsShortcutChanged();
-    void penToolShortcutChanged();
-    void eyeDropperToolShortcutChanged();
-    void eraserToolShortcutChanged();
-    void fillToolShortcutChanged();
-    void selectionToolShortcutChanged();
-    void noteToolShortcutChanged();
-    void toolModeShortcutChanged();
-    void decreaseToolSizeShortcutChanged();
-    void increaseToolSizeShortcutChanged();
-    void swatchLeftShortcutChanged();
-    void swatchRightShortcutChanged();
-    void swatchUpShortcutChanged();
-    void swatchDownShortcutChanged();
-    void fullScreenToggleShortcutChanged();
-    void selectNextLayerUpShortcutChanged();
-    void selectNextLayerDownShortcutChanged();
+    VEXLO_SHORTCUT_SETTINGS(VEXLO_SHORTCUT_SIGNAL)
 
 private:
     template<typename T>
@@ -407,9 +197,12 @@ private:
     bool store(const QString &key, const T &defaultValue, const T &value);
 
     void setRecentFiles(const QStringList &files);
-    QStringList shortcutKeys() const;
     QStringList preferenceKeys() const;
     void resetKeys(const QStringList &keys);
 };
+
+#undef VEXLO_SHORTCUT_SIGNAL
+#undef VEXLO_SHORTCUT_ACCESSORS
+#undef VEXLO_SHORTCUT_PROPERTY
 
 #endif // APPLICATIONSETTINGS_H

@@ -9,46 +9,11 @@ import Vexlo
 Item {
     id: root
 
-    readonly property var shortcuts: [
-        { key: "newShortcut", name: qsTr("New Project") },
-        { key: "openShortcut", name: qsTr("Open Project") },
-        { key: "saveShortcut", name: qsTr("Save Project") },
-        { key: "saveAsShortcut", name: qsTr("Save Project As") },
-        { key: "exportShortcut", name: qsTr("Export Project") },
-        { key: "closeShortcut", name: qsTr("Close Project") },
-        { key: "revertShortcut", name: qsTr("Revert To Last Save") },
-        { key: "undoShortcut", name: qsTr("Undo Action") },
-        { key: "redoShortcut", name: qsTr("Redo Action") },
-        { key: "flipHorizontallyShortcut", name: qsTr("Flip Horizontally"), only: "image" },
-        { key: "flipVerticallyShortcut", name: qsTr("Flip Vertically"), only: "image" },
-        { key: "resizeCanvasShortcut", name: qsTr("Resize Canvas") },
-        { key: "resizeImageShortcut", name: qsTr("Resize Image"), only: "image" },
-        { key: "moveContentsShortcut", name: qsTr("Move Contents"), only: "image" },
-        { key: "centreShortcut", name: qsTr("Centre View") },
-        { key: "zoomInShortcut", name: qsTr("Zoom In") },
-        { key: "zoomOutShortcut", name: qsTr("Zoom Out") },
-        { key: "gridVisibleShortcut", name: qsTr("Toggle Grid Visibility"), only: "tileset" },
-        { key: "rulersVisibleShortcut", name: qsTr("Toggle Ruler Visibility") },
-        { key: "guidesVisibleShortcut", name: qsTr("Toggle Guide Visibility") },
-        { key: "splitScreenShortcut", name: qsTr("Toggle Split Screen") },
-        { key: "animationPlaybackShortcut", name: qsTr("Animation Playback"), only: "image" },
-        { key: "optionsShortcut", name: qsTr("Options") },
-        { key: "penToolShortcut", name: qsTr("Pen Tool") },
-        { key: "eyeDropperToolShortcut", name: qsTr("Eye Dropper Tool") },
-        { key: "fillToolShortcut", name: qsTr("Fill Tool") },
-        { key: "eraserToolShortcut", name: qsTr("Eraser Tool") },
-        { key: "selectionToolShortcut", name: qsTr("Selection Tool"), only: "image" },
-        { key: "toolModeShortcut", name: qsTr("Toggle Tool Mode"), only: "tileset" },
-        { key: "decreaseToolSizeShortcut", name: qsTr("Decrease Tool Size") },
-        { key: "increaseToolSizeShortcut", name: qsTr("Increase Tool Size") },
-        { key: "swatchLeftShortcut", name: qsTr("Move Swatch Selection Left"), only: "tileset" },
-        { key: "swatchRightShortcut", name: qsTr("Move Swatch Selection Right"), only: "tileset" },
-        { key: "swatchUpShortcut", name: qsTr("Move Swatch Selection Up"), only: "tileset" },
-        { key: "swatchDownShortcut", name: qsTr("Move Swatch Selection Down"), only: "tileset" },
-        { key: "fullScreenToggleShortcut", name: qsTr("Toggle fullscreen") },
-        { key: "selectNextLayerUpShortcut", name: qsTr("Select Next Layer Up") },
-        { key: "selectNextLayerDownShortcut", name: qsTr("Select Next Layer Down") }
-    ]
+    // The rows in their order, each with its setting's "key", its "name" and, for a shortcut of
+    // one kind of project, "only" ("image" or "tileset").
+    readonly property var shortcuts: settings.shortcutRows
+    // The shortcuts without a row, whose stored sequences the rows must still avoid.
+    readonly property var shortcutsWithoutRow: settings.shortcutsWithoutRow
 
     readonly property var penToolRightClickBehaviours: [
         { value: ImageCanvas.PenToolRightClickAppliesEraser, text: qsTr("Apply eraser") },
@@ -90,9 +55,8 @@ Item {
             if (projects === undefined || only === undefined || only === projects)
                 used[sequence] = name
         }
-        use(settings.quitShortcut, qsTr("Quit"))
-        use(settings.noteToolShortcut, qsTr("Note Tool"))
-        use(settings.splitterLockedShortcut, qsTr("Lock Splitter"))
+        for (const shortcut of root.shortcutsWithoutRow)
+            use(settings[shortcut.key], shortcut.name, shortcut.only)
         for (const edit of root.standardKeyShortcuts) {
             for (const sequence of settings.standardKeySequences(edit.key))
                 use(sequence, edit.name, "image")

@@ -65,6 +65,7 @@ private slots:
 
     void shortcutDefaults();
     void resetShortcutsRestoresDefaultsAndNotifiesChangedOnes();
+    void shortcutTableCoversEveryShortcutSettingOnce();
     void resetToDefaultsForgetsEveryPreferenceButTheRecentFiles();
 
     void recentFilesKeepTheTwentyNewest();
@@ -236,6 +237,49 @@ void tst_ApplicationSettings::resetShortcutsRestoresDefaultsAndNotifiesChangedOn
     settings.resetShortcutsToDefaults();
     QCOMPARE(settings.penToolShortcut(), QStringLiteral("B"));
     QCOMPARE(penSpy.count(), 3);
+}
+
+// The options dialog's rows and the shortcuts without one come from the table that declares the
+// shortcut settings; together they name each setting once, and the reset reaches all of them.
+void tst_ApplicationSettings::shortcutTableCoversEveryShortcutSettingOnce()
+{
+    ApplicationSettings settings;
+    QStringList shortcutSettings;
+    for (const QMetaProperty &property : writableProperties(settings)) {
+        if (QByteArray(property.name()).endsWith("Shortcut"))
+            shortcutSettings.append(QString::fromLatin1(property.name()));
+    }
+    QCOMPARE(shortcutSettings.size(), 41);
+
+    const auto keysOf = [](const QVariantList &shortcuts) {
+        QStringList keys;
+        for (const QVariant &shortcut : shortcuts)
+            keys.append(shortcut.toMap().value(QStringLiteral("key")).toString());
+        return keys;
+    };
+    const QStringList rows = keysOf(settings.shortcutRows());
+    const QStringList withoutRow = keysOf(settings.shortcutsWithoutRow());
+    for (const QVariant &shortcut : settings.shortcutRows() + settings.shortcutsWithoutRow()) {
+        const QVariantMap description = shortcut.toMap();
+        QVERIFY2(!description.value(QStringLiteral("name")).toString().isEmpty(),
+                qPrintable(description.value(QStringLiteral("key")).toString()));
+    }
+    QCOMPARE(rows.size(), 38);
+    QCOMPARE(withoutRow,
+            QStringList({QStringLiteral("quitShortcut"),
+                    QStringLiteral("splitterLockedShortcut"), QStringLiteral("noteToolShortcut")}));
+    QStringList described = rows + withoutRow;
+    described.sort();
+    shortcutSettings.sort();
+    QCOMPARE(described, shortcutSettings);
+
+    for (const QString &key : std::as_const(shortcutSettings)) {
+        const QByteArray name = key.toLatin1();
+        QVERIFY(settings.setProperty(name, differentValue(settings.property(name))));
+    }
+    settings.setScrollZoom(false);
+    settings.resetShortcutsToDefaults();
+    QCOMPARE(settings.allKeys(), QStringList{QStringLiteral("scrollZoom")});
 }
 
 void tst_ApplicationSettings::resetToDefaultsForgetsEveryPreferenceButTheRecentFiles()

@@ -14,6 +14,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +69,7 @@ private slots:
     void cancelDiscardsAndReopeningShowsTheStore();
     void restoreDefaultsBringsBackTheDefaultShortcuts();
     void escapeEndsARecordingBeforeItClosesTheDialog();
+    void rowsShowTheirShortcutsInOrder();
     void opacitySliderPreviewsWhileHeld();
     void sequenceInUseIsRefusedWithAMessage();
     void conflictsCoverEveryKeyThatCanActTogether_data();
@@ -274,6 +276,73 @@ void tst_OptionsWindow::escapeEndsARecordingBeforeItClosesTheDialog()
     QCOMPARE(editor.settings()->penToolShortcut(), QStringLiteral("B"));
 }
 
+// Each row, generated from the settings' table, shows its name and the stored key, in the
+// dialog's order; three shortcuts have no row.
+void tst_OptionsWindow::rowsShowTheirShortcutsInOrder()
+{
+    const QList<std::pair<QString, QString>> rows = {{u"newShortcut"_s, u"New Project"_s},
+            {u"openShortcut"_s, u"Open Project"_s}, {u"saveShortcut"_s, u"Save Project"_s},
+            {u"saveAsShortcut"_s, u"Save Project As"_s}, {u"exportShortcut"_s, u"Export Project"_s},
+            {u"closeShortcut"_s, u"Close Project"_s},
+            {u"revertShortcut"_s, u"Revert To Last Save"_s}, {u"undoShortcut"_s, u"Undo Action"_s},
+            {u"redoShortcut"_s, u"Redo Action"_s},
+            {u"flipHorizontallyShortcut"_s, u"Flip Horizontally"_s},
+            {u"flipVerticallyShortcut"_s, u"Flip Vertically"_s},
+            {u"resizeCanvasShortcut"_s, u"Resize Canvas"_s},
+            {u"resizeImageShortcut"_s, u"Resize Image"_s},
+            {u"moveContentsShortcut"_s, u"Move Contents"_s},
+            {u"centreShortcut"_s, u"Centre View"_s}, {u"zoomInShortcut"_s, u"Zoom In"_s},
+            {u"zoomOutShortcut"_s, u"Zoom Out"_s},
+            {u"gridVisibleShortcut"_s, u"Toggle Grid Visibility"_s},
+            {u"rulersVisibleShortcut"_s, u"Toggle Ruler Visibility"_s},
+            {u"guidesVisibleShortcut"_s, u"Toggle Guide Visibility"_s},
+            {u"splitScreenShortcut"_s, u"Toggle Split Screen"_s},
+            {u"animationPlaybackShortcut"_s, u"Animation Playback"_s},
+            {u"optionsShortcut"_s, u"Options"_s}, {u"penToolShortcut"_s, u"Pen Tool"_s},
+            {u"eyeDropperToolShortcut"_s, u"Eye Dropper Tool"_s},
+            {u"fillToolShortcut"_s, u"Fill Tool"_s}, {u"eraserToolShortcut"_s, u"Eraser Tool"_s},
+            {u"selectionToolShortcut"_s, u"Selection Tool"_s},
+            {u"toolModeShortcut"_s, u"Toggle Tool Mode"_s},
+            {u"decreaseToolSizeShortcut"_s, u"Decrease Tool Size"_s},
+            {u"increaseToolSizeShortcut"_s, u"Increase Tool Size"_s},
+            {u"swatchLeftShortcut"_s, u"Move Swatch Selection Left"_s},
+            {u"swatchRightShortcut"_s, u"Move Swatch Selection Right"_s},
+            {u"swatchUpShortcut"_s, u"Move Swatch Selection Up"_s},
+            {u"swatchDownShortcut"_s, u"Move Swatch Selection Down"_s},
+            {u"fullScreenToggleShortcut"_s, u"Toggle fullscreen"_s},
+            {u"selectNextLayerUpShortcut"_s, u"Select Next Layer Up"_s},
+            {u"selectNextLayerDownShortcut"_s, u"Select Next Layer Down"_s}};
+
+    Editor editor;
+    // A stored key shows as well as a default one.
+    editor.settings()->setZoomInShortcut(u"Ctrl+Alt+Z"_s);
+    QVERIFY(openOptions(editor));
+    QVERIFY(clickItem(editor.window(), findItem(editor, u"behaviourTabButton"_s)));
+    QList<QQuickItem *> rowItems;
+    for (const auto &[key, name] : rows) {
+        QQuickItem *row = findItem(editor, key + u"Row"_s);
+        QVERIFY2(row, qPrintable(key));
+        rowItems.append(row);
+        const QList<QQuickItem *> parts = row->findChildren<QQuickItem *>();
+        QVERIFY2(std::ranges::any_of(parts,
+                         [&name](QQuickItem *part) {
+                             return part->isVisible() && part->property("text") == name;
+                         }),
+                qPrintable(key));
+        const QString sequence = editor.settings()->property(qPrintable(key)).toString();
+        QCOMPARE(editor.find(key + u"Button"_s)->property("text").toString(),
+                QKeySequence(sequence).toString(QKeySequence::NativeText));
+    }
+    // Each row lies below the one before it once the layout has placed them.
+    QTRY_VERIFY(std::ranges::adjacent_find(rowItems, [](QQuickItem *above, QQuickItem *below) {
+        return below->y() <= above->y();
+    }) == rowItems.end());
+    QCOMPARE(editor.find(u"zoomInShortcutButton"_s)->property("text").toString(), u"Ctrl+Alt+Z"_s);
+    for (const QString &key :
+            {u"quitShortcut"_s, u"splitterLockedShortcut"_s, u"noteToolShortcut"_s})
+        QVERIFY2(!editor.find(key + u"Row"_s), qPrintable(key));
+}
+
 // Held, the slider sets the window's opacity; released, the stored opacity is back until OK.
 void tst_OptionsWindow::opacitySliderPreviewsWhileHeld()
 {
@@ -353,6 +422,9 @@ void tst_OptionsWindow::conflictsCoverEveryKeyThatCanActTogether_data()
                                << Qt::KeyboardModifiers() << u"Delete"_s;
     QTest::newRow("select all") << u"penToolShortcut"_s << int(Qt::Key_A)
                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << u"Select All"_s;
+    // The shortcuts without a row keep their stored keys, which the rows must avoid.
+    QTest::newRow("without a row")
+            << u"penToolShortcut"_s << int(Qt::Key_N) << Qt::KeyboardModifiers() << u"Note Tool"_s;
     // Shortcuts of the same kind of project, or of every kind, exclude each other.
     QTest::newRow("tileset with tileset")
             << u"toolModeShortcut"_s << int(Qt::Key_D) << Qt::KeyboardModifiers()
